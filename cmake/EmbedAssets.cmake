@@ -1,0 +1,23 @@
+# vrel_embed_assets(TARGET <lib> ROOT <folder> NAME <function> [RAW <key>...])
+# Builds a static library holding the asset table of <folder>, reachable as vrel::<function>().
+# The embed tool writes a depfile naming every file and folder it read, so editing, adding or
+# removing anything below <folder> regenerates the table on the next build. RAW keys are stored
+# uncompressed (a deliberately corrupt entry, for tests only).
+function(vrel_embed_assets)
+  cmake_parse_arguments(ARG "" "TARGET;ROOT;NAME" "RAW" ${ARGN})
+  set(out ${CMAKE_CURRENT_BINARY_DIR}/${ARG_NAME})
+  set(raw_args)
+  foreach(key IN LISTS ARG_RAW)
+    list(APPEND raw_args --raw ${key})
+  endforeach()
+  add_custom_command(
+    OUTPUT ${out}/${ARG_NAME}.cpp ${out}/${ARG_NAME}.S ${out}/${ARG_NAME}.bin
+    COMMAND vrel-embed --root ${ARG_ROOT} --name ${ARG_NAME} --out-dir ${out}
+            --depfile ${out}/${ARG_NAME}.d ${raw_args}
+    DEPENDS vrel-embed
+    DEPFILE ${out}/${ARG_NAME}.d
+    COMMENT "Embedding ${ARG_ROOT} as ${ARG_NAME}"
+    VERBATIM)
+  add_library(${ARG_TARGET} STATIC ${out}/${ARG_NAME}.cpp ${out}/${ARG_NAME}.S)
+  target_link_libraries(${ARG_TARGET} PUBLIC vrel_core)
+endfunction()

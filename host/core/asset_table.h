@@ -1,0 +1,59 @@
+// The compiled-in table of front-end files: "/"-rooted keys mapped to Brotli streams through a
+// perfect hash, so a lookup costs one hash and one byte-exact key comparison.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace vrel {
+
+// The arrays the embed tool generates. Slot i holds key i; every slot is filled.
+struct AssetTableData {
+  std::uint64_t seed;                  // seed of the key hash
+  std::uint32_t count;                 // number of entries (and of slots)
+  std::uint32_t bucketCount;           // number of displacement buckets
+  const std::uint32_t* displacements;  // per bucket: rotation added to each key's home slot
+  const std::uint32_t* keyOffsets;     // per slot: start of the key in keyChars
+  const std::uint32_t* keyLengths;     // per slot: length of the key in bytes
+  const char* keyChars;                // every key, concatenated
+  const std::uint64_t* dataOffsets;    // per slot: start of the Brotli stream in blob
+  const std::uint64_t* dataLengths;    // per slot: length of the Brotli stream
+  const unsigned char* blob;           // every Brotli stream, concatenated
+};
+
+// The slot a key hashes to; shared by the embed tool (which places keys) and the lookup.
+std::uint32_t assetSlot(std::string_view key, std::uint64_t seed, const std::uint32_t* displacements,
+                        std::uint32_t bucketCount, std::uint32_t count) noexcept;
+
+// 64-bit hash of a key under a seed; the high half picks the bucket, the low half the home slot.
+std::uint64_t assetKeyHash(std::string_view key, std::uint64_t seed) noexcept;
+
+// A read-only view over generated table data. Immutable, so safe to read from any thread.
+class AssetTable {
+ public:
+  explicit constexpr AssetTable(const AssetTableData& data) noexcept : data_(data) {}
+
+  // The entry's compressed bytes, or nothing when the key is absent. Borrowed from the table.
+  [[nodiscard]] std::optional<std::string_view> lookup(std::string_view key) const noexcept;
+
+  // The entry decompressed into a new buffer owned by the caller, or nothing when the key is absent
+  // or its data is not a valid Brotli stream (such an entry counts as missing).
+  [[nodiscard]] std::optional<std::string> get(std::string_view key) const;
+
+  [[nodiscard]] std::size_t size() const noexcept { return data_.count; }
+  [[nodiscard]] std::string_view keyAt(std::size_t slot) const noexcept;
+
+ private:
+  const AssetTableData& data_;
+};
+
+// Decompresses one Brotli stream; nothing when it is not a complete, valid stream.
+std::optional<std::string> brotliDecompress(std::string_view compressed);
+
+// The table of the front end (web/), generated at build time.
+const AssetTable& reportAssets();
+
+}  // namespace vrel

@@ -1,0 +1,127 @@
+// Content types: file signatures first, then the path's extension.
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <string>
+#include <string_view>
+
+#include "serve.h"
+
+namespace vrel {
+namespace {
+
+bool startsWith(std::string_view s, std::string_view prefix) noexcept {
+  return s.substr(0, prefix.size()) == prefix;
+}
+
+bool endsWith(std::string_view s, std::string_view suffix) noexcept {
+  return s.size() >= suffix.size() && s.substr(s.size() - suffix.size()) == suffix;
+}
+
+bool startsWithNoCase(std::string_view s, std::string_view prefix) noexcept {
+  if (s.size() < prefix.size()) return false;
+  for (std::size_t i = 0; i < prefix.size(); ++i) {
+    if (std::toupper(static_cast<unsigned char>(s[i])) != prefix[i]) return false;
+  }
+  return true;
+}
+
+// Binary signatures, matched at the first byte.
+struct Signature {
+  std::string_view bytes;
+  std::string_view type;
+};
+
+constexpr std::array<Signature, 11> kBinarySignatures{{
+    {std::string_view("\xFF\xD8\xFF", 3), "image/jpeg"},
+    {std::string_view("\x89PNG\r\n\x1A\n", 8), "image/png"},
+    {"%PDF-", "application/pdf"},
+    {"GIF87a", "image/gif"},
+    {"GIF89a", "image/gif"},
+    {"wOFF", "font/woff"},
+    {"wOF2", "font/woff2"},
+    {std::string_view("\x00\x00\x01\x00", 4), "image/x-icon"},
+    {"BM", "image/bmp"},
+    {std::string_view("\x00\x61\x73\x6D", 4), "application/wasm"},
+    {"OggS\x00", "application/ogg"},
+}};
+
+// Tags that mark an HTML document when they open the body after white space, followed by a blank
+// or ">" (the usual sniffing rule of browsers).
+constexpr std::array<std::string_view, 17> kHtmlTags{
+    "<!DOCTYPE HTML", "<HTML", "<HEAD", "<SCRIPT", "<IFRAME", "<H1", "<DIV", "<FONT", "<TABLE",
+    "<A",             "<STYLE", "<TITLE", "<B",     "<BODY",   "<BR",  "<P",  "<!--"};
+
+bool looksLikeHtml(std::string_view body) noexcept {
+  std::size_t i = 0;
+  while (i < body.size() &&
+         (body[i] == ' ' || body[i] == '\t' || body[i] == '\n' || body[i] == '\r' || body[i] == '\f'))
+    ++i;
+  const std::string_view rest = body.substr(i);
+  for (const std::string_view tag : kHtmlTags) {
+    if (!startsWithNoCase(rest, tag)) continue;
+    if (tag == "<!--") return true;
+    if (rest.size() > tag.size() && (rest[tag.size()] == ' ' || rest[tag.size()] == '>')) return true;
+  }
+  return false;
+}
+
+std::string_view sniff(std::string_view body) noexcept {
+  for (const Signature& sig : kBinarySignatures) {
+    if (startsWith(body, sig.bytes)) return sig.type;
+  }
+  if (body.size() >= 12 && startsWith(body, "RIFF") && body.substr(8, 4) == "WEBP") {
+    return "image/webp";
+  }
+  if (looksLikeHtml(body)) return "text/html";
+  return {};
+}
+
+struct ExtensionType {
+  std::string_view extension;
+  std::string_view type;
+};
+
+constexpr std::array<ExtensionType, 22> kExtensionTypes{{
+    {"html", "text/html"},
+    {"js", "text/javascript"},
+    {"json", "application/json"},
+    {"svg", "image/svg+xml"},
+    {"txt", "text/plain"},
+    {"css", "text/css"},
+    {"htm", "text/html"},
+    {"mjs", "text/javascript"},
+    {"map", "application/json"},
+    {"webmanifest", "application/manifest+json"},
+    {"xml", "application/xml"},
+    {"jpg", "image/jpeg"},
+    {"jpeg", "image/jpeg"},
+    {"png", "image/png"},
+    {"gif", "image/gif"},
+    {"webp", "image/webp"},
+    {"ico", "image/x-icon"},
+    {"pdf", "application/pdf"},
+    {"woff", "font/woff"},
+    {"woff2", "font/woff2"},
+    {"ttf", "font/ttf"},
+    {"wasm", "application/wasm"},
+}};
+
+}  // namespace
+
+std::string contentTypeFor(std::string_view path, std::string_view body) {
+  if (!endsWith(path, ".svg")) {
+    const std::string_view sniffed = sniff(body);
+    if (!sniffed.empty()) return std::string(sniffed);
+  }
+  const std::size_t dot = path.rfind('.');
+  std::string piece(dot == std::string_view::npos ? path : path.substr(dot + 1));
+  std::transform(piece.begin(), piece.end(), piece.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  for (const ExtensionType& entry : kExtensionTypes) {
+    if (entry.extension == piece) return std::string(entry.type);
+  }
+  return "text/html";
+}
+
+}  // namespace vrel

@@ -1,0 +1,38 @@
+// The asset protocol: one pure function from request URL to response, shared by the desktop
+// shell's scheme handler and the web edition's HTTP server.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "asset_table.h"
+
+namespace vrel {
+
+struct Response {
+  int status = 404;  // 200 with a file; 404 only when even "/index.html" is missing
+  std::vector<std::pair<std::string, std::string>> headers;  // Content-Type, Access-Control-Allow-Origin
+  std::string body;
+  std::string missedKey;  // the requested key when it had no entry and a fallback answered; else ""
+
+  [[nodiscard]] bool ok() const noexcept { return status == 200; }
+  // The value of a header by exact name, or "" when absent.
+  [[nodiscard]] std::string_view header(std::string_view name) const noexcept;
+};
+
+// The requested path of a URL under `origin` (query and fragment cut, origin removed, one trailing
+// "/" removed, percent-decoded as UTF-8, leading "/" removed; empty becomes "index.html").
+std::string requestedPath(std::string_view url, std::string_view origin);
+
+// Content type from the requested path and the body: signatures first unless the path ends in
+// ".svg", then the extension table; unknown extensions are "text/html".
+std::string contentTypeFor(std::string_view path, std::string_view body);
+
+// Answers `url` from `table`. `origin` is the prefix that URLs of this front door start with
+// ("vrel://localhost" for the desktop, "http://127.0.0.1:8080" for the web edition); it is also the
+// value of Access-Control-Allow-Origin.
+Response serve(const AssetTable& table, std::string_view url, std::string_view origin);
+
+}  // namespace vrel

@@ -1,0 +1,333 @@
+// vrel-embed: turns a folder into the compiled-in asset table. Every regular file below the root,
+// hidden ones included, becomes one Brotli stream under its "/"-rooted path; the keys are placed
+// by a perfect hash. Writes NAME.bin (keys and streams), NAME.S (embeds the blob) and NAME.cpp
+// (the index), plus a depfile naming every file and folder read, so that editing, adding or
+// removing a file rebuilds the table. The same input always gives byte-identical output.
+#include <brotli/decode.h>
+#include <brotli/encode.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cctype>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "perfect_hash.h"
+#include "stored_stream.h"
+#include "utf8.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Options {
+  fs::path root;
+  std::string name;
+  fs::path outDir;
+  fs::path depfile;
+  std::vector<std::string> rawKeys;  // stored uncompressed: a deliberately broken entry for tests
+  unsigned jobs = 0;
+};
+
+struct Entry {
+  std::string key;
+  fs::path file;
+  std::string data;  // the Brotli stream
+};
+
+[[noreturn]] void usage(const std::string& problem) {
+  std::cerr << "vrel-embed: " << problem << "\n"
+            << "usage: vrel-embed --root DIR --name IDENTIFIER --out-dir DIR [--depfile FILE]"
+               " [--raw KEY]... [--jobs N]\n";
+  std::exit(2);
+}
+
+Options parseOptions(int argc, char** argv) {
+  Options options;
+  for (int i = 1; i < argc; ++i) {
+    const std::string arg = argv[i];
+    if (i + 1 >= argc) usage("missing value for " + arg);
+    const std::string value = argv[++i];
+    if (arg == "--root") {
+      options.root = value;
+    } else if (arg == "--name") {
+      options.name = value;
+    } else if (arg == "--out-dir") {
+      options.outDir = value;
+    } else if (arg == "--depfile") {
+      options.depfile = value;
+    } else if (arg == "--raw") {
+      options.rawKeys.push_back(value);
+    } else if (arg == "--jobs") {
+      options.jobs = static_cast<unsigned>(std::stoul(value));
+    } else {
+      usage("unknown option " + arg);
+    }
+  }
+  if (options.root.empty() || options.name.empty() || options.outDir.empty()) {
+    usage("--root, --name and --out-dir are required");
+  }
+  const bool identifier =
+      std::all_of(options.name.begin(), options.name.end(),
+                  [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; }) &&
+      !std::isdigit(static_cast<unsigned char>(options.name.front()));
+  if (!identifier) usage("--name must be a C++ identifier");
+  return options;
+}
+
+// How a file is stored: text compresses well and is worth the slowest, best setting; pictures,
+// PDFs and fonts are already compressed, so they are stored as they are and decoding them is a
+// copy; anything else gets a middle setting.
+constexpr int kStored = -1;
+
+int qualityFor(const fs::path& file) {
+  static const std::vector<std::string> kText = {".html", ".htm", ".js",  ".mjs", ".css", ".json",
+                                                 ".svg",  ".txt", ".xml", ".map", ".webmanifest"};
+  static const std::vector<std::string> kCompressed = {
+      ".jpg", ".jpeg", ".png", ".gif", ".webp", ".pdf", ".woff", ".woff2", ".zip", ".gz", ".mp4"};
+  std::string ext = file.extension().string();
+  std::transform(ext.begin(), ext.end(), ext.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  const auto in = [&ext](const std::vector<std::string>& list) {
+    return std::find(list.begin(), list.end(), ext) != list.end();
+  };
+  if (in(kText)) return BROTLI_MAX_QUALITY;
+  if (in(kCompressed)) return kStored;
+  return 5;
+}
+
+std::string readFile(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) throw std::runtime_error("cannot read " + file.string());
+  std::ostringstream buffer;
+  buffer << in.rdbuf();
+  if (in.bad()) throw std::runtime_error("cannot read " + file.string());
+  return std::move(buffer).str();
+}
+
+std::string compress(const std::string& input, int quality, const fs::path& file) {
+  if (quality == kStored) return vrel::embed::storedBrotliStream(input);
+  std::string out(BrotliEncoderMaxCompressedSize(input.size()) + 16, '\0');
+  std::size_t size = out.size();
+  const int ok = BrotliEncoderCompress(quality, BROTLI_DEFAULT_WINDOW, BROTLI_MODE_GENERIC,
+                                       input.size(),
+                                       reinterpret_cast<const std::uint8_t*>(input.data()), &size,
+                                       reinterpret_cast<std::uint8_t*>(out.data()));
+  if (ok == BROTLI_FALSE) throw std::runtime_error("compression failed for " + file.string());
+  out.resize(size);
+  return out;
+}
+
+std::vector<Entry> collect(const Options& options, std::vector<fs::path>& folders) {
+  if (!fs::is_directory(options.root)) {
+    throw std::runtime_error("not a folder: " + options.root.string());
+  }
+  std::vector<Entry> entries;
+  folders.push_back(options.root);
+  for (auto it = fs::recursive_directory_iterator(options.root); it != fs::end(it); ++it) {
+    const fs::path& path = it->path();
+    if (it->is_directory()) {
+      folders.push_back(path);
+      continue;
+    }
+    if (!it->is_regular_file()) continue;
+    const std::string relative = path.lexically_relative(options.root).generic_string();
+    std::string key = "/" + relative;
+    if (vrel::sanitizeUtf8(key) != key) {
+      throw std::runtime_error("file name is not valid UTF-8: " + path.string());
+    }
+    entries.push_back(Entry{std::move(key), path, {}});
+  }
+  std::sort(entries.begin(), entries.end(),
+            [](const Entry& a, const Entry& b) { return a.key < b.key; });
+  std::sort(folders.begin(), folders.end());
+  return entries;
+}
+
+void compressAll(std::vector<Entry>& entries, const Options& options) {
+  const unsigned jobs =
+      options.jobs > 0 ? options.jobs : std::max(1U, std::thread::hardware_concurrency());
+  // Largest files first so the workers finish together.
+  std::vector<std::size_t> order(entries.size());
+  std::vector<std::uintmax_t> sizes(entries.size());
+  for (std::size_t i = 0; i < entries.size(); ++i) {
+    order[i] = i;
+    std::error_code error;
+    sizes[i] = fs::file_size(entries[i].file, error);
+  }
+  std::stable_sort(order.begin(), order.end(),
+                   [&](std::size_t a, std::size_t b) { return sizes[a] > sizes[b]; });
+
+  std::atomic<std::size_t> next{0};
+  std::vector<std::string> errors(entries.size());
+  auto work = [&] {
+    for (std::size_t n = next++; n < order.size(); n = next++) {
+      Entry& entry = entries[order[n]];
+      try {
+        const std::string input = readFile(entry.file);
+        const bool raw = std::find(options.rawKeys.begin(), options.rawKeys.end(), entry.key) !=
+                         options.rawKeys.end();
+        if (raw) {
+          entry.data = input;
+          continue;
+        }
+        entry.data = compress(input, qualityFor(entry.file), entry.file);
+        // Every stream must give the file back through the reference decoder.
+        std::string check(input.size(), '\0');
+        std::size_t checkSize = check.size();
+        if (BrotliDecoderDecompress(entry.data.size(),
+                                    reinterpret_cast<const std::uint8_t*>(entry.data.data()),
+                                    &checkSize, reinterpret_cast<std::uint8_t*>(check.data())) !=
+                BROTLI_DECODER_RESULT_SUCCESS ||
+            checkSize != input.size() || check != input) {
+          throw std::runtime_error("compression failed for " + entry.file.string());
+        }
+      } catch (const std::exception& e) {
+        errors[order[n]] = e.what();
+      }
+    }
+  };
+  std::vector<std::thread> workers;
+  for (unsigned i = 1; i < jobs; ++i) workers.emplace_back(work);
+  work();
+  for (std::thread& worker : workers) worker.join();
+  for (const std::string& error : errors) {
+    if (!error.empty()) throw std::runtime_error(error);
+  }
+}
+
+void writeFile(const fs::path& file, const std::string& contents) {
+  std::ofstream out(file, std::ios::binary | std::ios::trunc);
+  out << contents;
+  out.close();
+  if (!out) throw std::runtime_error("cannot write " + file.string());
+}
+
+template <typename T>
+std::string arrayLiteral(const std::vector<T>& values) {
+  std::ostringstream out;
+  for (std::size_t i = 0; i < values.size(); ++i) {
+    out << (i % 8 == 0 ? "\n    " : " ") << values[i] << "U,";
+  }
+  if (values.empty()) out << "0U";
+  return out.str();
+}
+
+std::string depfileEscape(const std::string& path) {
+  std::string out;
+  for (const char c : path) {
+    if (c == ' ' || c == '#' || c == '\\') out += '\\';
+    if (c == '$') out += '$';
+    out += c;
+  }
+  return out;
+}
+
+void writeOutputs(const Options& options, const std::vector<Entry>& entries,
+                  const std::vector<fs::path>& folders) {
+  std::vector<std::string> keys;
+  keys.reserve(entries.size());
+  for (const Entry& entry : entries) keys.push_back(entry.key);
+  const vrel::embed::PerfectHash hash = vrel::embed::buildPerfectHash(keys);
+
+  // Slot order: keys first, then the streams, all in one blob.
+  const std::size_t count = entries.size();
+  std::vector<std::size_t> entryAt(count);
+  for (std::size_t i = 0; i < count; ++i) entryAt[hash.slotOfKey[i]] = i;
+  std::string blob;
+  std::vector<std::uint32_t> keyOffsets(count);
+  std::vector<std::uint32_t> keyLengths(count);
+  std::vector<std::uint64_t> dataOffsets(count);
+  std::vector<std::uint64_t> dataLengths(count);
+  for (std::size_t slot = 0; slot < count; ++slot) {
+    const Entry& entry = entries[entryAt[slot]];
+    keyOffsets[slot] = static_cast<std::uint32_t>(blob.size());
+    keyLengths[slot] = static_cast<std::uint32_t>(entry.key.size());
+    blob += entry.key;
+  }
+  for (std::size_t slot = 0; slot < count; ++slot) {
+    const Entry& entry = entries[entryAt[slot]];
+    dataOffsets[slot] = blob.size();
+    dataLengths[slot] = entry.data.size();
+    blob += entry.data;
+  }
+
+  fs::create_directories(options.outDir);
+  const fs::path binFile = fs::absolute(options.outDir / (options.name + ".bin"));
+  const fs::path asmFile = options.outDir / (options.name + ".S");
+  const fs::path cppFile = options.outDir / (options.name + ".cpp");
+  const std::string symbol = "vrel_asset_blob_" + options.name;
+  writeFile(binFile, blob);
+
+  std::ostringstream s;
+  s << "/* Generated by vrel-embed: the asset blob of " << options.name << ". */\n"
+    << "#if defined(__APPLE__)\n"
+    << "  .const_data\n  .globl _" << symbol << "\n  .p2align 6\n_" << symbol << ":\n"
+    << "#else\n"
+    << "  .section .rodata\n  .globl " << symbol << "\n  .type " << symbol << ", @object\n"
+    << "  .balign 64\n" << symbol << ":\n"
+    << "#endif\n"
+    << "  .incbin \"" << binFile.generic_string() << "\"\n  .byte 0\n"
+    << "#if defined(__linux__) && defined(__ELF__)\n"
+    << "  .section .note.GNU-stack,\"\",@progbits\n"
+    << "#endif\n";
+  writeFile(asmFile, s.str());
+
+  std::ostringstream c;
+  c << "// Generated by vrel-embed from the front end's folder: do not edit.\n"
+    << "#include \"asset_table.h\"\n\n"
+    << "extern \"C\" const unsigned char " << symbol << "[];\n\n"
+    << "namespace {\n\n"
+    << "constexpr std::uint32_t kDisplacements[] = {" << arrayLiteral(hash.displacements) << "\n};\n"
+    << "constexpr std::uint32_t kKeyOffsets[] = {" << arrayLiteral(keyOffsets) << "\n};\n"
+    << "constexpr std::uint32_t kKeyLengths[] = {" << arrayLiteral(keyLengths) << "\n};\n"
+    << "constexpr std::uint64_t kDataOffsets[] = {" << arrayLiteral(dataOffsets) << "\n};\n"
+    << "constexpr std::uint64_t kDataLengths[] = {" << arrayLiteral(dataLengths) << "\n};\n\n"
+    << "const vrel::AssetTableData kData{\n"
+    << "    " << hash.seed << "ULL,\n"
+    << "    " << count << "U,\n"
+    << "    " << hash.displacements.size() << "U,\n"
+    << "    kDisplacements,\n    kKeyOffsets,\n    kKeyLengths,\n"
+    << "    reinterpret_cast<const char*>(" << symbol << "),\n"
+    << "    kDataOffsets,\n    kDataLengths,\n    " << symbol << ",\n};\n\n"
+    << "const vrel::AssetTable kTable(kData);\n\n"
+    << "}  // namespace\n\n"
+    << "namespace vrel {\nconst AssetTable& " << options.name << "() { return kTable; }\n"
+    << "}  // namespace vrel\n";
+  writeFile(cppFile, c.str());
+
+  if (!options.depfile.empty()) {
+    std::ostringstream d;
+    d << depfileEscape(fs::absolute(cppFile).generic_string()) << ":";
+    for (const fs::path& folder : folders) {
+      d << " \\\n  " << depfileEscape(fs::absolute(folder).generic_string());
+    }
+    for (const Entry& entry : entries) {
+      d << " \\\n  " << depfileEscape(fs::absolute(entry.file).generic_string());
+    }
+    d << "\n";
+    writeFile(options.depfile, d.str());
+  }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const Options options = parseOptions(argc, argv);
+  try {
+    std::vector<fs::path> folders;
+    std::vector<Entry> entries = collect(options, folders);
+    compressAll(entries, options);
+    writeOutputs(options, entries, folders);
+  } catch (const std::exception& e) {
+    std::cerr << "vrel-embed: " << e.what() << "\n";
+    return 1;
+  }
+  return 0;
+}

@@ -1,0 +1,143 @@
+// vrel-serve: the web edition. Serves the same compiled-in asset table through the same serve()
+// as the desktop shell, over HTTP on loopback, so the report runs in any browser.
+#include <httplib.h>
+
+#include <csignal>
+#include <cstdlib>
+#include <iostream>
+#include <string>
+#include <thread>
+
+#include "asset_table.h"
+#include "serve.h"
+
+namespace {
+
+constexpr const char* kUsage =
+    "usage: vrel-serve [--host ADDRESS] [--port PORT]\n"
+    "  --host ADDRESS  address to listen on (default 127.0.0.1)\n"
+    "  --port PORT     port to listen on, 0 for any free port (default 8080)\n";
+
+struct Options {
+  std::string host = "127.0.0.1";
+  int port = 8080;
+};
+
+[[noreturn]] void usageError(const std::string& problem) {
+  std::cerr << "vrel-serve: " << problem << "\n" << kUsage;
+  std::exit(2);
+}
+
+int parsePort(const std::string& text) {
+  if (text.empty() || text.size() > 5 || text.find_first_not_of("0123456789") != std::string::npos) {
+    usageError("invalid port \"" + text + "\"");
+  }
+  const int port = std::stoi(text);
+  if (port > 65535) usageError("invalid port \"" + text + "\"");
+  return port;
+}
+
+Options parseOptions(int argc, char** argv) {
+  Options options;
+  for (int i = 1; i < argc; ++i) {
+    const std::string arg = argv[i];
+    if (arg == "--help" || arg == "-h") {
+      std::cout << kUsage;
+      std::exit(0);
+    }
+    if (arg != "--host" && arg != "--port") usageError("unknown argument \"" + arg + "\"");
+    if (i + 1 >= argc) usageError("missing value for " + arg);
+    const std::string value = argv[++i];
+    if (arg == "--host") {
+      if (value.empty()) usageError("empty host");
+      options.host = value;
+    } else {
+      options.port = parsePort(value);
+    }
+  }
+  return options;
+}
+
+std::string originOf(const std::string& host, int port) {
+  const bool ipv6 = host.find(':') != std::string::npos;
+  return "http://" + (ipv6 ? "[" + host + "]" : host) + ":" + std::to_string(port);
+}
+
+void answerFromTable(const std::string& origin, const httplib::Request& request,
+                     httplib::Response& response) {
+  // The URL is built from our own origin and the raw request target, never from the Host header,
+  // so that every client gets the same answer whatever name it used for this server.
+  const vrel::Response answer = vrel::serve(vrel::reportAssets(), origin + request.target, origin);
+  if (!answer.missedKey.empty()) {
+    std::cerr << "vrel-serve: no file for " << answer.missedKey << ", answering the fallback\n";
+  }
+  response.status = answer.status;
+  if (!answer.ok()) {
+    response.set_content("Not found\n", "text/plain");
+    return;
+  }
+  for (const auto& [name, value] : answer.headers) {
+    if (name != "Content-Type") response.set_header(name, value);
+  }
+  response.set_content(answer.body, std::string(answer.header("Content-Type")));
+}
+
+void refuseMethod(const httplib::Request&, httplib::Response& response) {
+  response.status = 405;
+  response.set_header("Allow", "GET, HEAD");
+  response.set_content("Method not allowed\n", "text/plain");
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const Options options = parseOptions(argc, argv);
+
+  // Signals are taken by a dedicated thread with sigwait, so stopping the server happens outside
+  // any signal handler.
+  sigset_t stopSignals;
+  sigemptyset(&stopSignals);
+  sigaddset(&stopSignals, SIGINT);
+  sigaddset(&stopSignals, SIGTERM);
+  pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
+
+  httplib::Server server;
+  const int port = options.port == 0 ? server.bind_to_any_port(options.host)
+                                     : (server.bind_to_port(options.host, options.port)
+                                            ? options.port
+                                            : -1);
+  if (port < 0) {
+    std::cerr << "vrel-serve: cannot listen on " << options.host << " port " << options.port
+              << "\n";
+    return 1;
+  }
+  const std::string origin = originOf(options.host, port);
+
+  server.Get(".*", [&origin](const httplib::Request& request, httplib::Response& response) {
+    answerFromTable(origin, request, response);
+  });
+  server.Post(".*", refuseMethod);
+  server.Put(".*", refuseMethod);
+  server.Patch(".*", refuseMethod);
+  server.Delete(".*", refuseMethod);
+  server.Options(".*", refuseMethod);
+  server.set_logger([](const httplib::Request& request, const httplib::Response& response) {
+    std::cerr << request.remote_addr << " \"" << request.method << " " << request.target << "\" "
+              << response.status << " " << response.body.size() << "\n";
+  });
+
+  std::thread signalWaiter([&server, stopSignals] {
+    int signal = 0;
+    sigwait(&stopSignals, &signal);
+    server.stop();
+  });
+
+  std::cout << "Serving the report at " << origin << "/" << std::endl;
+  const bool ok = server.listen_after_bind();
+  if (signalWaiter.joinable()) {
+    // The server stopped on its own (not through a signal): wake the waiter so it can end.
+    pthread_kill(signalWaiter.native_handle(), SIGTERM);
+    signalWaiter.join();
+  }
+  return ok ? 0 : 1;
+}
