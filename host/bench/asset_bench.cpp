@@ -96,9 +96,7 @@ void memcpyBenchmark(benchmark::State& state, const std::string& key) {
 
 void BM_ServeIndex(benchmark::State& state) { serveBenchmark(state, "/index.html"); }
 void BM_MemcpyIndex(benchmark::State& state) { memcpyBenchmark(state, "/index.html"); }
-void BM_ServeLargestPicture(benchmark::State& state) {
-  serveBenchmark(state, largestPictureKey());
-}
+void BM_ServeLargestPicture(benchmark::State& state) { serveBenchmark(state, largestPictureKey()); }
 void BM_MemcpyLargestPicture(benchmark::State& state) {
   memcpyBenchmark(state, largestPictureKey());
 }

@@ -109,8 +109,9 @@ std::uint64_t assetKeyHash(std::string_view key, std::uint64_t seed) noexcept {
   return mix64(h);
 }
 
-std::uint32_t assetSlot(std::string_view key, std::uint64_t seed, const std::uint32_t* displacements,
-                        std::uint32_t bucketCount, std::uint32_t count) noexcept {
+std::uint32_t assetSlot(std::string_view key, std::uint64_t seed,
+                        const std::uint32_t* displacements, std::uint32_t bucketCount,
+                        std::uint32_t count) noexcept {
   // Multiply-shift maps each 32-bit half onto its range without a division; the bucket's
   // displacement (below `count`) then rotates the slot with one conditional subtraction.
   const std::uint64_t h = assetKeyHash(key, seed);

@@ -25,8 +25,9 @@ struct AssetTableData {
 };
 
 // The slot a key hashes to; shared by the embed tool (which places keys) and the lookup.
-std::uint32_t assetSlot(std::string_view key, std::uint64_t seed, const std::uint32_t* displacements,
-                        std::uint32_t bucketCount, std::uint32_t count) noexcept;
+std::uint32_t assetSlot(std::string_view key, std::uint64_t seed,
+                        const std::uint32_t* displacements, std::uint32_t bucketCount,
+                        std::uint32_t count) noexcept;
 
 // 64-bit hash of a key under a seed; the high half picks the bucket, the low half the home slot.
 std::uint64_t assetKeyHash(std::string_view key, std::uint64_t seed) noexcept;

@@ -48,20 +48,35 @@ constexpr std::array<Signature, 11> kBinarySignatures{{
 
 // Tags that mark an HTML document when they open the body after white space, followed by a blank
 // or ">" (the usual sniffing rule of browsers).
-constexpr std::array<std::string_view, 17> kHtmlTags{
-    "<!DOCTYPE HTML", "<HTML", "<HEAD", "<SCRIPT", "<IFRAME", "<H1", "<DIV", "<FONT", "<TABLE",
-    "<A",             "<STYLE", "<TITLE", "<B",     "<BODY",   "<BR",  "<P",  "<!--"};
+constexpr std::array<std::string_view, 17> kHtmlTags{"<!DOCTYPE HTML",
+                                                     "<HTML",
+                                                     "<HEAD",
+                                                     "<SCRIPT",
+                                                     "<IFRAME",
+                                                     "<H1",
+                                                     "<DIV",
+                                                     "<FONT",
+                                                     "<TABLE",
+                                                     "<A",
+                                                     "<STYLE",
+                                                     "<TITLE",
+                                                     "<B",
+                                                     "<BODY",
+                                                     "<BR",
+                                                     "<P",
+                                                     "<!--"};
 
 bool looksLikeHtml(std::string_view body) noexcept {
   std::size_t i = 0;
-  while (i < body.size() &&
-         (body[i] == ' ' || body[i] == '\t' || body[i] == '\n' || body[i] == '\r' || body[i] == '\f'))
+  while (i < body.size() && (body[i] == ' ' || body[i] == '\t' || body[i] == '\n' ||
+                             body[i] == '\r' || body[i] == '\f'))
     ++i;
   const std::string_view rest = body.substr(i);
   for (const std::string_view tag : kHtmlTags) {
     if (!startsWithNoCase(rest, tag)) continue;
     if (tag == "<!--") return true;
-    if (rest.size() > tag.size() && (rest[tag.size()] == ' ' || rest[tag.size()] == '>')) return true;
+    if (rest.size() > tag.size() && (rest[tag.size()] == ' ' || rest[tag.size()] == '>'))
+      return true;
   }
   return false;
 }
@@ -83,28 +98,17 @@ struct ExtensionType {
 };
 
 constexpr std::array<ExtensionType, 22> kExtensionTypes{{
-    {"html", "text/html"},
-    {"js", "text/javascript"},
-    {"json", "application/json"},
-    {"svg", "image/svg+xml"},
-    {"txt", "text/plain"},
-    {"css", "text/css"},
-    {"htm", "text/html"},
-    {"mjs", "text/javascript"},
-    {"map", "application/json"},
-    {"webmanifest", "application/manifest+json"},
-    {"xml", "application/xml"},
-    {"jpg", "image/jpeg"},
-    {"jpeg", "image/jpeg"},
-    {"png", "image/png"},
-    {"gif", "image/gif"},
-    {"webp", "image/webp"},
-    {"ico", "image/x-icon"},
-    {"pdf", "application/pdf"},
-    {"woff", "font/woff"},
-    {"woff2", "font/woff2"},
-    {"ttf", "font/ttf"},
-    {"wasm", "application/wasm"},
+    {"html", "text/html"},        {"js", "text/javascript"},
+    {"json", "application/json"}, {"svg", "image/svg+xml"},
+    {"txt", "text/plain"},        {"css", "text/css"},
+    {"htm", "text/html"},         {"mjs", "text/javascript"},
+    {"map", "application/json"},  {"webmanifest", "application/manifest+json"},
+    {"xml", "application/xml"},   {"jpg", "image/jpeg"},
+    {"jpeg", "image/jpeg"},       {"png", "image/png"},
+    {"gif", "image/gif"},         {"webp", "image/webp"},
+    {"ico", "image/x-icon"},      {"pdf", "application/pdf"},
+    {"woff", "font/woff"},        {"woff2", "font/woff2"},
+    {"ttf", "font/ttf"},          {"wasm", "application/wasm"},
 }};
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "host_config.h"
 
+#include <array>
+
 namespace vrel {
 namespace {
 
@@ -26,7 +28,7 @@ bool isIdentifierChar(char c) noexcept {
 std::optional<SemanticVersion> parseSemanticVersion(std::string_view text) noexcept {
   std::size_t pos = 0;
   SemanticVersion version;
-  int* const parts[] = {&version.major, &version.minor, &version.patch};
+  const std::array<int*, 3> parts{&version.major, &version.minor, &version.patch};
   for (int i = 0; i < 3; ++i) {
     if (i > 0) {
       if (pos >= text.size() || text[pos] != '.') return std::nullopt;

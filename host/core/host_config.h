@@ -12,7 +12,8 @@ struct SemanticVersion {
   int patch = 0;
 };
 
-// Parses "MAJOR.MINOR.PATCH" with an optional "-prerelease" and "+build" tail; nothing when malformed.
+// Parses "MAJOR.MINOR.PATCH" with an optional "-prerelease" and "+build" tail; nothing when
+// malformed.
 std::optional<SemanticVersion> parseSemanticVersion(std::string_view text) noexcept;
 
 struct WindowConfig {

@@ -13,7 +13,8 @@ namespace vrel {
 
 struct Response {
   int status = 404;  // 200 with a file; 404 only when even "/index.html" is missing
-  std::vector<std::pair<std::string, std::string>> headers;  // Content-Type, Access-Control-Allow-Origin
+  std::vector<std::pair<std::string, std::string>>
+      headers;  // Content-Type, Access-Control-Allow-Origin
   std::string body;
   std::string missedKey;  // the requested key when it had no entry and a fallback answered; else ""
 

@@ -87,8 +87,9 @@ Options parseOptions(int argc, char** argv) {
 constexpr int kStored = -1;
 
 int qualityFor(const fs::path& file) {
-  static const std::vector<std::string> kText = {".html", ".htm", ".js",  ".mjs", ".css", ".json",
-                                                 ".svg",  ".txt", ".xml", ".map", ".webmanifest"};
+  static const std::vector<std::string> kText = {".html", ".htm",  ".js",         ".mjs",
+                                                 ".css",  ".json", ".svg",        ".txt",
+                                                 ".xml",  ".map",  ".webmanifest"};
   static const std::vector<std::string> kCompressed = {
       ".jpg", ".jpeg", ".png", ".gif", ".webp", ".pdf", ".woff", ".woff2", ".zip", ".gz", ".mp4"};
   std::string ext = file.extension().string();
@@ -115,10 +116,10 @@ std::string compress(const std::string& input, int quality, const fs::path& file
   if (quality == kStored) return vrel::embed::storedBrotliStream(input);
   std::string out(BrotliEncoderMaxCompressedSize(input.size()) + 16, '\0');
   std::size_t size = out.size();
-  const int ok = BrotliEncoderCompress(quality, BROTLI_DEFAULT_WINDOW, BROTLI_MODE_GENERIC,
-                                       input.size(),
-                                       reinterpret_cast<const std::uint8_t*>(input.data()), &size,
-                                       reinterpret_cast<std::uint8_t*>(out.data()));
+  const int ok =
+      BrotliEncoderCompress(quality, BROTLI_DEFAULT_WINDOW, BROTLI_MODE_GENERIC, input.size(),
+                            reinterpret_cast<const std::uint8_t*>(input.data()), &size,
+                            reinterpret_cast<std::uint8_t*>(out.data()));
   if (ok == BROTLI_FALSE) throw std::runtime_error("compression failed for " + file.string());
   out.resize(size);
   return out;
@@ -271,7 +272,8 @@ void writeOutputs(const Options& options, const std::vector<Entry>& entries,
     << "  .const_data\n  .globl _" << symbol << "\n  .p2align 6\n_" << symbol << ":\n"
     << "#else\n"
     << "  .section .rodata\n  .globl " << symbol << "\n  .type " << symbol << ", @object\n"
-    << "  .balign 64\n" << symbol << ":\n"
+    << "  .balign 64\n"
+    << symbol << ":\n"
     << "#endif\n"
     << "  .incbin \"" << binFile.generic_string() << "\"\n  .byte 0\n"
     << "#if defined(__linux__) && defined(__ELF__)\n"
@@ -284,7 +286,8 @@ void writeOutputs(const Options& options, const std::vector<Entry>& entries,
     << "#include \"asset_table.h\"\n\n"
     << "extern \"C\" const unsigned char " << symbol << "[];\n\n"
     << "namespace {\n\n"
-    << "constexpr std::uint32_t kDisplacements[] = {" << arrayLiteral(hash.displacements) << "\n};\n"
+    << "constexpr std::uint32_t kDisplacements[] = {" << arrayLiteral(hash.displacements)
+    << "\n};\n"
     << "constexpr std::uint32_t kKeyOffsets[] = {" << arrayLiteral(keyOffsets) << "\n};\n"
     << "constexpr std::uint32_t kKeyLengths[] = {" << arrayLiteral(keyLengths) << "\n};\n"
     << "constexpr std::uint64_t kDataOffsets[] = {" << arrayLiteral(dataOffsets) << "\n};\n"

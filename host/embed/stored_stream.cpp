@@ -43,10 +43,10 @@ std::string storedBrotliStream(std::string_view data) {
     // The fewest nibbles that hold length - 1 (at least four): a zero top nibble is invalid.
     int nibbles = 4;
     while (nibbles < 6 && ((length - 1) >> (4 * nibbles)) != 0) ++nibbles;
-    bits.put(0, 1);             // ISLAST
-    bits.put(nibbles - 4, 2);   // MNIBBLES
+    bits.put(0, 1);                     // ISLAST
+    bits.put(nibbles - 4, 2);           // MNIBBLES
     bits.put(length - 1, 4 * nibbles);  // MLEN - 1
-    bits.put(1, 1);             // ISUNCOMPRESSED
+    bits.put(1, 1);                     // ISUNCOMPRESSED
     bits.padToByte();
     out.append(data.substr(pos, length));
     pos += length;

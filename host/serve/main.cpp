@@ -2,6 +2,7 @@
 // as the desktop shell, over HTTP on loopback, so the report runs in any browser.
 #include <httplib.h>
 
+#include <atomic>
 #include <csignal>
 #include <cstdlib>
 #include <iostream>
@@ -29,7 +30,8 @@ struct Options {
 }
 
 int parsePort(const std::string& text) {
-  if (text.empty() || text.size() > 5 || text.find_first_not_of("0123456789") != std::string::npos) {
+  if (text.empty() || text.size() > 5 ||
+      text.find_first_not_of("0123456789") != std::string::npos) {
     usageError("invalid port \"" + text + "\"");
   }
   const int port = std::stoi(text);
@@ -82,10 +84,17 @@ void answerFromTable(const std::string& origin, const httplib::Request& request,
   response.set_content(answer.body, std::string(answer.header("Content-Type")));
 }
 
-void refuseMethod(const httplib::Request&, httplib::Response& response) {
+// Runs before the request body is read, so any method but GET and HEAD gets 405 whether or not
+// it carries a body.
+httplib::Server::HandlerResponse refuseOtherMethods(const httplib::Request& request,
+                                                    httplib::Response& response) {
+  if (request.method == "GET" || request.method == "HEAD") {
+    return httplib::Server::HandlerResponse::Unhandled;
+  }
   response.status = 405;
   response.set_header("Allow", "GET, HEAD");
   response.set_content("Method not allowed\n", "text/plain");
+  return httplib::Server::HandlerResponse::Handled;
 }
 
 }  // namespace
@@ -102,10 +111,9 @@ int main(int argc, char** argv) {
   pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
 
   httplib::Server server;
-  const int port = options.port == 0 ? server.bind_to_any_port(options.host)
-                                     : (server.bind_to_port(options.host, options.port)
-                                            ? options.port
-                                            : -1);
+  const int port = options.port == 0
+                       ? server.bind_to_any_port(options.host)
+                       : (server.bind_to_port(options.host, options.port) ? options.port : -1);
   if (port < 0) {
     std::cerr << "vrel-serve: cannot listen on " << options.host << " port " << options.port
               << "\n";
@@ -116,28 +124,28 @@ int main(int argc, char** argv) {
   server.Get(".*", [&origin](const httplib::Request& request, httplib::Response& response) {
     answerFromTable(origin, request, response);
   });
-  server.Post(".*", refuseMethod);
-  server.Put(".*", refuseMethod);
-  server.Patch(".*", refuseMethod);
-  server.Delete(".*", refuseMethod);
-  server.Options(".*", refuseMethod);
+  server.set_pre_routing_handler(refuseOtherMethods);
   server.set_logger([](const httplib::Request& request, const httplib::Response& response) {
     std::cerr << request.remote_addr << " \"" << request.method << " " << request.target << "\" "
               << response.status << " " << response.body.size() << "\n";
   });
 
-  std::thread signalWaiter([&server, stopSignals] {
-    int signal = 0;
-    sigwait(&stopSignals, &signal);
-    server.stop();
+  // Waits for SIGINT or SIGTERM, polling a flag so that it also ends when the server stops on
+  // its own.
+  std::atomic<bool> serverDone{false};
+  std::thread signalWaiter([&server, &serverDone, stopSignals] {
+    const timespec poll{0, 200'000'000};
+    while (!serverDone) {
+      if (sigtimedwait(&stopSignals, nullptr, &poll) > 0) {
+        server.stop();
+        return;
+      }
+    }
   });
 
   std::cout << "Serving the report at " << origin << "/" << std::endl;
   const bool ok = server.listen_after_bind();
-  if (signalWaiter.joinable()) {
-    // The server stopped on its own (not through a signal): wake the waiter so it can end.
-    pthread_kill(signalWaiter.native_handle(), SIGTERM);
-    signalWaiter.join();
-  }
+  serverDone = true;
+  signalWaiter.join();
   return ok ? 0 : 1;
 }

@@ -120,9 +120,9 @@ std::optional<std::string> referenceDecode(const std::string& stream, std::size_
 
 TEST(StoredStream, EveryBlockSizeRoundTripsThroughBothDecoders) {
   std::mt19937 random(3);
-  for (const std::size_t size : {std::size_t{0}, std::size_t{1}, std::size_t{65535},
-                                 std::size_t{65536}, std::size_t{65537}, std::size_t{1} << 20,
-                                 (std::size_t{1} << 20) + 1, (std::size_t{1} << 24) + 3}) {
+  for (const std::size_t size :
+       {std::size_t{0}, std::size_t{1}, std::size_t{65535}, std::size_t{65536}, std::size_t{65537},
+        std::size_t{1} << 20, (std::size_t{1} << 20) + 1, (std::size_t{1} << 24) + 3}) {
     SCOPED_TRACE(size);
     std::string data(size, '\0');
     for (char& c : data) c = static_cast<char>(random());
@@ -161,10 +161,9 @@ TEST(PerfectHash, PlacesManyKeysInDistinctSlots) {
     const embed::PerfectHash hash = embed::buildPerfectHash(keys);
     std::set<std::uint32_t> slots;
     for (std::size_t i = 0; i < keys.size(); ++i) {
-      const std::uint32_t slot =
-          assetSlot(keys[i], hash.seed, hash.displacements.data(),
-                    static_cast<std::uint32_t>(hash.displacements.size()),
-                    static_cast<std::uint32_t>(keys.size()));
+      const std::uint32_t slot = assetSlot(keys[i], hash.seed, hash.displacements.data(),
+                                           static_cast<std::uint32_t>(hash.displacements.size()),
+                                           static_cast<std::uint32_t>(keys.size()));
       EXPECT_EQ(slot, hash.slotOfKey[i]);
       slots.insert(slot);
     }

@@ -11,8 +11,8 @@ namespace {
 TEST(HostConfig, HoldsTheReportsIdentity) {
   EXPECT_EQ(kHostConfig.productName, "VREL Annual Report 2025");
   EXPECT_EQ(kHostConfig.window.title, "VREL Annual Report 2025");
-  EXPECT_EQ(kHostConfig.origin, std::string(kHostConfig.scheme) + "://" +
-                                    std::string(kHostConfig.host));
+  EXPECT_EQ(kHostConfig.origin,
+            std::string(kHostConfig.scheme) + "://" + std::string(kHostConfig.host));
   const auto version = parseSemanticVersion(kHostConfig.version);
   ASSERT_TRUE(version.has_value());
   EXPECT_EQ(version->major, 1);
@@ -31,13 +31,19 @@ TEST(SemanticVersion, ParsesOnlyWellFormedVersions) {
     int major, minor, patch;
   };
   const std::vector<Case> cases = {
-      {"1.0.0", true, 1, 0, 0},          {"10.20.30", true, 10, 20, 30},
-      {"1.2.3-rc.1", true, 1, 2, 3},     {"1.2.3+build.5", true, 1, 2, 3},
+      {"1.0.0", true, 1, 0, 0},
+      {"10.20.30", true, 10, 20, 30},
+      {"1.2.3-rc.1", true, 1, 2, 3},
+      {"1.2.3+build.5", true, 1, 2, 3},
       {"1.2.3-beta+exp.sha.5114f85", true, 1, 2, 3},
-      {"1.0", false, 0, 0, 0},           {"1.0.0.0", false, 0, 0, 0},
-      {"01.0.0", false, 0, 0, 0},        {"1.0.0-", false, 0, 0, 0},
-      {"v1.0.0", false, 0, 0, 0},        {"", false, 0, 0, 0},
-      {"1..0", false, 0, 0, 0},          {"99999999999.0.0", false, 0, 0, 0},
+      {"1.0", false, 0, 0, 0},
+      {"1.0.0.0", false, 0, 0, 0},
+      {"01.0.0", false, 0, 0, 0},
+      {"1.0.0-", false, 0, 0, 0},
+      {"v1.0.0", false, 0, 0, 0},
+      {"", false, 0, 0, 0},
+      {"1..0", false, 0, 0, 0},
+      {"99999999999.0.0", false, 0, 0, 0},
       {"1.0.0 ", false, 0, 0, 0},
   };
   for (const Case& c : cases) {

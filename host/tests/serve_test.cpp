@@ -15,7 +15,9 @@ constexpr std::string_view kOrigin = "vrel://localhost";
 const std::string kReplacement = "\xEF\xBF\xBD";
 
 Response get(std::string_view url) { return serve(fixtureAssets(), url, kOrigin); }
-std::string contentTypeOf(std::string_view url) { return std::string(get(url).header("Content-Type")); }
+std::string contentTypeOf(std::string_view url) {
+  return std::string(get(url).header("Content-Type"));
+}
 std::string bodyOf(std::string_view url) { return get(url).body; }
 std::string startPage() { return sanitizeUtf8(test::siteFile("index.html")); }
 
@@ -41,7 +43,9 @@ TEST(RequestedPath, FollowsTheDecodingSteps) {
       {"vrel://localhost?only=query", "index.html"},
       {"vrel://localhost/#only-fragment", "index.html"},
       {"vrel://localhost/D-Ann%20Lee.jpg", "D-Ann Lee.jpg"},
-      {"vrel://localhost/%C3%BCber", "\xC3\xBC" "ber"},
+      {"vrel://localhost/%C3%BCber",
+       "\xC3\xBC"
+       "ber"},
       {"vrel://localhost/a%2Fb", "a/b"},
       {"vrel://localhost/%2e%2e/%2E%2E/x", "../../x"},
       {"vrel://localhost/nul%00byte", std::string("nul\0byte", 8)},
@@ -120,8 +124,8 @@ TEST(Serve, AnswersFilesAndFallsBackToTheStartPage) {
 }
 
 TEST(Serve, SendsExactlyTheTypeAndOriginHeaders) {
-  const Response response = serve(fixtureAssets(), "http://127.0.0.1:9/notes.txt",
-                                  "http://127.0.0.1:9");
+  const Response response =
+      serve(fixtureAssets(), "http://127.0.0.1:9/notes.txt", "http://127.0.0.1:9");
   ASSERT_EQ(response.headers.size(), 2U);
   EXPECT_EQ(response.headers[0].first, "Content-Type");
   EXPECT_EQ(response.headers[1].first, "Access-Control-Allow-Origin");
@@ -208,7 +212,11 @@ TEST(ContentType, SignaturesFirstThenExtension) {
       {"a.tar.gz", "", "text/html"},
       {"no-extension", "plain", "text/html"},
       {"dir.d/file", "plain", "text/html"},
-      {".DS_Store", std::string("\x00\x00\x00\x01" "Bud1", 8), "text/html"},
+      {".DS_Store",
+       std::string("\x00\x00\x00\x01"
+                   "Bud1",
+                   8),
+       "text/html"},
       {"a.svg", "<svg></svg>", "image/svg+xml"},
       {"a.png", "", "image/png"},
       {"a.pdf", "", "application/pdf"},
