@@ -1,0 +1,531 @@
+// Checks the report's content: the two data files' shape and rules, the arithmetic of the
+// financial statements, the people figures, and every picture, icon, logo and PDF they use.
+'use strict';
+
+const test = require('node:test');
+const assert = require('node:assert/strict');
+const fs = require('node:fs');
+const path = require('node:path');
+const vm = require('node:vm');
+
+const WEB = path.join(__dirname, '..', '..', 'web');
+
+const KB = 1024;
+const HEADER_BUDGET = 350 * KB;
+const PICTURE_BUDGET = 200 * KB;
+const PORTRAIT_BUDGET = 80 * KB;
+const WEB_BUDGET = 25 * KB * KB;
+
+// The page's panels by grid position (the page table's col, row and id).
+const PANELS = [
+  [0, 0, 'panel-cover'], [1, 0, 'panel-ceo'], [2, 0, 'panel-story1'], [3, 0, 'panel-story2'],
+  [4, 0, 'panel-marvels'], [5, 0, 'panel-story4'], [6, 0, 'panel-story5'], [7, 0, 'panel-story6'],
+  [8, 0, 'panel-community'], [0, 1, 'panel-contents'], [1, 1, 'panel-maiden'], [2, 1, 'panel-seafarer'],
+  [3, 1, 'panel-new-horizons'], [4, 1, 'panel-catch'], [5, 1, 'panel-interview'], [6, 1, 'panel-beyond-helm'],
+  [7, 1, 'panel-by-the-numbers'], [8, 1, 'panel-financials'], [9, 1, 'panel-story3'],
+];
+const panelAt = (col, row) => (PANELS.find((p) => p[0] === col && p[1] === row) || [])[2];
+
+// Loads both data files into one context, as the page's classic scripts would see them.
+function loadData() {
+  const ctx = vm.createContext({});
+  for (const f of ['stories-data.js', 'contents-data.js']) {
+    vm.runInContext(fs.readFileSync(path.join(WEB, f), 'utf8'), ctx, { filename: f });
+  }
+  // Passed out as JSON so that the values are this realm's plain arrays and objects.
+  return JSON.parse(vm.runInContext('JSON.stringify({ stories: STORIES_DATA, contents: CONTENTS_DATA })', ctx));
+}
+
+const { stories, contents } = loadData();
+const record = (id) => stories.find((r) => r.panelId === id);
+const dashboard = record('panel-financials').blocks.find((b) => b.type === 'financial-dashboard');
+const peopleGrid = record('panel-story3').blocks.find((b) => b.type === 'people-grid');
+
+// ---------------------------------------------------------------- story records
+
+// A compact description of a block, to compare with the report's table of records.
+function shape(b) {
+  const items = (list) => (list || []).map((i) => i.type).join(',');
+  switch (b.type) {
+    case 'quote-band': case 'heading-band': return `${b.type}:${b.style}`;
+    case 'stats-band': return `stats-band:${b.style}:${b.stats.length}`;
+    case 'timeline-band': return `timeline-band:${b.style}:${b.entries.length}`;
+    case 'body': return `body:${b.paragraphs.length}`;
+    case 'two-col': return `two-col:${items(b.left)}|${items(b.right)}`;
+    case 'photo-grid': return `photo-grid:${b.columns}:${b.items.length}`;
+    case 'progress-bars': {
+      const kind = b.groups[0].items.every((i) => typeof i.pct === 'number') ? 'pct' : 'value';
+      return `progress-bars:${b.groups.length}x${b.groups[0].items.length}:${kind}`;
+    }
+    case 'financial-dashboard': return `financial-dashboard:${b.statements.length}:${b.notes.sections.length}:${b.auditors.sections.length}`;
+    case 'people-grid': return `people-grid:${b.directors.length}:${b.seniorManagement.length}`;
+    default: return `unknown:${b.type}`;
+  }
+}
+const rep = (type, n) => Array(n).fill(type).join(',');
+const H = 'assets/images/headers/';
+
+const RECORDS = [
+  ['panel-story1', H + 'horizons.jpg', null, ['quote-band:orange', `two-col:${rep('text', 5)}|image,${rep('text', 7)}`,
+    'stats-band:dark:3', 'two-col:person|', 'body:1'], 'More stories', 'written'],
+  ['panel-story2', H + 'pricing.jpg', null, ['body:5'], 'More stories', 'written'],
+  ['panel-marvels', H + 'technologicaladvances.jpg', null, ['body:1'], 'More stories', 'placeholder'],
+  ['panel-story3', null, '44vh', ['people-grid:11:6', 'body:3'], 'More stories', 'written'],
+  ['panel-story4', H + 'farm-stories.jpg', null, [`two-col:person,person,${rep('text', 8)}|image,${rep('text', 6)}`,
+    'photo-grid:4:4', 'body:16'], 'More stories', 'written'],
+  ['panel-story5', H + 'time-tides.jpg', null, ['timeline-band:navy:1', 'body:1'], 'More stories', 'coming'],
+  ['panel-story6', H + 'supplyman.jpg', null, ['body:1', 'photo-grid:4:4'], 'More stories', 'placeholder'],
+  ['panel-community', H + 'inthecommunity.jpg', null, ['body:1'], 'Discover more stories', 'placeholder'],
+  ['panel-maiden', H + 'marketgrowth.jpg', null, ['body:1'], 'Discover more stories', 'placeholder'],
+  ['panel-seafarer', H + 'stakeholderrel.jpg', null, ['body:1'], 'Discover more stories', 'placeholder'],
+  ['panel-new-horizons', null, null, ['body:1'], 'Discover more stories', 'placeholder'],
+  ['panel-catch', H + 'recipes.jpg', null, ['body:1'], 'Discover more stories', 'placeholder'],
+  ['panel-interview', H + 'OX9A6870.jpg', null, ['body:14'], 'Discover more stories', 'written'],
+  ['panel-beyond-helm', H + 'pullet.jpg', null, ['body:1'], 'Discover more stories', 'placeholder'],
+  ['panel-by-the-numbers', H + 'bynumbers.jpg', '32vh', ['stats-band:dark:4', 'stats-band:teal:5', 'heading-band:light',
+    'progress-bars:2x3:value', 'heading-band:orange', 'progress-bars:1x8:pct', 'quote-band:orange'], 'Discover more stories', 'written'],
+  ['panel-financials', null, '26vh', ['financial-dashboard:8:24:5'], 'Financial Sections in Detail', 'written'],
+];
+const PLACEHOLDER = /^Content coming soon — this page is reserved for [^<]+\.$/;
+
+test('story records: the sixteen panels in order, with their heroes, blocks and strip labels', async (t) => {
+  assert.deepEqual(stories.map((r) => r.panelId), RECORDS.map((r) => r[0]));
+  for (const [id, image, height, blocks, strip, state] of RECORDS) {
+    await t.test(id, () => {
+      const r = record(id);
+      if (image) {
+        assert.equal(r.hero.image, image);
+        assert.equal(r.hero.imagePosition, 'center');
+      } else {
+        assert.ok(!r.hero.image, 'no hero picture');
+      }
+      assert.equal(r.hero.heroHeight, height === null ? undefined : height);
+      assert.deepEqual(r.blocks.map(shape), blocks);
+      assert.equal(r.stripLabel, strip);
+      const bodies = r.blocks.filter((b) => b.type === 'body').flatMap((b) => b.paragraphs);
+      if (state === 'placeholder') assert.match(bodies[0], PLACEHOLDER);
+      else bodies.forEach((p) => assert.doesNotMatch(p, /Content coming soon/));
+    });
+  }
+  assert.equal(record('panel-story3').hero.heroBg, 'linear-gradient(135deg, #1a6e6e 0%, #0d4a4a 100%)');
+  assert.equal(record('panel-new-horizons').hero.gradient, 'linear-gradient(135deg, #E8521A, #b83e10)');
+  assert.equal(record('panel-financials').hero.gradient, 'linear-gradient(135deg, #16213E 0%, #1a6e6e 100%)');
+  assert.equal(record('panel-story1').blocks[2].stats[0].value, '12,400');
+  assert.deepEqual(record('panel-story1').blocks[1].right.filter((i) => i.content === '&nbsp;').length, 2, 'two spacers');
+  assert.deepEqual(record('panel-story5').blocks[1].paragraphs, ['&nbsp;']);
+  const letter = record('panel-interview').blocks[0].paragraphs;
+  const dashed = letter.map((p, i) => (p.startsWith('— ') ? i : -1)).filter((i) => i >= 0);
+  assert.ok(dashed.length >= 3 && dashed[0] > 0 && dashed[dashed.length - 1] < letter.length - 1, 'middle paragraphs open with an em dash');
+  const housing = record('panel-by-the-numbers').blocks[3].groups.map((g) => g.label);
+  housing.forEach((l) => assert.match(l, /^[A-Z ]+ — [0-9,]+ [A-Z ]+$/));
+});
+
+test('story records keep the data rules', () => {
+  const pageIds = new Set(PANELS.map((p) => p[2]));
+  const seen = new Set();
+  let dashboards = 0;
+  for (const r of stories) {
+    // 1. A panel of the page, named once.
+    assert.match(r.panelId, /^panel-[a-z0-9-]+$/);
+    assert.ok(pageIds.has(r.panelId), `${r.panelId} is a panel of the page`);
+    assert.ok(!seen.has(r.panelId), `${r.panelId} named twice`);
+    seen.add(r.panelId);
+    // 2. A hero with its three texts.
+    for (const k of ['label', 'heading', 'subheading']) assert.ok(r.hero[k], `${r.panelId} hero.${k}`);
+    // 3 and 4. One dashboard in the file; at most one people grid per record, both lists filled.
+    dashboards += r.blocks.filter((b) => b.type === 'financial-dashboard').length;
+    const grids = r.blocks.filter((b) => b.type === 'people-grid');
+    assert.ok(grids.length <= 1);
+    for (const g of grids) assert.ok(g.directors.length >= 1 && g.seniorManagement.length >= 1);
+    // 7. Required lists present.
+    for (const b of r.blocks) {
+      const need = { 'stats-band': ['stats'], 'timeline-band': ['entries'], body: ['paragraphs'], 'photo-grid': ['items'],
+        'progress-bars': ['groups'] }[b.type] || [];
+      for (const k of need) assert.ok(Array.isArray(b[k]), `${r.panelId} ${b.type}.${k}`);
+      if (b.type === 'progress-bars') b.groups.forEach((g) => assert.ok(Array.isArray(g.items)));
+    }
+  }
+  assert.equal(dashboards, 1);
+  // 5 and 6. Four metrics and four bars per statement, and a positive bar in every chart.
+  assert.ok(dashboard.statements.length >= 1);
+  for (const s of dashboard.statements) {
+    assert.equal(s.metrics.length, dashboard.statements[0].metrics.length, s.title);
+    assert.equal(s.chart.length, dashboard.statements[0].chart.length, s.title);
+    assert.ok(s.chart.some((b) => b.v2025 > 0 || b.v2024 > 0), `${s.title} has a positive bar`);
+    assert.ok(Array.isArray(s.detail));
+  }
+  assert.equal(dashboard.statements[0].metrics.length, 4);
+  assert.equal(dashboard.statements[0].chart.length, 4);
+  for (const part of [dashboard.notes, dashboard.auditors]) {
+    assert.ok(part.title);
+    part.sections.forEach((s) => assert.ok(s.heading && Array.isArray(s.body) && s.body.length > 0));
+  }
+});
+
+// Every string reachable from a value, with its key path.
+function* strings(value, at = '') {
+  if (typeof value === 'string') yield [at, value];
+  else if (value && typeof value === 'object') {
+    for (const [k, v] of Object.entries(value)) yield* strings(v, at ? `${at}.${k}` : k);
+  }
+}
+
+test('text conventions: markup is well-formed, plain-text fields hold no markup, CSS and paths no quotes', () => {
+  const entity = /&(?!(#\d+;|#x[0-9a-f]+;|[a-z]+;?))/i;
+  const looseLt = /<(?![a-z/])/i;
+  for (const [at, s] of strings(stories)) {
+    assert.doesNotMatch(s, entity, `bare & in ${at}`);
+    assert.doesNotMatch(s, looseLt, `bare < in ${at}`);
+    if (/(^|\.)(image|photo)$/.test(at)) assert.ok(!s.includes("'"), `quote in path ${at}`);
+    if (/(gradient|heroBg|Gradient|color)$/.test(at)) assert.ok(!s.includes('"'), `double quote in CSS ${at}`);
+  }
+  const plain = [];
+  for (const s of dashboard.statements) {
+    plain.push(s.title, s.subtitle);
+    s.metrics.forEach((m) => plain.push(m.label, m.value, m.change));
+    s.chart.forEach((b) => plain.push(b.label, b.fmt2025, b.fmt2024));
+  }
+  [...peopleGrid.directors, ...peopleGrid.seniorManagement].forEach((p) => {
+    plain.push(p.name);
+    assert.ok(!p.name.includes('"'), p.name);
+  });
+  plain.push(record('panel-story3').hero.heading);
+  for (const s of plain) assert.doesNotMatch(s, /[<>&]/, `markup in a plain-text field: ${s}`);
+});
+
+// ---------------------------------------------------------------- the financial statements
+
+// "$1,234.5" -> 12345 tenths, "$(6.9)" -> -69, "—" -> 0; metric forms end in "M".
+function tenths(s) {
+  if (s === '—') return 0;
+  const m = /^\$(\()?([\d,]+\.\d)(\))?M?$/.exec(s);
+  assert.ok(m && Boolean(m[1]) === Boolean(m[3]), `a formatted amount: ${s}`);
+  const v = Math.round(Number(m[2].replace(/,/g, '')) * 10);
+  return m[1] ? -v : v;
+}
+
+// Lines whose figures combine other totals rather than the lines above them.
+const DERIVED = {
+  'Total liabilities and net assets': [[1, 'Total liabilities'], [1, 'Total net assets']],
+  'Excess of revenue over expenses from operations': [[1, 'Total revenue'], [-1, 'Total expenses']],
+  'Net increase in cash and cash equivalents': [[1, 'Cash provided by operating activities'], [1, 'Cash used in investing activities']],
+};
+const YEARS = ['v2025', 'v2024'];
+
+// Reads one statement's table: checks each subtotal and total and returns label -> [2025, 2024].
+// A subtotal sums the rows above it back to the previous heading, blank, subtotal or total (a
+// sub-heading does not interrupt); a total sums the subtotals and loose rows since the last total.
+function readStatement(s) {
+  const byLabel = {};
+  let group = [0, 0]; let groupRows = 0; let pending = [0, 0]; let loose = [0, 0];
+  for (const row of s.detail) {
+    if (row.type === 'section' || row.type === 'blank') { group = [0, 0]; groupRows = 0; continue; }
+    if (row.type === 'subsection') continue;
+    const v = YEARS.map((y) => tenths(row[y]));
+    const where = `${s.title}: ${row.label || '(subtotal)'}`;
+    if (row.type === 'subtotal' || row.type === 'tot' || row.type === 'total') {
+      let want;
+      if (DERIVED[row.label]) {
+        want = [0, 1].map((i) => DERIVED[row.label].reduce((a, [k, name]) => a + k * byLabel[name][i], 0));
+      } else if (row.type === 'subtotal') {
+        assert.ok(groupRows > 0, `${where} has lines above it`);
+        want = group;
+      } else {
+        want = [pending[0] + loose[0], pending[1] + loose[1]];
+      }
+      assert.deepEqual(v, want, `${where} adds up`);
+      if (row.type === 'subtotal') {
+        pending = [pending[0] + v[0], pending[1] + v[1]];
+        if (!DERIVED[row.label]) loose = [loose[0] - group[0], loose[1] - group[1]];
+      } else {
+        pending = [0, 0]; loose = [0, 0];
+      }
+      group = [0, 0]; groupRows = 0;
+    } else {
+      group = [group[0] + v[0], group[1] + v[1]]; groupRows++;
+      loose = [loose[0] + v[0], loose[1] + v[1]];
+    }
+    if (row.label && !(row.label in byLabel)) byLabel[row.label] = v;
+  }
+  return byLabel;
+}
+
+test('financial statements: the eight tables with their row counts, each total the sum of its lines', () => {
+  assert.deepEqual(dashboard.statements.map((s) => s.detail.length), [38, 29, 39, 33, 18, 12, 16, 9]);
+  assert.equal(dashboard.notes.sections.length, 24);
+  assert.equal(dashboard.auditors.sections.length, 5);
+  dashboard.statements.forEach(readStatement);
+});
+
+test('readStatement catches a total that does not add up', () => {
+  const broken = { title: 'fixture', detail: [
+    { type: 'row', label: 'a', v2025: '$1.0', v2024: '$2.0' },
+    { type: 'row', label: 'b', v2025: '$(0.5)', v2024: '—' },
+    { type: 'subtotal', label: 's', v2025: '$0.5', v2024: '$2.0' },
+    { type: 'row', label: 'c', v2025: '$3.0', v2024: '$1.0' },
+    { type: 'tot', label: 't', v2025: '$3.5', v2024: '$3.1' },
+  ] };
+  assert.throws(() => readStatement(broken), /t adds up/);
+  broken.detail[4].v2024 = '$3.0';
+  assert.deepEqual(readStatement(broken).t, [35, 30]);
+});
+
+test('financial statements tie to each other', () => {
+  const [pos, net, ops, cash, ipp, mdp, adm, trust] = dashboard.statements.map(readStatement);
+  const cases = [
+    ['the statement of financial position balances', pos['Total assets'], pos['Total liabilities and net assets']],
+    ['net assets agree with their statement of changes', pos['Total net assets'], net['Net assets, end of year']],
+    ['the surplus carries into net assets', ops['Excess of revenue over expenses'], net['Excess of revenue over expenses']],
+    ['the surplus opens the cash-flow statement', ops['Excess of revenue over expenses'], cash['Excess of revenue over expenses']],
+    ['cash at the end of the year', cash['Cash and cash equivalents, end of year'], pos['Cash and cash equivalents']],
+    ['cash at the start of 2025 is cash at the end of 2024', [cash['Cash and cash equivalents, beginning of year'][0]],
+      [pos['Cash and cash equivalents'][1]]],
+    ['the change in cash', [cash['Net increase in cash and cash equivalents'][0]],
+      [pos['Cash and cash equivalents'][0] - pos['Cash and cash equivalents'][1]]],
+    ['schedule 1', ipp['Total Industrial Product Programme'], ops['Industrial Product Programme (Schedule 1)']],
+    ['schedule 2', mdp['Total Market Development Programme'], ops['Market Development Programme (Schedule 2)']],
+    ['schedule 3', adm['Total administrative expenses'], ops['Administrative expenses (Schedule 3)']],
+    ['the trust balances', trust['Total trust assets'], trust['Total liabilities and fund balance']],
+    ['the trust owes what VREL is owed', trust['Due to VREL'], pos['Due from Flock Health Indemnity Trust']],
+    ['unrestricted net assets', pos.Unrestricted, net['Unrestricted, end of year']],
+    ['invested in capital assets', pos['Invested in capital assets'], net['Invested in capital assets, end of year']],
+    ['market stabilization reserve', pos['Internally restricted — market stabilization reserve'], net['Market stabilization reserve, end of year']],
+    ['research reserve', pos['Internally restricted — research reserve'], net['Research reserve, end of year']],
+    ['flock health contingency', pos['Internally restricted — flock health contingency'], net['Flock health contingency, end of year']],
+  ];
+  for (const [what, a, b] of cases) {
+    assert.ok(a && b, `${what}: both lines exist`);
+    assert.deepEqual(a, b, what);
+  }
+});
+
+test('metrics and chart bars agree with the detail rows', () => {
+  for (const s of dashboard.statements) {
+    const rows = s.detail.filter((r) => 'v2025' in r).map((r) => YEARS.map((y) => tenths(r[y])));
+    for (const m of s.metrics) {
+      const v = tenths(m.value);
+      const row = rows.find((r) => r[0] === v);
+      assert.ok(row, `${s.title}: metric ${m.label} ${m.value} is a figure of the table`);
+      assert.equal(m.up, v >= row[1], `${s.title}: ${m.label} arrow`);
+      const pct = /^(\d+\.\d)% vs 2024$/.exec(m.change);
+      const prior = /^vs (\S+) in 2024$/.exec(m.change);
+      if (pct) assert.equal(Number(pct[1]), Math.round(Math.abs(v - row[1]) / Math.abs(row[1]) * 1000) / 10, `${s.title}: ${m.label} change`);
+      else if (prior) assert.equal(tenths(prior[1]), row[1], `${s.title}: ${m.label} prior figure`);
+      else assert.equal(m.change, 'unchanged from 2024');
+      if (m.change === 'unchanged from 2024') assert.equal(v, row[1]);
+    }
+    for (const b of s.chart) {
+      const row = rows.find((r) => Math.abs(r[0]) === Math.round(b.v2025 * 10) && Math.abs(r[1]) === Math.round(b.v2024 * 10));
+      assert.ok(row, `${s.title}: bar ${b.label} matches a line of the table`);
+      assert.equal(tenths(b.fmt2025), row[0], `${s.title}: ${b.label} 2025 text`);
+      assert.equal(tenths(b.fmt2024), row[1], `${s.title}: ${b.label} 2024 text`);
+    }
+  }
+});
+
+test('financial figures quoted in the stories are figures of the statements', () => {
+  const all = new Set(dashboard.statements.flatMap((s) => s.detail.filter((r) => 'v2025' in r).map((r) => tenths(r.v2025))));
+  const teal = record('panel-by-the-numbers').blocks[1].stats;
+  for (const st of teal) assert.ok(all.has(tenths(st.value)), `${st.label} ${st.value}`);
+});
+
+// ---------------------------------------------------------------- the people
+
+test('people grid: eleven directors and six managers, photographs named by the rule', () => {
+  const dirs = peopleGrid.directors;
+  assert.equal(dirs.length, 11);
+  assert.equal(peopleGrid.seniorManagement.length, 6);
+  assert.deepEqual(dirs.filter((d) => d.zone).map((d) => d.zone).sort((a, b) => a - b), [1, 2, 3, 4, 5, 6, 7, 8, 9, 10]);
+  assert.equal(dirs.filter((d) => d.zone && d.role).length, 3);
+  const pullet = dirs.filter((d) => !d.zone);
+  assert.equal(pullet.length, 1);
+  assert.ok(pullet[0].role && pullet[0].totalPqh && pullet[0].totalPullets);
+  const first = (n) => n.split(' ')[0];
+  const shared = dirs.filter((d) => dirs.filter((e) => first(e.name) === first(d.name)).length > 1);
+  assert.equal(shared.length, 2, 'two directors share a first name');
+  const dir = 'assets/images/directors-seniorman/';
+  for (const d of dirs) {
+    assert.equal(d.photo, `${dir}D-${shared.includes(d) ? d.name : first(d.name)}.jpg`);
+  }
+  for (const m of peopleGrid.seniorManagement) {
+    assert.deepEqual(Object.keys(m).sort(), ['name', 'photo', 'title']);
+    assert.equal(m.photo, `${dir}SM-${m.name}.jpg`);
+  }
+});
+
+test('zone figures add up to the organization-wide figures', () => {
+  const dirs = peopleGrid.directors.filter((d) => d.zone);
+  const sum = (k) => dirs.reduce((a, d) => a + (d[k] || 0), 0);
+  const pullet = peopleGrid.directors.find((d) => !d.zone);
+  assert.equal(pullet.totalPqh, sum('pqh'));
+  assert.equal(pullet.totalPullets, sum('pullets'));
+  dirs.forEach((d) => assert.equal(Boolean(d.pqh), Boolean(d.pullets), `zone ${d.zone}: quota holders with pullets`));
+  const numbers = record('panel-by-the-numbers').blocks;
+  const stat = (label) => numbers[0].stats.find((s) => s.label === label).value;
+  assert.equal(Number(stat('Egg quota holders')), sum('eqh'));
+  assert.equal(Number(stat('Pullet quota holders')), sum('pqh'));
+  assert.equal(stat('Laying hens'), (sum('layers') / 1e6).toFixed(2) + 'M');
+  assert.equal(stat('Pullets placed'), (sum('pullets') / 1e6).toFixed(2) + 'M');
+  const [layers, farms] = numbers[3].groups;
+  for (const [group, total] of [[layers, sum('layers')], [farms, sum('eqh')]]) {
+    group.items.forEach((i) => assert.equal(i.total, total, i.label));
+    assert.equal(group.items.reduce((a, i) => a + i.value, 0), total);
+  }
+  const grades = numbers[5].groups[0];
+  assert.equal(grades.label, '');
+  assert.equal(Math.round(grades.items.reduce((a, i) => a + i.pct, 0) * 10), 1000);
+});
+
+// ---------------------------------------------------------------- contents
+
+const C = 'assets/images/contents/';
+// [column, id, type, picture shown, imageScale, imagePosition, link, nav panel, tag count]
+const CARDS = [
+  [1, 'ceo-message', 'orange', true, 1.35, 'top', '#ceo-message', 'panel-ceo', 2],
+  [1, 'grand-arrival', 'normal', true, 1.5, 'center right', '#grand-arrival', 'panel-story1', 3],
+  [1, 'field-stories', 'teal', true, 1.0, 'center', '#field-stories', 'panel-story4', 3],
+  [1, 'time-tides', 'orange', true, 1.0, 'center', '#time-tides', 'panel-story5', 2],
+  [1, 'financial-overview', 'dark', true, 1.0, 'center', '#financial-overview', 'panel-financials', 2],
+  [2, 'network-marvels', 'teal', true, 1.0, 'top', '#network-marvels', 'panel-story3', 2],
+  [2, 'redefining-scale', 'dark', true, 1.0, 'center', '#redefining-scale', 'panel-story2', 2],
+  [2, 'maiden-programme', 'slate', true, 1.0, 'center', '#maiden-programme', 'panel-maiden', 2],
+  [2, 'seafarer-stories', 'solid-orange', false, 1.0, 'center', '#seafarer-stories', 'panel-seafarer', 3],
+  [2, 'new-horizons', 'callout', false, 1.0, 'center', null, null, 0],
+  [2, 'catch-month', 'slate', true, 1.15, 'center', '#catch-month', 'panel-catch', 3],
+  [3, 'we-connect', 'callout', false, 1.0, 'center', null, undefined, 0],
+  [3, 'interview-leader', 'slate', true, 1.0, 'center', '#interview-leader', 'panel-interview', 2],
+  [3, 'grand-arrival-feature', 'solid-orange', false, 1.0, 'center', '#by-the-numbers', 'panel-by-the-numbers', 2],
+  [3, 'your-photos', 'normal', true, 1.0, 'center', '#your-photos', 'panel-story6', 2],
+  [3, 'beyond-helm', 'teal', true, 1.5, 'center right', '#beyond-helm', 'panel-beyond-helm', 2],
+];
+
+test('contents: settings as shipped and the sixteen cards in their columns', async (t) => {
+  assert.deepEqual({ ...contents.settings }, { scale: 1.0, img1Height: 320, img2Height: 200, img3Height: 200, panelHeight: 160,
+    panel1Height: 140, panel2Height: 140, panel3Height: 140, demo: true });
+  assert.deepEqual({ ...contents.header }, { label: 'Contents', sublabel: 'Annual Report 2025' });
+  const placed = [1, 2, 3].flatMap((c) => contents['col' + c].map((card) => [c, card]));
+  assert.deepEqual(placed.map(([c, card]) => [c, card.id]), CARDS.map((r) => [r[0], r[1]]));
+  for (const [, id, type, picture, scale, pos, link, nav, tags] of CARDS) {
+    await t.test(id, () => {
+      const card = placed.find(([, k]) => k.id === id)[1];
+      assert.equal(card.type, type);
+      assert.equal(card.imageScale, scale);
+      assert.equal(card.imagePosition, pos);
+      assert.equal(card.link, link);
+      assert.ok(card.title && card.body);
+      assert.equal((card.tags || []).length, tags);
+      if (nav === undefined) assert.ok(!('nav' in card));
+      else if (nav === null) assert.equal(card.nav, null);
+      else assert.equal(panelAt(card.nav.col, card.nav.row), nav);
+      const shown = Boolean(card.image) && type !== 'solid-orange' && type !== 'callout';
+      assert.equal(shown, picture);
+      if (card.image) assert.equal(card.image, `${C}${id}.jpg`);
+      if (shown) assert.ok(card.imageAlt, 'alternative text');
+    });
+  }
+  const find = (id) => placed.find(([, k]) => k.id === id)[1];
+  assert.equal(find('seafarer-stories').image, `${C}seafarer-stories.jpg`, 'path given, ignored by its type');
+  assert.equal(find('we-connect').readMore, false);
+  assert.equal(find('grand-arrival-feature').readMoreLabel, 'See Numbers →');
+  assert.match(find('interview-leader').title, /^[^<]+<br>[^<]+$/, 'title on two lines');
+});
+
+// ---------------------------------------------------------------- artwork
+
+// The files of the file set that the pages use, outside the root folder.
+const DM = 'assets/images/directors-seniorman/';
+const USED = [
+  ...['apple-touch-icon.png', 'icon-192.png', 'icon-512.png', 'icon.svg', 'egg1.svg', 'egg2.svg', 'auditors.pdf'].map((f) => 'assets/' + f),
+  ...['01', '02', '03', '04', '05', 'cover-thumb', 'portrait-chair', 'portrait-ceo'].map((f) => `assets/images/${f}.jpg`),
+  ...['OX9A6870', 'bynumbers', 'farm-stories', 'horizons', 'inthecommunity', 'marketgrowth', 'pricing', 'pullet', 'recipes',
+    'stakeholderrel', 'supplyman', 'technologicaladvances', 'time-tides'].map((f) => `${H}${f}.jpg`),
+  ...CARDS.filter((c) => c[3] || c[1] === 'seafarer-stories').map((c) => `${C}${c[1]}.jpg`),
+  ...[...peopleGrid.directors, ...peopleGrid.seniorManagement].map((p) => p.photo),
+  ...[1, 2, 3, 4, 5, 6, 7, 8].map((n) => `start-images/PIC-${n}.jpg`),
+  ...['F-TL', 'F-TR', 'F-BL', 'F-BR', 'B-TL', 'B-TR', 'B-BR'].map((f) => `start-images/${f}.jpg`),
+];
+
+// True when the path exists with exactly this spelling, letter case included.
+function existsExactly(rel) {
+  let dir = WEB;
+  for (const part of rel.split('/')) {
+    if (!fs.existsSync(dir) || !fs.readdirSync(dir).includes(part)) return false;
+    dir = path.join(dir, part);
+  }
+  return true;
+}
+
+function walk(dir) {
+  return fs.readdirSync(dir, { withFileTypes: true }).flatMap((e) =>
+    e.isDirectory() ? walk(path.join(dir, e.name)) : [path.join(dir, e.name)]);
+}
+
+// Width and height from a PNG's IHDR chunk or a JPEG's start-of-frame marker.
+function pictureSize(file) {
+  const b = fs.readFileSync(file);
+  if (b.readUInt32BE(0) === 0x89504e47) return { type: 'png', w: b.readUInt32BE(16), h: b.readUInt32BE(20) };
+  assert.equal(b.readUInt16BE(0), 0xffd8, `${file} is a PNG or JPEG`);
+  let i = 2;
+  while (i < b.length) {
+    const marker = b.readUInt16BE(i);
+    const len = b.readUInt16BE(i + 2);
+    if (marker >= 0xffc0 && marker <= 0xffcf && ![0xffc4, 0xffc8, 0xffcc].includes(marker)) {
+      return { type: 'jpeg', h: b.readUInt16BE(i + 5), w: b.readUInt16BE(i + 7) };
+    }
+    i += 2 + len;
+  }
+  throw new Error(`${file}: no frame header`);
+}
+
+test('every asset path named in either data file exists under web/ with exact case', () => {
+  const named = new Set();
+  for (const [, s] of [...strings(stories), ...strings(contents)]) {
+    if (/^(assets|start-images)\//.test(s)) named.add(s.split(/[?#]/)[0]);
+  }
+  assert.ok(named.size > 40);
+  for (const rel of named) assert.ok(existsExactly(rel), `missing or misspelt: ${rel}`);
+  assert.ok(!existsExactly('assets/images/headers/Horizons.jpg'), 'the case check sees letter case');
+});
+
+test('the artwork is exactly the used file set: nothing missing, nothing extra', () => {
+  const maps = fs.readdirSync(path.join(WEB, 'assets/images')).filter((f) => f.endsWith('-zones-map.png'));
+  assert.equal(maps.length, 1, 'one zones map');
+  const used = [...USED, 'assets/images/' + maps[0]];
+  assert.equal(new Set(used).size, 74);
+  for (const rel of used) assert.ok(existsExactly(rel), `missing: ${rel}`);
+  const present = [...walk(path.join(WEB, 'assets')), ...walk(path.join(WEB, 'start-images'))]
+    .map((f) => path.relative(WEB, f).split(path.sep).join('/'));
+  assert.deepEqual(present.filter((f) => !used.includes(f)), [], 'files the pages do not use');
+});
+
+test('icons, pictures and the PDF: formats, exact sizes and budgets', () => {
+  for (const [rel, size] of [['assets/apple-touch-icon.png', 180], ['assets/icon-192.png', 192], ['assets/icon-512.png', 512]]) {
+    assert.deepEqual(pictureSize(path.join(WEB, rel)), { type: 'png', w: size, h: size }, rel);
+  }
+  const icon = fs.readFileSync(path.join(WEB, 'assets/icon.svg'), 'utf8');
+  assert.match(icon, /<svg[^>]*viewBox="0 0 1024 1024"/);
+  for (const f of ['egg1.svg', 'egg2.svg']) {
+    const svg = fs.readFileSync(path.join(WEB, 'assets', f), 'utf8');
+    assert.match(svg, /^<svg xmlns="http:\/\/www\.w3\.org\/2000\/svg"[^>]*viewBox="[\d. ]+"/);
+    assert.doesNotMatch(svg, /<(image|script)\b/, `${f} is drawn, not embedded`);
+  }
+  for (const rel of USED.filter((f) => f.endsWith('.jpg'))) {
+    const file = path.join(WEB, rel);
+    const { type, w, h } = pictureSize(file);
+    assert.equal(type, 'jpeg', rel);
+    const bytes = fs.statSync(file).size;
+    const portrait = rel.startsWith(DM) || /portrait-/.test(rel);
+    const budget = rel.startsWith(H) ? HEADER_BUDGET : portrait ? PORTRAIT_BUDGET : PICTURE_BUDGET;
+    assert.ok(bytes < budget, `${rel}: ${bytes} bytes over ${budget}`);
+    if (portrait) assert.equal(w, h, `${rel} is square`);
+    else assert.ok(w > h && w >= 1000, `${rel} is a landscape picture (${w}x${h})`);
+  }
+  const map = fs.readdirSync(path.join(WEB, 'assets/images')).find((f) => f.endsWith('-zones-map.png'));
+  assert.equal(pictureSize(path.join(WEB, 'assets/images', map)).type, 'png');
+  const pdf = fs.readFileSync(path.join(WEB, 'assets/auditors.pdf')).toString('latin1');
+  assert.ok(pdf.startsWith('%PDF-'));
+  assert.ok((pdf.match(/\/Type \/Page\b/g) || []).length >= 2, 'a multi-page PDF');
+  assert.match(pdf, /\/ToUnicode/, 'text that can be selected and copied');
+  const total = walk(WEB).reduce((a, f) => a + fs.statSync(f).size, 0);
+  assert.ok(total < WEB_BUDGET, `web/ holds ${total} bytes`);
+});

@@ -1,0 +1,479 @@
+#!/usr/bin/python3
+"""Generates every picture, icon, logo and the auditors' PDF that the report's pages use.
+
+The output is deterministic: the same inputs give the same files. It reads the people and the
+auditors' report from web/stories-data.js (through node, as the page would load it) so that
+portraits, the zones map and the PDF always match the data. Run it after changing either:
+
+    /usr/bin/python3 tools/artwork/make_artwork.py            # everything
+    /usr/bin/python3 tools/artwork/make_artwork.py portraits  # only names matching a word
+
+See tools/README.md for the Debian packages it needs.
+"""
+import base64
+import io
+import json
+import os
+import re
+import subprocess
+import sys
+
+import numpy as np
+from PIL import Image, ImageDraw, ImageFilter, ImageFont
+
+sys.dont_write_bytecode = True  # keep tools/ free of cache folders
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import draw as D  # noqa: E402
+import scenes as S  # noqa: E402
+
+ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+WEB = os.path.join(ROOT, 'web')
+REGION = 'Vardenne'
+FONT_BOLD = '/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf'
+FONT = '/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf'
+SERIF_BOLD = '/usr/share/fonts/truetype/dejavu/DejaVuSerif-Bold.ttf'
+
+# Size budgets in bytes, by kind of picture.
+HEADER_BUDGET = 350 * 1024
+CARD_BUDGET = 200 * 1024
+PORTRAIT_BUDGET = 80 * 1024
+
+# Looks of the people, by name: distinct faces in the report's palette.
+PEOPLE = {
+    'Hendrik Aalders': dict(skin=D.SKIN[0], hair=D.HAIR[4], hairstyle='short', shirt=D.TEAL, bg=D.AMBER, beard=True, part=1),
+    'Margaret Coyle': dict(skin=D.SKIN[5], hair=D.HAIR[6], hairstyle='bob', shirt=D.ORANGE, bg=D.GREYTEAL, earrings=True),
+    'Daniel Okafor': dict(skin=D.SKIN[4], hair=D.HAIR[5], hairstyle='curly', shirt=D.GREYTEAL, bg=D.AMBER, glasses=D.DARK),
+    'Ruth Brennan': dict(skin=D.SKIN[0], hair=D.HAIR[4], hairstyle='bun', shirt=D.NAVY, jacket=D.TEAL, bg=D.AMBER, earrings=True, glasses=D.BROWN),
+    'Pieter Wiebe': dict(skin=D.SKIN[1], hair=D.HAIR[3], hairstyle='short', shirt=D.BROWN, bg=D.PALETEAL, part=-1),
+    'Margaret Lindell': dict(skin=D.SKIN[2], hair=D.HAIR[0], hairstyle='long', shirt=D.TEAL, bg=D.ORANGE, glasses=D.DARK),
+    'Colin Ferris': dict(skin=D.SKIN[1], hair=D.HAIR[7], hairstyle='bald', shirt=D.SLATE, jacket=D.NAVY, bg=D.AMBER, beard=True),
+    'Anneke Dorval': dict(skin=D.SKIN[5], hair=D.HAIR[3], hairstyle='long', shirt=D.GREYTEAL, bg=D.BROWN, earrings=True),
+    'Samuel Roy': dict(skin=D.SKIN[3], hair=D.HAIR[0], hairstyle='short', shirt=D.ORANGE, bg=D.TEAL, part=1),
+    'Teresa Mallory': dict(skin=D.SKIN[1], hair=D.HAIR[1], hairstyle='curly', shirt=D.AMBER, bg=D.NAVY),
+    'Jacob Stroud': dict(skin=D.SKIN[0], hair=D.HAIR[2], hairstyle='short', shirt=D.TEAL, bg=D.ORANGE, beard=True, glasses=D.DARK, part=-1),
+    'Graham Tessier': dict(skin=D.SKIN[2], hair=D.HAIR[1], hairstyle='short', shirt=D.LIGHT, jacket=D.NAVY, collar=D.WHITE, bg=D.GREYTEAL, beard=True, part=1),
+    'Lena Marchetti': dict(skin=D.SKIN[1], hair=D.HAIR[0], hairstyle='bob', shirt=D.ORANGE, jacket=D.DARK, bg=D.PALETEAL, earrings=True),
+    'Priya Nandakumar': dict(skin=D.SKIN[3], hair=D.HAIR[5], hairstyle='long', shirt=D.TEAL, jacket=D.SLATE, bg=D.AMBER, earrings=True),
+    'Owen Gallagher': dict(skin=D.SKIN[0], hair=D.HAIR[6], hairstyle='short', shirt=D.GREYTEAL, jacket=D.BROWN, bg=D.TEAL, beard=True, part=-1),
+    'Claire Beaudoin': dict(skin=D.SKIN[5], hair=D.HAIR[2], hairstyle='bun', shirt=D.AMBER, jacket=D.TEAL, bg=D.NAVY, glasses=D.DARK),
+    'Marcus Levesque': dict(skin=D.SKIN[4], hair=D.HAIR[0], hairstyle='bald', shirt=D.LIGHT, jacket=D.MID, bg=D.ORANGE, glasses=D.AMBER),
+}
+CHAIR = 'Ruth Brennan'
+CEO = 'Graham Tessier'
+
+
+# ------------------------------------------------------------------ helpers
+
+def load_data():
+    """Loads both data files with node's vm module, the way the page's scripts see them."""
+    js = r'''
+const vm = require('vm'), fs = require('fs'), path = require('path');
+const web = process.argv[1];
+const ctx = vm.createContext({});
+for (const f of ['stories-data.js', 'contents-data.js'])
+  vm.runInContext(fs.readFileSync(path.join(web, f), 'utf8'), ctx, { filename: f });
+process.stdout.write(JSON.stringify(vm.runInContext('({ stories: STORIES_DATA, contents: CONTENTS_DATA })', ctx)));
+'''
+    out = subprocess.run(['node', '-e', js, WEB], check=True, capture_output=True)
+    return json.loads(out.stdout)
+
+
+def render_svg(svg, w, h):
+    png = subprocess.run(['rsvg-convert', '-w', str(w), '-h', str(h), '-f', 'png'], input=svg.encode('utf-8'),
+                         check=True, capture_output=True).stdout
+    return Image.open(io.BytesIO(png)).convert('RGBA')
+
+
+def scene_image(fn, w, h, *args, **kw):
+    d = D.Defs()
+    body = fn(w, h, d, *args, **kw)
+    return render_svg(D.document(w, h, body, d), w, h).convert('RGB')
+
+
+def save_jpeg(img, rel, budget):
+    """Saves a JPEG at the best quality that keeps it inside its budget (with a margin)."""
+    path = os.path.join(WEB, rel)
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    for q in (88, 84, 80, 76, 72, 68, 64, 60, 55, 50):
+        buf = io.BytesIO()
+        img.save(buf, 'JPEG', quality=q, optimize=True, progressive=True, subsampling=0 if q >= 80 else 2)
+        if buf.tell() <= budget * 0.9:
+            break
+    else:
+        raise SystemExit('cannot fit %s into %d bytes' % (rel, budget))
+    with open(path, 'wb') as f:
+        f.write(buf.getvalue())
+    return rel, img.size, buf.tell()
+
+
+def save_png(img, rel):
+    path = os.path.join(WEB, rel)
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    img.save(path, 'PNG', optimize=True)
+    return rel, img.size, os.path.getsize(path)
+
+
+def write_text(rel, text):
+    path = os.path.join(WEB, rel)
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, 'w', encoding='utf-8') as f:
+        f.write(text)
+    return rel, None, os.path.getsize(path)
+
+
+def bust_image(name, size):
+    d = D.Defs()
+    body = D.bust(size, size, PEOPLE[name], d)
+    return render_svg(D.document(size, size, body, d), size, size).convert('RGB')
+
+
+# ------------------------------------------------------------------ zones map
+
+# Seeds of the ten zones inside the region's outline, in a 0..1 frame (x right, y down).
+ZONE_SEEDS = [(0.30, 0.15), (0.62, 0.14), (0.18, 0.36), (0.48, 0.34), (0.78, 0.34),
+              (0.14, 0.62), (0.42, 0.58), (0.70, 0.60), (0.32, 0.84), (0.64, 0.84)]
+ZONE_FILLS = [D.TEAL, D.AMBER, D.GREYTEAL, D.ORANGE, D.DEEPTEAL, D.BROWN, D.PALETEAL, D.RUST, D.SLATE, D.MID]
+
+
+def zones_map(w=820, h=1000, caption=True):
+    """The region as ten coloured zones with their numbers, on a transparent ground."""
+    ss = 2
+    W, H = w * ss, h * ss
+    yy, xx = np.mgrid[0:H, 0:W]
+    u = xx / W
+    v = yy / H
+    # Outline: a rounded blob with a wavy coast, tilted a little.
+    cx, cy = 0.5, 0.5
+    ang = np.arctan2(v - cy, (u - cx) * (w / h))
+    rad = np.hypot((u - cx) * (w / h) / 0.4, (v - cy) / 0.46)
+    coast = 1 + 0.05 * np.sin(3 * ang + 0.7) + 0.035 * np.sin(7 * ang + 1.9) + 0.02 * np.sin(13 * ang)
+    inside = rad < coast
+    # Borders: nearest seed, measured in a gently warped frame so borders wander like rivers.
+    wu = u + 0.025 * np.sin(v * 17 + 1.3)
+    wv = v + 0.025 * np.sin(u * 15 + 0.4)
+    dist = np.stack([np.hypot(wu - sx, wv - sy) for sx, sy in ZONE_SEEDS])
+    order = np.sort(dist, axis=0)
+    zone = np.argmin(dist, axis=0)
+    border = (order[1] - order[0]) < 0.006
+    rgba = np.zeros((H, W, 4), np.uint8)
+    for i, c in enumerate(ZONE_FILLS):
+        m = inside & (zone == i)
+        rgba[m] = [int(c[1:3], 16), int(c[3:5], 16), int(c[5:7], 16), 255]
+    rgba[inside & border] = [255, 255, 255, 255]
+    coastline = (rad >= coast) & (rad < coast * 1.012)
+    rgba[coastline] = [255, 255, 255, 255]
+    img = Image.fromarray(rgba, 'RGBA').resize((w, h), Image.LANCZOS)
+    dr = ImageDraw.Draw(img)
+    k = w / 820.0
+    font = ImageFont.truetype(FONT_BOLD, round(34 * k))
+    for i in range(10):
+        m = inside & (zone == i)
+        ys, xs = np.nonzero(m)
+        px, py = xs.mean() / ss, ys.mean() / ss
+        r = 28 * k
+        dr.ellipse([px - r, py - r, px + r, py + r], fill=(255, 255, 255, 240))
+        dr.text((px, py + 1), str(i + 1), font=font, fill=(26, 26, 46, 255), anchor='mm')
+    if caption:
+        cap = ImageFont.truetype(FONT_BOLD, 26)
+        dr.text((w / 2, h - 22), REGION.upper() + ' · ELECTORAL ZONES', font=cap, fill=(255, 255, 255, 230), anchor='mm')
+    return img
+
+
+# ------------------------------------------------------------------ logos and icons
+
+# The egg mark: an egg whose lower half holds a rising sun over a field line.
+EGG_PATH = 'M50,6 C74,6 90,38 90,62 C90,84 72,96 50,96 C28,96 10,84 10,62 C10,38 26,6 50,6 Z'
+
+
+def egg_mark(x, y, s, shell=D.ORANGE, sun=D.AMBER, land=D.WHITE, clip_id='egg'):
+    """The egg mark drawn in a 100-unit box placed at (x, y) scaled by s."""
+    return (
+        '<g transform="translate(%s %s) scale(%s)">' % (x, y, s) +
+        '<clipPath id="%s"><path d="%s"/></clipPath>' % (clip_id, EGG_PATH) +
+        '<path d="%s" fill="%s"/>' % (EGG_PATH, shell) +
+        '<g clip-path="url(#%s)">' % clip_id +
+        '<circle cx="50" cy="66" r="17" fill="%s"/>' % sun +
+        '<path d="M0,70 C25,62 40,74 60,68 C75,64 88,66 100,62 L100,100 L0,100 Z" fill="%s"/>' % land +
+        '<path d="M0,82 C30,74 55,86 100,76 L100,100 L0,100 Z" fill="%s" fill-opacity="0.35"/>' % D.TEAL +
+        '</g>' +
+        '<ellipse cx="34" cy="34" rx="6" ry="11" transform="rotate(24 34 34)" fill="#ffffff" fill-opacity="0.35"/>' +
+        '</g>'
+    )
+
+
+def egg1_svg():
+    """Cover logo: the egg mark above the word mark and the board's name, light on dark."""
+    wm, wmw = D.word_mark(0, 0, 46, D.WHITE)
+    w = 240
+    body = egg_mark(w / 2 - 46, 0, 0.92, clip_id='egg1')
+    body += '<g transform="translate(%.1f 104)">%s</g>' % ((w - wmw) / 2, wm)
+    body += ('<text x="%d" y="178" font-family="Helvetica Neue, Helvetica, Arial, sans-serif" font-size="11" '
+             'font-weight="700" letter-spacing="0.9" fill="#ffffff" fill-opacity="0.85" text-anchor="middle">'
+             'VARDENNE REGION EGG LAYERS</text>') % (w / 2)
+    body += ('<text x="%d" y="196" font-family="Helvetica Neue, Helvetica, Arial, sans-serif" font-size="11" '
+             'font-style="italic" fill="%s" text-anchor="middle">Good eggs, good neighbours.</text>') % (w / 2, D.AMBER)
+    return ('<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 %d 204" width="%d" height="204">'
+            '<title>Vardenne Region Egg Layers — Good eggs, good neighbours.</title>%s</svg>\n') % (w, w, body)
+
+
+def egg2_svg():
+    """Bottom bar mark: the egg alone, square, readable at 28 px."""
+    return ('<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 100 100" width="100" height="100">'
+            '<title>VREL</title>%s</svg>\n') % egg_mark(0, 0, 1, clip_id='egg2')
+
+
+def icon_svg():
+    """App icon on a 1024-unit square: dark tile, egg mark inside the maskable safe zone."""
+    body = '<rect width="1024" height="1024" fill="%s"/>' % D.DARK
+    body += '<circle cx="512" cy="512" r="380" fill="%s"/>' % D.NAVY
+    body += egg_mark(512 - 230, 512 - 250, 4.6, clip_id='eggicon')
+    body += '<rect x="0" y="984" width="1024" height="40" fill="%s"/>' % D.ORANGE
+    return ('<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 1024 1024" width="1024" height="1024">'
+            '<title>VREL Annual Report 2025</title>%s</svg>\n') % body
+
+
+# ------------------------------------------------------------------ the auditors' PDF
+
+def auditors_pdf(auditors, rel):
+    from reportlab.lib.colors import HexColor
+    from reportlab.lib.enums import TA_LEFT
+    from reportlab.lib.pagesizes import LETTER
+    from reportlab.lib.styles import ParagraphStyle
+    from reportlab.lib.units import inch
+    from reportlab import rl_config
+    from reportlab.pdfbase import pdfmetrics
+    from reportlab.pdfbase.ttfonts import TTFont
+    from reportlab.platypus import Paragraph, SimpleDocTemplate, Spacer
+    from xml.sax.saxutils import escape
+
+    rl_config.invariant = 1  # no creation date or random id: the same input gives the same bytes
+    pdfmetrics.registerFont(TTFont('DejaVuSans', FONT))
+    pdfmetrics.registerFont(TTFont('DejaVuSans-Bold', FONT_BOLD))
+    pdfmetrics.registerFont(TTFont('DejaVuSerif-Bold', SERIF_BOLD))
+
+    path = os.path.join(WEB, rel)
+    title = auditors['title']
+    body = ParagraphStyle('body', fontName='DejaVuSans', fontSize=10.5, leading=16, spaceAfter=8, alignment=TA_LEFT,
+                          textColor=HexColor('#333333'))
+    head = ParagraphStyle('head', fontName='DejaVuSans-Bold', fontSize=11.5, leading=15, spaceBefore=12, spaceAfter=6,
+                          textColor=HexColor(D.TEAL))
+    h1 = ParagraphStyle('h1', fontName='DejaVuSans-Bold', fontSize=20, leading=24, spaceAfter=14, textColor=HexColor(D.DARK))
+
+    def frame(canvas, doc):
+        canvas.saveState()
+        # Letterhead: the audit firm's mark, a blue rounded rectangle with a green circle.
+        x, y = inch, LETTER[1] - 0.95 * inch
+        canvas.setFillColor(HexColor('#2176ae'))
+        canvas.roundRect(x, y, 30, 36, 5, stroke=0, fill=1)
+        canvas.setFillColor(HexColor('#8dc63f'))
+        canvas.circle(x + 28, y + 34, 8, stroke=0, fill=1)
+        canvas.setFillColor(HexColor('#ffffff'))
+        canvas.setFont('DejaVuSerif-Bold', 12)
+        canvas.drawCentredString(x + 15, y + 12, 'HB')
+        canvas.setFillColor(HexColor(D.DARK))
+        canvas.setFont('DejaVuSans-Bold', 11)
+        canvas.drawString(x + 42, y + 22, 'Halloran Birch LLP')
+        canvas.setFont('DejaVuSans', 8.5)
+        canvas.setFillColor(HexColor('#666666'))
+        canvas.drawString(x + 42, y + 9, 'Chartered Professional Accountants · Port Aldwin, Vardenne')
+        canvas.setStrokeColor(HexColor(D.ORANGE))
+        canvas.setLineWidth(2)
+        canvas.line(inch, y - 10, LETTER[0] - inch, y - 10)
+        canvas.setFont('DejaVuSans', 8)
+        canvas.setFillColor(HexColor('#888888'))
+        canvas.drawString(inch, 0.6 * inch, 'Vardenne Region Egg Layers — Annual Report 2025')
+        canvas.drawRightString(LETTER[0] - inch, 0.6 * inch, 'Page %d' % doc.page)
+        canvas.restoreState()
+
+    doc = SimpleDocTemplate(path, pagesize=LETTER, leftMargin=1.1 * inch, rightMargin=1.1 * inch, topMargin=1.55 * inch,
+                            bottomMargin=1.0 * inch, title=title, author='Halloran Birch LLP', creator='VREL Annual Report 2025',
+                            producer='VREL Annual Report 2025', lang='en-CA', invariant=1,
+                            subject='Vardenne Region Egg Layers — financial statements for the 52 weeks ended December 27, 2025')
+    story = [Paragraph(escape(title), h1)]
+    for sec in auditors['sections']:
+        story.append(Paragraph(escape(sec['heading']), head))
+        for p in sec['body']:
+            story.append(Paragraph(escape(p), body))
+        story.append(Spacer(1, 4))
+    doc.build(story, onFirstPage=frame, onLaterPages=frame)
+    # The PDF library signs the file in two comment lines; put the report's name there instead,
+    # padded to the same length so that the cross-reference offsets stay valid.
+    with open(path, 'rb') as f:
+        pdf = f.read()
+    sign = b'VREL Annual Report 2025'
+    pdf = re.sub(rb'ReportLab[^\r\n]*', lambda m: sign.ljust(len(m.group(0)))[:len(m.group(0))], pdf)
+    with open(path, 'wb') as f:
+        f.write(pdf)
+    return rel, None, os.path.getsize(path)
+
+
+# ------------------------------------------------------------------ the cover thumbnail
+
+def cover_thumb(tiles, w=1280, h=800):
+    """A small picture of the cover: its three bands, the picture grid and the title."""
+    img = Image.new('RGB', (w, h), D.DARK)
+    dr = ImageDraw.Draw(img)
+    dr.rectangle([0, 0, w, int(h * 0.05)], fill=D.AMBER)
+    dr.rectangle([0, int(h * 0.05), w, int(h * 0.951)], fill=D.GREYTEAL)
+    dr.rectangle([0, int(h * 0.951), w, h], fill=D.BROWN)
+    gx, gy, gw, gh = int(w * (1 - 0.6636)), int(h * 0.05), int(w * 0.6636), int(h * 0.901)
+    empty = {2, 6}
+    k = 0
+    for i in range(9):
+        r, c = divmod(i, 3)
+        x0, y0 = gx + c * gw // 3, gy + r * gh // 3
+        x1, y1 = gx + (c + 1) * gw // 3, gy + (r + 1) * gh // 3
+        if i in empty:
+            dr.rectangle([x0, y0, x1, y1], fill=D.mix(D.GREYTEAL, D.WHITE, 0.2))
+            continue
+        t = tiles[k % len(tiles)].resize((x1 - x0, y1 - y0), Image.LANCZOS)
+        k += 1
+        img.paste(t, (x0, y0))
+    # The cover's veil: dark at top left through a touch of orange to black at bottom right.
+    yy, xx = np.mgrid[0:h, 0:w]
+    t = ((xx / w + yy / h) / 2)[..., None]
+    a = np.clip(t / 0.6, 0, 1)
+    b = np.clip((t - 0.6) / 0.4, 0, 1)
+    first = np.array([26, 26, 46, 0.77]) + (np.array([232, 82, 26, 0.13]) - np.array([26, 26, 46, 0.77])) * a
+    second = np.array([232, 82, 26, 0.13]) + (np.array([0, 0, 0, 0.45]) - np.array([232, 82, 26, 0.13])) * b
+    col = np.where(t < 0.6, first, second)
+    col[..., 3] *= 255
+    veil = Image.fromarray(col.round().astype(np.uint8), 'RGBA')
+    img = Image.alpha_composite(img.convert('RGBA'), veil).convert('RGB')
+    dr = ImageDraw.Draw(img)
+    logo = render_svg(egg1_svg(), 240, 204)
+    img.paste(logo, (24, int(h * 0.08)), logo)
+    f1 = ImageFont.truetype(FONT_BOLD, 16)
+    f2 = ImageFont.truetype(FONT_BOLD, 96)
+    dr.text((int(w * 0.07), int(h * 0.47)), 'ANNUAL REPORT · 2025', font=f1, fill=D.ORANGE)
+    for i, word in enumerate(('VREL', 'Annual', 'Report')):
+        dr.text((int(w * 0.07), int(h * 0.51) + i * 92), word, font=f2, fill=D.WHITE)
+    dr.rectangle([int(w * 0.07), int(h * 0.9), int(w * 0.07) + 300, int(h * 0.9) + 50], fill=D.ORANGE)
+    dr.text((int(w * 0.07) + 150, int(h * 0.9) + 25), 'EXPLORE THE REPORT', font=f1, fill=D.WHITE, anchor='mm')
+    return img
+
+
+# ------------------------------------------------------------------ the job list
+
+def jobs(data):
+    people = data['stories'][[r['panelId'] for r in data['stories']].index('panel-story3')]
+    grid = [b for b in people['blocks'] if b['type'] == 'people-grid'][0]
+    fin = [r for r in data['stories'] if r['panelId'] == 'panel-financials'][0]
+    auditors = [b for b in fin['blocks'] if b['type'] == 'financial-dashboard'][0]['auditors']
+
+    J = []
+
+    def job(name, fn):
+        J.append((name, fn))
+
+    hdr = lambda rel, fn, *a, **k: job(rel, lambda: save_jpeg(scene_image(fn, 1920, 1080, *a, **k), rel, HEADER_BUDGET))
+    card = lambda rel, fn, *a, **k: job(rel, lambda: save_jpeg(scene_image(fn, 1200, 800, *a, **k), rel, CARD_BUDGET))
+    thumb = lambda rel, fn, *a, **k: job(rel, lambda: save_jpeg(scene_image(fn, 1280, 800, *a, **k), rel, CARD_BUDGET))
+    tile = lambda rel, fn, *a, **k: job(rel, lambda: save_jpeg(scene_image(fn, 1000, 800, *a, **k), rel, CARD_BUDGET))
+
+    H = 'assets/images/headers/'
+    hdr(H + 'horizons.jpg', S.horizons)
+    hdr(H + 'pricing.jpg', S.pricing)
+    hdr(H + 'technologicaladvances.jpg', S.technology)
+    hdr(H + 'farm-stories.jpg', S.farm_stories)
+    hdr(H + 'time-tides.jpg', S.time_tides)
+    hdr(H + 'supplyman.jpg', S.supply)
+    hdr(H + 'inthecommunity.jpg', S.community)
+    hdr(H + 'marketgrowth.jpg', S.market_growth)
+    hdr(H + 'stakeholderrel.jpg', S.stakeholders)
+    hdr(H + 'recipes.jpg', S.recipes)
+    hdr(H + 'OX9A6870.jpg', S.leader)
+    hdr(H + 'pullet.jpg', S.pullets)
+    hdr(H + 'bynumbers.jpg', S.by_numbers)
+
+    C = 'assets/images/contents/'
+    chair, ceo = dict(PEOPLE[CHAIR]), dict(PEOPLE[CEO])
+    job(C + 'ceo-message.jpg', lambda: save_jpeg(scene_image(lambda w, h, d: S.leaders_duo(w, h, d, chair, ceo), 1200, 800), C + 'ceo-message.jpg', CARD_BUDGET))
+    card(C + 'grand-arrival.jpg', S.horizons)
+    card(C + 'field-stories.jpg', S.farm_stories)
+    card(C + 'time-tides.jpg', S.time_tides)
+    card(C + 'financial-overview.jpg', S.finances)
+    job(C + 'network-marvels.jpg', lambda: save_jpeg(scene_image(lambda w, h, d: S.board_map(w, h, d, zones_uri()), 1200, 800),
+                                                   C + 'network-marvels.jpg', CARD_BUDGET))
+    card(C + 'redefining-scale.jpg', S.pricing)
+    card(C + 'maiden-programme.jpg', S.market_growth)
+    card(C + 'seafarer-stories.jpg', S.stakeholders)
+    card(C + 'catch-month.jpg', S.recipes, frittata=True)
+    card(C + 'interview-leader.jpg', S.leader)
+    card(C + 'your-photos.jpg', S.on_farm)
+    card(C + 'beyond-helm.jpg', S.pullets)
+
+    I = 'assets/images/'
+    thumb(I + '01.jpg', S.technology)
+    job(I + '02.jpg', lambda: save_jpeg(scene_image(lambda w, h, d: S.leaders_duo(w, h, d, chair, ceo), 1280, 800), I + '02.jpg', CARD_BUDGET))
+    thumb(I + '03.jpg', S.carton_top)
+    thumb(I + '04.jpg', S.hen_closeup)
+    thumb(I + '05.jpg', S.pullets)
+    job(I + 'portrait-chair.jpg', lambda: save_jpeg(bust_image(CHAIR, 720), I + 'portrait-chair.jpg', PORTRAIT_BUDGET))
+    job(I + 'portrait-ceo.jpg', lambda: save_jpeg(bust_image(CEO, 720), I + 'portrait-ceo.jpg', PORTRAIT_BUDGET))
+    job(I + REGION + '-zones-map.png', lambda: save_png(zones_map(), I + REGION + '-zones-map.png'))
+
+    P = 'start-images/'
+    pics = [S.hen_closeup, S.carton_top, S.basket_scene, S.barn_scene, S.farmer_scene, S.chicks_scene, S.fried_scene, S.truck_scene]
+    for i, fn in enumerate(pics):
+        tile(P + 'PIC-%d.jpg' % (i + 1), fn)
+    tile(P + 'F-TL.jpg', S.hen_closeup, focus='TL')
+    tile(P + 'F-TR.jpg', S.barn_scene, focus='TR')
+    tile(P + 'F-BL.jpg', S.farmer_scene, focus='BL')
+    tile(P + 'F-BR.jpg', S.basket_scene, focus='BR')
+    tile(P + 'B-TL.jpg', lambda w, h, d: S.breakfast_table(w, h, d, 'TL', 'pan'))
+    tile(P + 'B-TR.jpg', lambda w, h, d: S.breakfast_table(w, h, d, 'TR', 'coffee'))
+    tile(P + 'B-BR.jpg', lambda w, h, d: S.breakfast_table(w, h, d, 'BR', 'eggcup'))
+
+    def make_cover_thumb():
+        tiles = [scene_image(fn, 500, 400) for fn in (S.hen_closeup, S.carton_top, S.barn_scene, S.farmer_scene, S.chicks_scene,
+                                                       S.fried_scene, S.basket_scene)]
+        return save_jpeg(cover_thumb(tiles), I + 'cover-thumb.jpg', CARD_BUDGET)
+    job(I + 'cover-thumb.jpg', make_cover_thumb)
+
+    M = 'assets/images/directors-seniorman/'
+    firsts = [p['name'].split(' ')[0] for p in grid['directors']]
+    for p in grid['directors']:
+        first = p['name'].split(' ')[0]
+        fname = 'D-%s.jpg' % (p['name'] if firsts.count(first) > 1 else first)
+        job(M + fname, lambda n=p['name'], f=fname: save_jpeg(bust_image(n, 480), M + f, PORTRAIT_BUDGET))
+    for p in grid['seniorManagement']:
+        fname = 'SM-%s.jpg' % p['name']
+        job(M + fname, lambda n=p['name'], f=fname: save_jpeg(bust_image(n, 480), M + f, PORTRAIT_BUDGET))
+
+    A = 'assets/'
+    job(A + 'egg1.svg', lambda: write_text(A + 'egg1.svg', egg1_svg()))
+    job(A + 'egg2.svg', lambda: write_text(A + 'egg2.svg', egg2_svg()))
+    job(A + 'icon.svg', lambda: write_text(A + 'icon.svg', icon_svg()))
+    for rel, size in ((A + 'apple-touch-icon.png', 180), (A + 'icon-192.png', 192), (A + 'icon-512.png', 512)):
+        job(rel, lambda rel=rel, size=size: save_png(render_svg(icon_svg(), size, size).convert('RGB'), rel))
+    job(A + 'auditors.pdf', lambda: auditors_pdf(auditors, A + 'auditors.pdf'))
+    return J
+
+
+_ZONES = {}
+
+
+def zones_uri():
+    if 'uri' not in _ZONES:
+        buf = io.BytesIO()
+        zones_map(410, 500, caption=False).save(buf, 'PNG')
+        _ZONES['uri'] = 'data:image/png;base64,' + base64.b64encode(buf.getvalue()).decode('ascii')
+    return _ZONES['uri']
+
+
+def main():
+    want = sys.argv[1:]
+    data = load_data()
+    total = 0
+    for name, fn in jobs(data):
+        if want and not any(wd.lower() in name.lower() for wd in want):
+            continue
+        rel, size, nbytes = fn()
+        total += nbytes
+        print('%-58s %-10s %7.1f KB' % (rel, '%dx%d' % size if size else '', nbytes / 1024))
+    print('total %.1f KB' % (total / 1024))
+
+
+if __name__ == '__main__':
+    main()

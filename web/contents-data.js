@@ -1,0 +1,266 @@
+/*
+ * VREL Annual Report 2025 — Contents Data
+ * =======================================
+ * Edit the contents cards and display settings here; save; refresh.
+ *
+ * SETTINGS
+ *   A non-zero number pins that value of the settings bar at every page load,
+ *   over the remembered value and the coded default; 0 leaves it unpinned.
+ *   scale          text size of the contents (1.1 = 110%)
+ *   img1Height …   picture height in px of column 1, 2, 3
+ *   panelHeight    least height of the coloured text panel (standalone page)
+ *   panel1Height … least height of the coloured text panel in column 1, 2, 3
+ *   demo           true shows the "This is a Demo File" watermark
+ *
+ * CARDS (col1 is the wide left column; col2 and col3 the narrow ones)
+ *   id             element id; the picture is assets/images/contents/<id>.jpg
+ *   type           'normal', 'orange', 'dark', 'slate', 'teal', 'solid-orange', 'callout'
+ *   tags           [ 'Short', 'Labels' ]
+ *   title, body    HTML
+ *   image          picture path (not shown on solid-orange and callout cards)
+ *   imageAlt       alternative text of the picture
+ *   imageScale     1.3 crops 30% tighter; below 1 shows the whole picture
+ *   imagePosition  'top', 'center right', '50% 20%' …
+ *   imageHeight    a fixed picture height for this card, e.g. '240px'
+ *   link           read-more address; readMore: false hides the link
+ *   readMoreLabel  default 'Read more →'
+ *   nav            { col, row } of the panel a click on the card shows
+ */
+
+const CONTENTS_DATA = {
+
+  settings: {
+    scale: 1.0,
+    img1Height: 320,
+    img2Height: 200,
+    img3Height: 200,
+    panelHeight: 160,
+    panel1Height: 140,
+    panel2Height: 140,
+    panel3Height: 140,
+    demo: true
+  },
+
+  header: {
+    label: 'Contents',
+    sublabel: 'Annual Report 2025'
+  },
+
+  /* ---------- Column 1 (wide) ---------- */
+  col1: [
+    {
+      id: 'ceo-message',
+      type: 'orange',
+      tags: ['Leadership', 'Message'],
+      title: 'A Message from Our Leadership',
+      body: 'Chair Ruth Brennan and Chief Executive Officer Graham Tessier on a year of steady prices, healthier flocks and a board that set out to listen better.',
+      image: 'assets/images/contents/ceo-message.jpg',
+      imageAlt: 'Illustration of the Chair and the Chief Executive Officer of VREL',
+      imageScale: 1.35,
+      imagePosition: 'top',
+      link: '#ceo-message',
+      nav: { col: 1, row: 0 }
+    },
+    {
+      id: 'grand-arrival',
+      type: 'normal',
+      tags: ['Strategy', 'Growth', '2025'],
+      title: 'New Horizons',
+      body: 'Horizons 2030, the plan that more than 260 producers helped to write, sets the board’s course to the end of the decade.',
+      image: 'assets/images/contents/grand-arrival.jpg',
+      imageAlt: 'Illustration of a sunrise over farmland and a red barn',
+      imageScale: 1.5,
+      imagePosition: 'center right',
+      link: '#grand-arrival',
+      nav: { col: 2, row: 0 }
+    },
+    {
+      id: 'field-stories',
+      type: 'teal',
+      tags: ['Producers', 'Research', 'Farms'],
+      title: 'Stories from the Field',
+      body: 'An egg farm that moved to aviary housing, a pullet grower who changed how she lights her barns, and four research projects producers paid for.',
+      image: 'assets/images/contents/field-stories.jpg',
+      imageAlt: 'Illustration of a producer with a basket of eggs among hens',
+      imageScale: 1.0,
+      imagePosition: 'center',
+      link: '#field-stories',
+      nav: { col: 5, row: 0 }
+    },
+    {
+      id: 'time-tides',
+      type: 'orange',
+      tags: ['Heritage', 'History'],
+      title: 'VREL Through the Years',
+      body: 'From a handful of producers in a church hall to a board of eleven: the history of orderly egg marketing in Vardenne.',
+      image: 'assets/images/contents/time-tides.jpg',
+      imageAlt: 'Illustration of an hourglass filled with eggs',
+      imageScale: 1.0,
+      imagePosition: 'center',
+      link: '#time-tides',
+      nav: { col: 6, row: 0 }
+    },
+    {
+      id: 'financial-overview',
+      type: 'dark',
+      tags: ['Finance', 'Statements'],
+      title: 'Financial Statements',
+      body: 'Revenue of $187.1 million, a surplus of $8.2 million and net assets of $74.3 million: the audited statements for the 52 weeks ended December 27, 2025.',
+      image: 'assets/images/contents/financial-overview.jpg',
+      imageAlt: 'Illustration of a bar chart rising beside an egg and a ledger',
+      imageScale: 1.0,
+      imagePosition: 'center',
+      link: '#financial-overview',
+      nav: { col: 8, row: 1 }
+    }
+  ],
+
+  /* ---------- Column 2 ---------- */
+  col2: [
+    {
+      id: 'network-marvels',
+      type: 'teal',
+      tags: ['Governance', 'Board'],
+      title: 'Our Directors and Senior Management',
+      body: 'Eleven producers elected by their zones and the team that serves them.',
+      image: 'assets/images/contents/network-marvels.jpg',
+      imageAlt: 'Illustration of board members around a map of the ten zones',
+      imageScale: 1.0,
+      imagePosition: 'top',
+      link: '#network-marvels',
+      nav: { col: 9, row: 1 }
+    },
+    {
+      id: 'redefining-scale',
+      type: 'dark',
+      tags: ['Markets', 'Pricing'],
+      title: 'Pricing &amp; Stability',
+      body: 'How the cost-of-production formula kept producer prices steady through a volatile year.',
+      image: 'assets/images/contents/redefining-scale.jpg',
+      imageAlt: 'Illustration of a balance scale weighing an egg against coins',
+      imageScale: 1.0,
+      imagePosition: 'center',
+      link: '#redefining-scale',
+      nav: { col: 3, row: 0 }
+    },
+    {
+      id: 'maiden-programme',
+      type: 'slate',
+      tags: ['Markets', 'Growth'],
+      title: 'A Class of Its Own',
+      body: 'Demand for Vardenne eggs in homes, restaurants and bakeries.',
+      image: 'assets/images/contents/maiden-programme.jpg',
+      imageAlt: 'Illustration of egg cartons stacked like a rising chart',
+      imageScale: 1.0,
+      imagePosition: 'center',
+      link: '#maiden-programme',
+      nav: { col: 1, row: 1 }
+    },
+    {
+      id: 'seafarer-stories',
+      type: 'solid-orange',
+      tags: ['Partners', 'Graders', 'Retail'],
+      title: 'Working Together',
+      body: 'Graders, processors, retailers and government: the partners of an orderly market.',
+      image: 'assets/images/contents/seafarer-stories.jpg',
+      imageAlt: 'Illustration of two hands shaking over an egg carton',
+      imageScale: 1.0,
+      imagePosition: 'center',
+      link: '#seafarer-stories',
+      nav: { col: 2, row: 1 }
+    },
+    {
+      id: 'new-horizons',
+      type: 'callout',
+      tags: [],
+      title: 'Edition 1/2025',
+      body: 'The producer newsletter’s first edition of the year is on its way.',
+      image: null,
+      imageScale: 1.0,
+      imagePosition: 'center',
+      link: null,
+      nav: null
+    },
+    {
+      id: 'catch-month',
+      type: 'slate',
+      tags: ['Kitchen', 'Recipes', 'Monthly'],
+      title: 'Recipe of the Month',
+      body: 'A spring vegetable frittata from a Zone 9 farm kitchen.',
+      image: 'assets/images/contents/catch-month.jpg',
+      imageAlt: 'Illustration of a frittata in a pan with a whisk and eggs',
+      imageScale: 1.15,
+      imagePosition: 'center',
+      link: '#catch-month',
+      nav: { col: 4, row: 1 }
+    }
+  ],
+
+  /* ---------- Column 3 ---------- */
+  col3: [
+    {
+      id: 'we-connect',
+      type: 'callout',
+      tags: [],
+      title: 'Good eggs, good neighbours.',
+      body: '403 egg farms and 52 pullet growers in ten zones, one orderly market.',
+      image: null,
+      imageScale: 1.0,
+      imagePosition: 'center',
+      link: null,
+      readMore: false
+    },
+    {
+      id: 'interview-leader',
+      type: 'slate',
+      tags: ['Leadership', 'Letter'],
+      title: 'Redefining<br>Impact',
+      body: 'Graham Tessier on the seven measures the board will report on every year.',
+      image: 'assets/images/contents/interview-leader.jpg',
+      imageAlt: 'Illustration of a speaker at a lectern with a microphone',
+      imageScale: 1.0,
+      imagePosition: 'center',
+      link: '#interview-leader',
+      nav: { col: 5, row: 1 }
+    },
+    {
+      id: 'grand-arrival-feature',
+      type: 'solid-orange',
+      tags: ['Data', 'Producers'],
+      title: '11.55 million hens, 403 farms',
+      body: 'The year in figures: our producers, our flocks and our finances.',
+      imageScale: 1.0,
+      imagePosition: 'center',
+      link: '#by-the-numbers',
+      readMoreLabel: 'See Numbers →',
+      nav: { col: 7, row: 1 }
+    },
+    {
+      id: 'your-photos',
+      type: 'normal',
+      tags: ['Supply', 'Farms'],
+      title: 'On-Farm Solutions',
+      body: 'Practical tools that help producers plan, house and market their flocks.',
+      image: 'assets/images/contents/your-photos.jpg',
+      imageAlt: 'Illustration of a producer’s tablet and toolbox in front of a barn',
+      imageScale: 1.0,
+      imagePosition: 'center',
+      link: '#your-photos',
+      nav: { col: 7, row: 0 }
+    },
+    {
+      id: 'beyond-helm',
+      type: 'teal',
+      tags: ['Pullets', 'Growers'],
+      title: 'Beyond the Helm',
+      body: 'Raising tomorrow’s flocks with the pullet growers of Vardenne.',
+      image: 'assets/images/contents/beyond-helm.jpg',
+      imageAlt: 'Illustration of young pullets in a rearing barn',
+      imageScale: 1.5,
+      imagePosition: 'center right',
+      link: '#beyond-helm',
+      nav: { col: 6, row: 1 }
+    }
+  ]
+
+};
