@@ -44,10 +44,10 @@ TEST(IsOpenableExternalLink, RefusesEverythingElse) {
       "ftp://example.org",
       "smb://server/share",
       "about:blank",
-      "https://",             // nothing after the slashes
-      "https://x",            // a word character but nothing further
-      "mailto:x",             // likewise
-      "tel:+441234567",       // "+" is not a word character
+      "https://",              // nothing after the slashes
+      "https://x",             // a word character but nothing further
+      "mailto:x",              // likewise
+      "tel:+441234567",        // "+" is not a word character
       "https://-example.org",  // first character after the scheme is not a word character
       "https:///example.org",
       "https:example.org",
@@ -56,7 +56,7 @@ TEST(IsOpenableExternalLink, RefusesEverythingElse) {
       "Mailto:info@example.org",
       " https://example.org",  // from the first character
       "xhttps://example.org",
-      "https://x\n",           // a line feed is not a further character
+      "https://x\n",                    // a line feed is not a further character
       "https://\u00e9t\u00e9.example",  // a non-ASCII letter is not a word character here
       std::string("https://\0ab", 11),
   };
