@@ -6,6 +6,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <iostream>
+#include <memory>
 #include <string>
 #include <thread>
 
@@ -18,6 +19,9 @@ constexpr const char* kUsage =
     "usage: vrel-serve [--host ADDRESS] [--port PORT]\n"
     "  --host ADDRESS  address to listen on (default 127.0.0.1)\n"
     "  --port PORT     port to listen on, 0 for any free port (default 8080)\n";
+
+constexpr std::size_t kWorkerThreads = 64;
+constexpr time_t kKeepAliveSeconds = 2;
 
 struct Options {
   std::string host = "127.0.0.1";
@@ -85,9 +89,13 @@ void answerFromTable(const std::string& origin, const httplib::Request& request,
 }
 
 // Runs before the request body is read, so any method but GET and HEAD gets 405 whether or not
-// it carries a body.
-httplib::Server::HandlerResponse refuseOtherMethods(const httplib::Request& request,
-                                                    httplib::Response& response) {
+// it carries a body. It also drops Accept-Encoding: the HTTP library would otherwise compress every
+// text answer again at Brotli's slowest setting (about 0.1 s for a 100 KB script), which on
+// loopback costs far more than it saves. The request object is not const itself; the library
+// only hands it over as such.
+httplib::Server::HandlerResponse screenRequest(const httplib::Request& request,
+                                               httplib::Response& response) {
+  const_cast<httplib::Request&>(request).headers.erase("Accept-Encoding");
   if (request.method == "GET" || request.method == "HEAD") {
     return httplib::Server::HandlerResponse::Unhandled;
   }
@@ -124,7 +132,17 @@ int main(int argc, char** argv) {
   server.Get(".*", [&origin](const httplib::Request& request, httplib::Response& response) {
     answerFromTable(origin, request, response);
   });
-  server.set_pre_routing_handler(refuseOtherMethods);
+  server.set_pre_routing_handler(screenRequest);
+  // A browser keeps up to six connections per page open between requests; enough workers and a
+  // short keep-alive let several pages (or test contexts) load at once without waiting for a
+  // worker held by an idle connection.
+  server.new_task_queue = [] {
+    return std::make_unique<httplib::ThreadPool>(kWorkerThreads).release();
+  };
+  server.set_keep_alive_timeout(kKeepAliveSeconds);
+  // Headers and body go out in separate writes; without this, Nagle's algorithm holds the second
+  // one back until the client's delayed acknowledgement, tens of milliseconds per file.
+  server.set_tcp_nodelay(true);
   server.set_logger([](const httplib::Request& request, const httplib::Response& response) {
     std::cerr << request.remote_addr << " \"" << request.method << " " << request.target << "\" "
               << response.status << " " << response.body.size() << "\n";

@@ -1,0 +1,334 @@
+// Bottom bar, page overlay, progress dots and story strips.
+'use strict';
+
+const { describe, it, before, after } = require('node:test');
+const assert = require('node:assert/strict');
+const { startSuite, openReport, navState, waitForRest, moveTo, speedUpSlides, ensureStrips, sleep } = require('./helpers');
+
+const OVERLAY_TITLES = [
+  'Cover',
+  'Contents',
+  'New Horizons',
+  'Pricing & Stability',
+  'Technologies & Progress',
+  'Stories from the Field',
+  'VREL Through the Years',
+  'On-Farm Solutions',
+  'VREL in the Community',
+];
+
+function overlayState(page) {
+  return page.evaluate(() => ({
+    open: document.getElementById('pages-overlay').classList.contains('visible'),
+    button: document.getElementById('hamburger').classList.contains('open'),
+    indicator: document.getElementById('bar-page-indicator').textContent,
+  }));
+}
+
+describe('bar and page overlay', () => {
+  let suite;
+  before(async () => {
+    suite = await startSuite();
+  });
+  after(async () => {
+    await suite.close();
+  });
+
+  it('lists nine thumbnails in order, each with its number, title, picture and marker', async () => {
+    const { page, context } = await openReport(suite);
+    const thumbs = await page.$$eval('#pages-grid > .page-thumb', (els) =>
+      els.map((el) => ({
+        num: el.querySelector('.page-thumb-num').textContent,
+        title: el.querySelector('.page-thumb-title').textContent,
+        img: el.style.backgroundImage,
+        marker: el.querySelector(':scope > .read-check[data-marker-for]').getAttribute('data-marker-for'),
+        children: Array.from(el.children).map((c) => c.className),
+      }))
+    );
+    assert.deepEqual(thumbs.map((t) => t.title), OVERLAY_TITLES);
+    assert.deepEqual(thumbs.map((t) => t.num), ['00', '00', '01', '02', '03', '04', '05', '06', '07']);
+    assert.equal(thumbs[3].img, 'url("assets/images/headers/pricing.jpg")');
+    assert.equal(thumbs[1].marker, 'panel-contents');
+    assert.deepEqual(thumbs[0].children, ['page-thumb-img', 'read-check', 'page-thumb-label']);
+    await context.close();
+  });
+
+  it('opens with "Stories" in the bar and closes back to the panel\'s indicator', async () => {
+    const { page, context } = await openReport(suite);
+    await speedUpSlides(page);
+    for (const [col, row, text] of [[0, 0, ''], [0, 1, 'Contents'], [3, 0, '3 / 9']]) {
+      await moveTo(page, col, row);
+      await page.click('#hamburger');
+      assert.deepEqual(await overlayState(page), { open: true, button: true, indicator: 'Stories' });
+      await page.click('#hamburger');
+      assert.deepEqual(await overlayState(page), { open: false, button: false, indicator: text });
+    }
+    await context.close();
+  });
+
+  it('a thumbnail jumps to its panel; the thumbnail of the panel in view only closes', async () => {
+    const { page, context } = await openReport(suite);
+    await speedUpSlides(page);
+    await moveTo(page, 4, 0);
+    await page.click('#hamburger');
+    await page.locator('.page-thumb', { hasText: 'Technologies & Progress' }).click();
+    await sleep(50);
+    let s = await navState(page);
+    assert.deepEqual([s.col, s.locked, s.history], [4, false, [[0, 0]]]);
+    assert.equal((await overlayState(page)).open, false);
+
+    await page.click('#hamburger');
+    await page.locator('.page-thumb', { hasText: 'Contents' }).click();
+    await waitForRest(page);
+    s = await navState(page);
+    assert.deepEqual([s.col, s.row, s.history], [0, 1, [[0, 0], [4, 0]]]);
+    await context.close();
+  });
+
+  it('stays open on a click of its background, and lies between the dots and the bar', async () => {
+    const { page, context } = await openReport(suite);
+    await page.click('#hamburger');
+    await page.mouse.click(600, 40);
+    assert.equal((await overlayState(page)).open, true);
+    const hits = await page.evaluate(() => {
+      const dots = document.getElementById('progress-dots').getBoundingClientRect();
+      const at = (x, y) => document.elementFromPoint(x, y);
+      return {
+        overDots: at(dots.x + dots.width / 2, dots.y + dots.height / 2).closest('#pages-overlay') !== null,
+        menu: at(1242, 774).closest('#hamburger') !== null,
+        overlayBottom: document.getElementById('pages-overlay').getBoundingClientRect().bottom,
+      };
+    });
+    assert.deepEqual(hits, { overDots: true, menu: true, overlayBottom: 748 });
+    // Closed, it lets the pointer through to the dots.
+    await page.click('#hamburger');
+    const dotHit = await page.evaluate(() => {
+      const d = document.querySelectorAll('.dot')[4].getBoundingClientRect();
+      return document.elementFromPoint(d.x + 4, d.y + 4).className;
+    });
+    assert.match(dotHit, /\bdot\b/);
+    await context.close();
+  });
+
+  it('keeps content of a panel under the fixed layers whatever its z-index', async () => {
+    const { page, context } = await openReport(suite);
+    const hits = await page.evaluate(() => {
+      const cover = document.getElementById('panel-cover');
+      cover.insertAdjacentHTML('beforeend', '<div id="tall-layer" style="position:absolute;inset:0;z-index:5000"></div>');
+      const dot = document.querySelectorAll('.dot')[3].getBoundingClientRect();
+      const at = (x, y) => document.elementFromPoint(x, y);
+      const result = { dot: at(dot.x + 4, dot.y + 4).classList.contains('dot'), bar: at(640, 790).closest('#bar') !== null };
+      toggleOverlay();
+      result.overlay = at(300, 300).closest('#pages-overlay') !== null;
+      return result;
+    });
+    assert.deepEqual(hits, { dot: true, bar: true, overlay: true });
+    await context.close();
+  });
+
+  it('the bar logo goes to the cover with a history entry', async () => {
+    const { page, context } = await openReport(suite);
+    await speedUpSlides(page);
+    await moveTo(page, 2, 0);
+    await page.click('.bar-logo');
+    await waitForRest(page);
+    const s = await navState(page);
+    assert.deepEqual([s.col, s.row, s.history], [0, 0, [[0, 0], [2, 0]]]);
+    await context.close();
+  });
+
+  it('has two thumbnail columns at 768 px and narrower, three above', async () => {
+    const cases = [[480, 2], [768, 2], [769, 3], [900, 3], [1280, 3]];
+    const { page, context } = await openReport(suite);
+    for (const [width, columns] of cases) {
+      await page.setViewportSize({ width, height: 600 });
+      const n = await page.evaluate(() => getComputedStyle(document.getElementById('pages-grid')).gridTemplateColumns.split(' ').length);
+      assert.equal(n, columns, `at ${width} px`);
+    }
+    await context.close();
+  });
+
+  it('preloads the listed pictures when idle, 80 ms apart, in overlay order', async () => {
+    const { page, context } = await openReport(suite, { clock: true, path: 'index.html' });
+    await page.evaluate(() => {
+      window.__preloads = [];
+      const desc = Object.getOwnPropertyDescriptor(HTMLImageElement.prototype, 'src');
+      Object.defineProperty(HTMLImageElement.prototype, 'src', {
+        configurable: true,
+        get: desc.get,
+        set(value) {
+          if (!this.isConnected) window.__preloads.push([value, Date.now()]);
+          desc.set.call(this, value);
+        },
+      });
+    });
+    await page.clock.runFor(3000 + 8 * 80 + 1);
+    const preloads = await page.evaluate(() => window.__preloads);
+    const expected = await page.evaluate(() =>
+      Array.from(document.querySelectorAll('.page-thumb')).map((t) => t.style.backgroundImage.slice(5, -2))
+    );
+    assert.deepEqual(preloads.map((p) => p[0]), expected);
+    const gaps = preloads.slice(1).map((p, i) => p[1] - preloads[i][1]);
+    assert.deepEqual(gaps, Array(8).fill(80));
+    await context.close();
+  });
+});
+
+describe('progress dots', () => {
+  let suite;
+  before(async () => {
+    suite = await startSuite();
+  });
+  after(async () => {
+    await suite.close();
+  });
+
+  it('stand for the nine feature-row panels, with titles as tooltips, and jump to them', async () => {
+    const { page, context } = await openReport(suite);
+    await speedUpSlides(page);
+    const titles = await page.$$eval('#progress-dots > .dot', (els) => els.map((el) => el.title));
+    assert.deepEqual(titles, [
+      'Cover',
+      'CEO / COO Message',
+      'New Horizons',
+      'Pricing & Stability',
+      'Technologies & Progress',
+      'Stories from the Field',
+      'VREL Through the Years',
+      'On-Farm Solutions',
+      'VREL in the Community',
+    ]);
+    await page.locator('.dot[title="Technologies & Progress"]').click();
+    await waitForRest(page);
+    const s = await navState(page);
+    assert.deepEqual([s.col, s.row, s.history], [4, 0, [[0, 0]]]);
+    await context.close();
+  });
+});
+
+describe('story strips', () => {
+  let suite;
+  let page;
+  let context;
+  before(async () => {
+    suite = await startSuite();
+    ({ page, context } = await openReport(suite, { clock: true }));
+    await ensureStrips(page);
+  });
+  after(async () => {
+    await context.close();
+    await suite.close();
+  });
+
+  it('holds the other stories of the feature row in every strip', async () => {
+    const strips = await page.evaluate(() =>
+      Object.fromEntries(
+        Array.from(document.querySelectorAll('.story-strip')).map((s) => [
+          s.id,
+          Array.from(s.querySelectorAll('.story-chip')).map((c) => c.getAttribute('data-col') === null ? 'fin' : `${c.dataset.col},${c.dataset.row}`),
+        ])
+      )
+    );
+    const stories = [2, 3, 4, 5, 6, 7, 8];
+    const own = {
+      'strip-story1': 2, 'strip-story2': 3, 'strip-marvels': 4, 'strip-story4': 5,
+      'strip-story5': 6, 'strip-story6': 7, 'strip-community': 8,
+    };
+    const all = ['strip-ceo', 'strip-story3', 'strip-maiden', 'strip-seafarer', 'strip-new-horizons',
+      'strip-catch', 'strip-interview', 'strip-beyond-helm', 'strip-by-the-numbers'];
+    for (const id of all) assert.deepEqual(strips[id], stories.map((c) => `${c},0`), id);
+    for (const [id, col] of Object.entries(own)) {
+      assert.deepEqual(strips[id], stories.filter((c) => c !== col).map((c) => `${c},0`), id);
+    }
+    assert.deepEqual(strips['strip-financials'], ['fin', 'fin']);
+    assert.deepEqual(strips['strip-fin'], []);
+  });
+
+  it('shows each chip with its tag, title, picture and marker', async () => {
+    const chips = await page.$$eval('#strip-story2 .story-chip', (els) =>
+      els.map((c) => ({
+        tag: c.querySelector('.story-chip-tag').textContent,
+        text: c.querySelector('.story-chip-label').textContent,
+        marker: c.querySelector('.story-chip-img > .read-check').getAttribute('data-marker-for'),
+        img: c.querySelector('.story-chip-img').style.backgroundImage,
+      }))
+    );
+    assert.deepEqual(chips.map((c) => c.tag), ['01', '03', '04', '05', '06', '07']);
+    assert.deepEqual(chips.map((c) => c.text.slice(c.tag.length)), [
+      'New Horizons', 'Technologies & Progress', 'Stories from the Field',
+      'VREL Through the Years', 'On-Farm Solutions', 'VREL in the Community',
+    ]);
+    assert.equal(chips[0].marker, 'panel-story1');
+    assert.equal(chips[1].img, 'url("assets/images/headers/technologicaladvances.jpg")');
+    const tail = await page.evaluate(() => {
+      const last = document.getElementById('strip-story2').lastElementChild;
+      const cs = getComputedStyle(last);
+      return [last.classList.contains('story-chip'), last.getBoundingClientRect().width, cs.flexShrink, cs.pointerEvents];
+    });
+    assert.deepEqual(tail, [false, 508, '0', 'none']);
+  });
+
+  it('gives the financial strip two section chips that open dashboard views without moving', async () => {
+    const fin = await page.$$eval('#strip-financials .story-chip', (els) =>
+      els.map((c) => [c.querySelector('.story-chip-tag').textContent, c.querySelector('.story-chip-img').style.backgroundColor, !!c.querySelector('.read-check'), !!c.querySelector('svg')])
+    );
+    assert.deepEqual(fin, [
+      ['Audit', 'rgb(22, 33, 62)', false, true],
+      ['Notes', 'rgb(26, 110, 110)', false, false],
+    ]);
+    const calls = await page.evaluate(() => {
+      const calls = [];
+      const original = window.finView;
+      window.finView = (...args) => calls.push(args);
+      document.querySelectorAll('#strip-financials .story-chip').forEach((c) => c.click());
+      window.finView = original;
+      return [calls, navLocked];
+    });
+    assert.deepEqual(calls, [[['fin-financials', 'auditors'], ['fin-financials', 'notes']], false]);
+  });
+
+  it('a chip moves to its panel and pushes the position left', async () => {
+    await page.evaluate(() => goTo(1, 0));
+    await waitForRest(page);
+    await page.locator('#strip-ceo .story-chip').nth(2).click();
+    await waitForRest(page);
+    const s = await navState(page);
+    assert.deepEqual([s.col, s.row, s.history], [4, 0, [[0, 0], [1, 0]]]);
+  });
+
+  it('scrolls while the pointer rests on a button, stops when it leaves; a click scrolls 300 px', async () => {
+    await page.evaluate(() => goTo(1, 0));
+    await waitForRest(page);
+    await page.clock.runFor(1000);
+    const strip = page.locator('#strip-ceo');
+    await strip.evaluate((s) => s.scrollTo({ left: 0 }));
+    const right = page.locator('#panel-ceo .strip-btn-right');
+    await right.hover();
+    await page.clock.runFor(16 * 10);
+    assert.equal(await strip.evaluate((s) => s.scrollLeft), 80);
+    await page.mouse.move(640, 600);
+    await page.clock.runFor(16 * 10);
+    assert.equal(await strip.evaluate((s) => s.scrollLeft), 80);
+    // The left button scrolls back and stops at the start.
+    await page.locator('#panel-ceo .strip-btn-left').hover();
+    await page.clock.runFor(16 * 20);
+    assert.equal(await strip.evaluate((s) => s.scrollLeft), 0);
+    await page.mouse.move(640, 600);
+
+    await page.evaluate(() => {
+      // Ensure the click below starts from a known offset and that no hover timer runs.
+      document.getElementById('strip-ceo').scrollLeft = 0;
+    });
+    await right.dispatchEvent('click');
+    await page.waitForFunction(() => document.getElementById('strip-ceo').scrollLeft === 300);
+  });
+
+  it('takes the pointer away from the dots while it is over a strip', async () => {
+    const wrapper = page.locator('#panel-ceo .story-strip-wrapper');
+    await wrapper.hover({ position: { x: 300, y: 20 } });
+    assert.equal(await page.evaluate(() => getComputedStyle(document.getElementById('progress-dots')).pointerEvents), 'none');
+    await page.mouse.move(640, 5);
+    await page.mouse.move(640, 770);
+    assert.equal(await page.evaluate(() => getComputedStyle(document.getElementById('progress-dots')).pointerEvents), 'auto');
+  });
+});

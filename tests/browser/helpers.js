@@ -1,0 +1,218 @@
+// Shared fixtures of the browser suites: the web edition server, one Chromium, pages opened at a window
+// size with a controlled clock, seeded randomness and preset local storage, and slide helpers.
+'use strict';
+
+const { spawn } = require('node:child_process');
+const path = require('node:path');
+const { chromium } = require('playwright-core');
+
+const REPO_ROOT = path.resolve(__dirname, '..', '..');
+const SERVE_BIN = process.env.VREL_SERVE_BIN || path.join(REPO_ROOT, 'build', 'bin', 'vrel-serve');
+const CHROMIUM_PATH = '/usr/bin/chromium';
+const CHROMIUM_ARGS = [
+  '--no-sandbox',
+  '--disable-gpu',
+  '--disable-background-networking',
+  '--disable-component-update',
+  '--disable-sync',
+  '--no-first-run',
+];
+const SERVER_START_TIMEOUT_MS = 15000;
+const SERVE_LINE = /Serving the report at (http:\/\/127\.0\.0\.1:(\d+)\/)/;
+
+// Starts vrel-serve on a free loopback port; resolves to { url, stop }.
+function startServer() {
+  return new Promise((resolve, reject) => {
+    const child = spawn(SERVE_BIN, ['--port', '0'], { stdio: ['ignore', 'pipe', 'pipe'] });
+    let out = '';
+    let err = '';
+    let settled = false;
+    const timer = setTimeout(() => fail(new Error(`vrel-serve printed no address within ${SERVER_START_TIMEOUT_MS} ms`)), SERVER_START_TIMEOUT_MS);
+    function fail(error) {
+      if (settled) return;
+      settled = true;
+      clearTimeout(timer);
+      child.kill();
+      reject(error);
+    }
+    child.on('error', (e) => fail(new Error(`cannot start ${SERVE_BIN}: ${e.message}`)));
+    child.on('exit', (code) => fail(new Error(`vrel-serve exited with ${code} before serving: ${err.trim()}`)));
+    child.stderr.on('data', (d) => {
+      err += d;
+    });
+    child.stdout.on('data', (d) => {
+      out += d;
+      const m = SERVE_LINE.exec(out);
+      if (m && !settled) {
+        settled = true;
+        clearTimeout(timer);
+        child.removeAllListeners('exit');
+        resolve({
+          url: m[1],
+          stop: () =>
+            new Promise((done) => {
+              if (child.exitCode !== null) return done();
+              child.once('exit', () => done());
+              child.kill();
+            }),
+        });
+      }
+    });
+  });
+}
+
+// One server and one browser for a whole test file.
+async function startSuite() {
+  const server = await startServer();
+  const browser = await chromium.launch({ executablePath: CHROMIUM_PATH, args: CHROMIUM_ARGS });
+  return {
+    browser,
+    url: server.url,
+    async close() {
+      await browser.close();
+      await server.stop();
+    },
+  };
+}
+
+// A small seeded generator (mulberry32), used in the page and in the tests alike.
+function seededRandom(seed) {
+  let a = seed >>> 0;
+  return function random() {
+    a = (a + 0x6d2b79f5) >>> 0;
+    let t = a;
+    t = Math.imul(t ^ (t >>> 15), t | 1);
+    t ^= t + Math.imul(t ^ (t >>> 7), t | 61);
+    return ((t ^ (t >>> 14)) >>> 0) / 4294967296;
+  };
+}
+
+/*
+ * Opens the report in a fresh context.
+ * options: width, height (window size, default 1280 x 800); storage (object of local-storage items
+ * written before the first load only, so reloads keep what the page stored); seed (replaces
+ * Math.random by a seeded generator); clock (true: install the clock, paused, before load: timers and
+ * animation frames run only as the test runs it with page.clock.runFor or waitForRest);
+ * touch (enable touch input); path (page to open, default index.html).
+ * Returns { page, context, errors } where errors collects uncaught page errors.
+ */
+async function openReport(suite, options = {}) {
+  const width = options.width || 1280;
+  const height = options.height || 800;
+  const context = await suite.browser.newContext({
+    viewport: { width, height },
+    hasTouch: !!options.touch,
+  });
+  const page = await context.newPage();
+  const errors = [];
+  page.on('pageerror', (e) => errors.push(e));
+  if (options.storage) {
+    await page.addInitScript((items) => {
+      if (sessionStorage.getItem('__test-storage-set')) return;
+      sessionStorage.setItem('__test-storage-set', '1');
+      for (const [key, value] of Object.entries(items)) localStorage.setItem(key, value);
+    }, options.storage);
+  }
+  if (options.seed !== undefined) {
+    await page.addInitScript(`Math.random = (${seededRandom.toString()})(${Number(options.seed)});`);
+  }
+  if (options.clock) {
+    // Timers and animation frames stand still until the test runs the clock; CSS transitions run in
+    // real time.
+    const t0 = new Date('2026-01-05T09:00:00Z').getTime();
+    await page.clock.install({ time: t0 });
+    await page.clock.pauseAt(t0 + 1000);
+    clockedPages.add(page);
+  }
+  await page.goto(suite.url + (options.path || 'index.html'));
+  return { page, context, errors };
+}
+
+// Position, lock, history and canvas translation as the page holds them.
+function navState(page) {
+  return page.evaluate(() => {
+    const m = new DOMMatrixReadOnly(getComputedStyle(canvas).transform);
+    return {
+      col: currentCol,
+      row: currentRow,
+      locked: navLocked,
+      history: navHistory.map((p) => [p.col, p.row]),
+      tx: m.m41,
+      ty: m.m42,
+      inlineTransform: canvas.style.transform,
+      active: Array.from(document.querySelectorAll('.panel.active')).map((el) => el.id).sort(),
+    };
+  });
+}
+
+const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
+
+// Pages opened with the paused clock: their animation frames wait for the clock too.
+const clockedPages = new WeakSet();
+
+// Lets the two animation frames before a slide run on a page with the paused clock.
+async function startFrames(page) {
+  if (clockedPages.has(page)) await page.clock.runFor(40);
+}
+
+/*
+ * Waits until the lock is released. On a page with the paused clock it first runs the clock by 40 ms,
+ * for the two animation frames before the slide; the slide's transition runs in real time.
+ * Returns the real milliseconds waited.
+ */
+async function waitForRest(page, { limitMs = 3000 } = {}) {
+  const start = Date.now();
+  await startFrames(page);
+  for (;;) {
+    const locked = await page.evaluate(() => navLocked);
+    if (!locked) return Date.now() - start;
+    if (Date.now() - start > limitMs) throw new Error(`navigation still locked after ${limitMs} ms`);
+    await sleep(10);
+  }
+}
+
+// Moves by goTo (as a control would) and waits for the slide to end.
+async function moveTo(page, col, row) {
+  await page.evaluate(([c, r]) => goTo(c, r), [col, row]);
+  await waitForRest(page);
+}
+
+// Runs CSS transitions faster (rate 10 = ten times), so suites that need many slides stay quick.
+async function speedUpSlides(page, rate = 10) {
+  const cdp = await page.context().newCDPSession(page);
+  await cdp.send('Animation.enable');
+  await cdp.send('Animation.setPlaybackRate', { playbackRate: rate });
+  return cdp;
+}
+
+// Builds the strips the way the story renderer does when its output is not in the page yet:
+// a strip wrapper with its strip at the foot of every story and financials panel, then buildStrips.
+async function ensureStrips(page) {
+  await page.evaluate(() => {
+    if (document.querySelector('.story-chip')) return;
+    document.querySelectorAll('.story-panel, .financials-panel').forEach((panel) => {
+      const stripId = panel.id.replace('panel-', 'strip-');
+      if (document.getElementById(stripId)) return;
+      panel.insertAdjacentHTML(
+        'beforeend',
+        `<div class="story-strip-wrapper"><div class="story-strip-label">Discover more stories</div><div class="story-strip" id="${stripId}"></div></div>`
+      );
+    });
+    buildStrips();
+  });
+}
+
+module.exports = {
+  REPO_ROOT,
+  startServer,
+  startSuite,
+  openReport,
+  seededRandom,
+  navState,
+  waitForRest,
+  startFrames,
+  moveTo,
+  speedUpSlides,
+  ensureStrips,
+  sleep,
+};

@@ -1,0 +1,253 @@
+// Navigation: the lock, the history with its back labels, the bar's indicator and dots, strip seeding.
+'use strict';
+
+const { describe, it, before, after } = require('node:test');
+const assert = require('node:assert/strict');
+const { startSuite, openReport, navState, waitForRest, moveTo, speedUpSlides, ensureStrips } = require('./helpers');
+
+// Texts of the page's back labels, the indicator, and the lit dots.
+function barState(page) {
+  return page.evaluate(() => ({
+    labels: Array.from(document.querySelectorAll('.back-label')).map((el) => el.textContent),
+    indicator: document.getElementById('bar-page-indicator').textContent,
+    litDots: Array.from(document.querySelectorAll('.dot')).flatMap((d, i) => (d.classList.contains('active') ? [i] : [])),
+    onLight: document.getElementById('progress-dots').classList.contains('on-light'),
+  }));
+}
+
+describe('navigation', () => {
+  let suite;
+  before(async () => {
+    suite = await startSuite();
+  });
+  after(async () => {
+    await suite.close();
+  });
+
+  it('starts on the cover with an empty history and every back label "Cover"', async () => {
+    const { page, context, errors } = await openReport(suite);
+    const s = await navState(page);
+    assert.deepEqual([s.col, s.row, s.locked, s.history, s.inlineTransform], [0, 0, false, [], '']);
+    const bar = await barState(page);
+    assert.equal(bar.indicator, '');
+    assert.deepEqual(bar.litDots, [0]);
+    assert.equal(bar.onLight, false);
+    assert.ok(bar.labels.length >= 2, 'leadership and financials back buttons carry labels');
+    assert.ok(bar.labels.every((t) => t === 'Cover'));
+    assert.deepEqual(errors, []);
+    await context.close();
+  });
+
+  it('goTo to the panel in view only closes the overlay and refreshes the bar', async () => {
+    const { page, context } = await openReport(suite);
+    await page.click('#hamburger');
+    assert.equal((await barState(page)).indicator, 'Stories');
+    await page.evaluate(() => goTo(0, 0));
+    const s = await navState(page);
+    assert.deepEqual([s.locked, s.history, s.inlineTransform], [false, [], '']);
+    assert.equal(await page.evaluate(() => document.getElementById('pages-overlay').classList.contains('visible')), false);
+    assert.equal((await barState(page)).indicator, '');
+    await context.close();
+  });
+
+  it('drops every request that arrives during a move, from any source', async () => {
+    // With the clock paused the move stays accepted (its frames wait for the clock) until released below.
+    const { page, context } = await openReport(suite, { clock: true });
+    await page.evaluate(() => goTo(1, 0));
+    // A key, a dot, the overlay's thumbnails and back all arrive while the slide runs.
+    await page.keyboard.press('ArrowRight');
+    await page.evaluate(() => {
+      document.querySelectorAll('.dot')[6].click();
+      goBack();
+      goToHome();
+      toggleOverlay();
+      document.querySelectorAll('.page-thumb')[4].click();
+    });
+    const during = await navState(page);
+    assert.deepEqual([during.col, during.row, during.locked], [1, 0, true]);
+    // The refused thumbnail click leaves the overlay open.
+    assert.equal(await page.evaluate(() => document.getElementById('pages-overlay').classList.contains('visible')), true);
+    await waitForRest(page);
+    await page.clock.runFor(1000);
+    const s = await navState(page);
+    assert.deepEqual([s.col, s.row, s.history], [1, 0, [[0, 0]]]);
+    await context.close();
+  });
+
+  it('walks the history back with keys and back buttons, labels following', async () => {
+    const { page, context } = await openReport(suite);
+    await speedUpSlides(page);
+    await page.keyboard.press('ArrowRight');
+    await waitForRest(page);
+    await page.keyboard.press('ArrowRight');
+    await waitForRest(page);
+    let s = await navState(page);
+    assert.deepEqual([s.col, s.row, s.history], [2, 0, [[0, 0], [1, 0]]]);
+    assert.ok((await barState(page)).labels.every((t) => t === 'CEO / COO Message'));
+
+    await page.evaluate(() => goBack());
+    await waitForRest(page);
+    s = await navState(page);
+    assert.deepEqual([s.col, s.row, s.history], [1, 0, [[0, 0]]]);
+    assert.ok((await barState(page)).labels.every((t) => t === 'Cover'));
+
+    // The leadership panel's own button goes back through the history, whatever its markup said.
+    await page.evaluate(() => document.querySelector('#panel-ceo .back-btn').click());
+    await waitForRest(page);
+    s = await navState(page);
+    assert.deepEqual([s.col, s.row, s.history], [0, 0, []]);
+
+    // Back with an empty history stays on the cover: no lock, no slide.
+    await page.evaluate(() => goBack());
+    s = await navState(page);
+    assert.deepEqual([s.col, s.row, s.locked, s.history], [0, 0, false, []]);
+    await context.close();
+  });
+
+  it('pushes the position left on jumps by thumbnail and dot', async () => {
+    const { page, context } = await openReport(suite);
+    await speedUpSlides(page);
+    await page.click('#hamburger');
+    await page.locator('.page-thumb', { hasText: 'Stories from the Field' }).click();
+    await waitForRest(page);
+    let s = await navState(page);
+    assert.deepEqual([s.col, s.row, s.history], [5, 0, [[0, 0]]]);
+    assert.ok((await barState(page)).labels.every((t) => t === 'Cover'));
+
+    await page.locator('.dot').nth(8).click();
+    await waitForRest(page);
+    s = await navState(page);
+    assert.deepEqual([s.col, s.row, s.history], [8, 0, [[0, 0], [5, 0]]]);
+    assert.ok((await barState(page)).labels.every((t) => t === 'Stories from the Field'));
+
+    await page.evaluate(() => goBack());
+    await waitForRest(page);
+    assert.deepEqual((await navState(page)).col, 5);
+    await page.evaluate(() => goBack());
+    await waitForRest(page);
+    s = await navState(page);
+    assert.deepEqual([s.col, s.row, s.history], [0, 0, []]);
+    await context.close();
+  });
+
+  it('the contents "Cover" button goes to the cover with a history entry', async () => {
+    const { page, context } = await openReport(suite);
+    await speedUpSlides(page);
+    await page.keyboard.press('ArrowDown');
+    await waitForRest(page);
+    const up = page.locator('#panel-contents .back-btn.up');
+    assert.equal(await up.textContent(), 'Cover');
+    await up.click();
+    await waitForRest(page);
+    let s = await navState(page);
+    assert.deepEqual([s.col, s.row, s.history], [0, 0, [[0, 0], [0, 1]]]);
+    await page.keyboard.press('ArrowRight');
+    await waitForRest(page);
+    await page.evaluate(() => goBack());
+    await waitForRest(page);
+    s = await navState(page);
+    assert.deepEqual([s.col, s.row, s.history], [0, 0, [[0, 0], [0, 1]]]);
+    // The fixed button keeps its own label whatever the history holds.
+    assert.equal(await up.textContent(), 'Cover');
+    await context.close();
+  });
+
+  it('a second back during the first back slide leaves the history as it was', async () => {
+    const { page, context } = await openReport(suite);
+    await speedUpSlides(page);
+    await moveTo(page, 3, 0);
+    await moveTo(page, 6, 0);
+    const s = await page.evaluate(() => {
+      goBack();
+      goBack();
+      return navHistory.map((p) => [p.col, p.row]);
+    });
+    assert.deepEqual(s, [[0, 0]]);
+    await waitForRest(page);
+    assert.deepEqual((await navState(page)).col, 3);
+    assert.ok((await barState(page)).labels.every((t) => t === 'Cover'));
+    await context.close();
+  });
+
+  it('writes the indicator, the lit dot and the dark dots for every position', async () => {
+    const { page, context } = await openReport(suite);
+    await speedUpSlides(page, 20);
+    const pages = await page.evaluate(() => PAGES.map((p, i) => ({ i, col: p.col, row: p.row, light: !!p.light })));
+    for (const p of pages) {
+      await moveTo(page, p.col, p.row);
+      const bar = await barState(page);
+      let text = '';
+      if (p.row === 0 && p.col > 0) text = `${p.col} / 9`;
+      if (p.row === 1 && p.col === 0) text = 'Contents';
+      assert.equal(bar.indicator, text, `indicator at (${p.col},${p.row})`);
+      assert.deepEqual(bar.litDots, p.row === 0 ? [p.i] : [], `dots at (${p.col},${p.row})`);
+      assert.equal(bar.onLight, p.light, `dark dots at (${p.col},${p.row})`);
+    }
+    await context.close();
+  });
+
+  it('slides to a position without a panel and shows it by the position rule', async () => {
+    const { page, context, errors } = await openReport(suite);
+    await speedUpSlides(page);
+    await moveTo(page, 8, 0);
+    const during = await page.evaluate(() => {
+      goTo(9, 0);
+      return Array.from(document.querySelectorAll('.panel.active')).map((el) => el.id);
+    });
+    assert.deepEqual(during, ['panel-community']);
+    await waitForRest(page);
+    const s = await navState(page);
+    assert.deepEqual([s.col, s.row, s.tx], [9, 0, -11520]);
+    const bar = await barState(page);
+    assert.deepEqual([bar.indicator, bar.litDots, bar.onLight], ['9 / 9', [], false]);
+    assert.deepEqual(errors, []);
+    await context.close();
+  });
+
+  it('seeds the strip of the panel reached 580 ms after the move', async () => {
+    const { page, context } = await openReport(suite, { clock: true });
+    await ensureStrips(page);
+    await page.evaluate(() => {
+      window.__scrolls = [];
+      const original = Element.prototype.scrollTo;
+      Element.prototype.scrollTo = function (opts) {
+        if (this.classList.contains('story-strip')) window.__scrolls.push([this.id, opts.left, opts.behavior]);
+        return original.apply(this, arguments);
+      };
+    });
+    const cases = [
+      // [col, row, strip, requested offset]
+      [5, 0, 'strip-story4', 254],
+      [1, 0, 'strip-ceo', 0],
+      [8, 1, 'strip-financials', 0],
+      [9, 1, 'strip-story3', 1270],
+    ];
+    for (const [col, row, strip, offset] of cases) {
+      await page.evaluate(() => {
+        window.__scrolls = [];
+      });
+      await page.evaluate(([c, r]) => goTo(c, r), [col, row]);
+      await waitForRest(page);
+      await page.clock.runFor(500);
+      assert.deepEqual(await page.evaluate(() => window.__scrolls), [], 'not before 580 ms');
+      await page.clock.runFor(100);
+      // goTo's closing of the overlay also re-seeds the panel being left; only the new one is checked.
+      const scrolls = await page.evaluate((id) => window.__scrolls.filter((s) => s[0] === id), strip);
+      assert.deepEqual(scrolls, [[strip, offset, 'smooth']], `at (${col},${row})`);
+    }
+    // The browser stops the offset at the end of the strip's range.
+    await page.waitForFunction(() => {
+      const s = document.getElementById('strip-story3');
+      return s.scrollLeft > 0 && s.scrollLeft === s.scrollWidth - s.clientWidth;
+    });
+
+    // Escape with the overlay closed refreshes the bar, which re-seeds the strip in view.
+    await page.evaluate(() => {
+      window.__scrolls = [];
+    });
+    await page.keyboard.press('Escape');
+    await page.clock.runFor(600);
+    assert.deepEqual(await page.evaluate(() => window.__scrolls), [['strip-story3', 1270, 'smooth']]);
+    await context.close();
+  });
+});

@@ -1,0 +1,116 @@
+// The bottom bar's menu, the page overlay with its thumbnail grid and preloading, and the progress dots.
+
+// What the bar's middle says while the overlay is open.
+const OVERLAY_INDICATOR = 'Stories';
+// Thumbnail pictures are fetched one after another, this far apart.
+const PRELOAD_STAGGER_MS = 80;
+// Preloading waits for an idle moment, at most this long.
+const PRELOAD_IDLE_TIMEOUT_MS = 3000;
+// Without idle callbacks, preloading starts this long after the grid is built.
+const PRELOAD_FALLBACK_MS = 1500;
+// The check mark drawn inside every read marker.
+const CHECK_ICON = '<svg viewBox="0 0 24 24" fill="none" stroke="#fff" stroke-width="3.5" stroke-linecap="round" stroke-linejoin="round"><polyline points="20 6 9 17 4 12"/></svg>';
+
+// Escapes text of the page table for use in markup and attributes.
+function escapeHtml(text) {
+  return String(text)
+    .replace(/&/g, '&amp;')
+    .replace(/</g, '&lt;')
+    .replace(/>/g, '&gt;')
+    .replace(/"/g, '&quot;')
+    .replace(/'/g, '&#39;');
+}
+
+// A read marker for a panel; shown by the reading progress once the panel is read.
+function readMarkerHtml(panelId) {
+  return `<div class="read-check" data-marker-for="${escapeHtml(panelId)}">${CHECK_ICON}</div>`;
+}
+
+function toggleOverlay() {
+  const overlay = document.getElementById('pages-overlay');
+  if (!overlay) return;
+  const open = overlay.classList.toggle('visible');
+  const button = document.getElementById('hamburger');
+  if (button) button.classList.toggle('open', open);
+  if (open) {
+    const indicator = document.getElementById('bar-page-indicator');
+    if (indicator) indicator.textContent = OVERLAY_INDICATOR;
+  } else {
+    updateUI();
+  }
+}
+
+// Closes the overlay (also when it is already closed) and refreshes the bar.
+function closeOverlay() {
+  const overlay = document.getElementById('pages-overlay');
+  if (overlay) overlay.classList.remove('visible');
+  const button = document.getElementById('hamburger');
+  if (button) button.classList.remove('open');
+  updateUI();
+}
+
+/*
+ * The overlay's pages: the cover, the contents, then the feature row (unless inMenu is false), then
+ * other rows' panels whose inMenu is true. Column 0 of every row appears only through the first two.
+ */
+function overlayPages() {
+  const list = [];
+  const cover = pageAt(0, 0);
+  const contents = pageAt(0, 1);
+  if (cover) list.push(cover);
+  if (contents) list.push(contents);
+  for (const page of PAGES) {
+    if (page.col === 0) continue;
+    if (page.row === 0 ? page.inMenu !== false : page.inMenu === true) list.push(page);
+  }
+  return list;
+}
+
+function buildPagesGrid() {
+  const grid = document.getElementById('pages-grid');
+  if (!grid) return;
+  const pages = overlayPages();
+  grid.innerHTML = pages
+    .map(
+      (page) => `<div class="page-thumb" style="background-image:url('${escapeHtml(page.img)}')" onclick="goTo(${page.col},${page.row})">` +
+        '<div class="page-thumb-img"></div>' +
+        readMarkerHtml(page.id) +
+        '<div class="page-thumb-label"><div class="page-thumb-pill">' +
+        `<span class="page-thumb-num">${escapeHtml(page.num)}</span>` +
+        `<span class="page-thumb-title">${escapeHtml(page.title)}</span>` +
+        '</div></div></div>'
+    )
+    .join('');
+  schedulePreload(pages.map((page) => page.img).filter(Boolean));
+}
+
+// Fetches the thumbnail pictures ahead of use once the page is idle, so they do not compete
+// with the pictures of the first panels.
+function schedulePreload(sources) {
+  const fetchPicture = (src) => {
+    new Image().src = src;
+  };
+  const preload = () => {
+    sources.forEach((src, i) => {
+      if (i === 0) fetchPicture(src);
+      else setTimeout(fetchPicture, i * PRELOAD_STAGGER_MS, src);
+    });
+  };
+  if (typeof window.requestIdleCallback === 'function') {
+    window.requestIdleCallback(preload, { timeout: PRELOAD_IDLE_TIMEOUT_MS });
+  } else {
+    setTimeout(preload, PRELOAD_FALLBACK_MS);
+  }
+}
+
+// One dot per feature-row panel, in table order; dot i stands for table entry i.
+function buildDots() {
+  const box = document.getElementById('progress-dots');
+  if (!box) return;
+  box.innerHTML = PAGES.filter((page) => page.row === 0)
+    .map(
+      (page, i) =>
+        `<div class="dot${i === 0 ? ' active' : ''}" title="${escapeHtml(page.title)}" onclick="goTo(${page.col},${page.row})"></div>`
+    )
+    .join('');
+}

@@ -1,0 +1,167 @@
+// Moves between panels: goTo with its slide and lock, the history, back buttons and the bar refresh.
+
+// The canvas's transition while it slides.
+const EASING = 'transform 0.52s cubic-bezier(0.77, 0, 0.175, 1)';
+// Releases the lock if the end of a slide is never reported.
+const NAV_FALLBACK_MS = 700;
+// Pitch of the chips in a strip: chip width 240 plus the strip's gap 14.
+const CHIP_W = 254;
+// Strips are re-seeded a little after the 0.52 s slide has ended.
+const STRIP_SEED_MS = 580;
+// Fixed denominator of the page indicator on the feature row.
+const INDICATOR_TOTAL = 9;
+
+// Grid position of the panel in view; assigned only by goTo.
+let currentCol = 0;
+let currentRow = 0;
+// Positions left by forward moves; goBack pops them.
+const navHistory = [];
+// One move at a time: held from the acceptance of a move until its slide has ended.
+let navLocked = false;
+let _navFallback = null;
+
+// The single entry point for moving; pushHistory defaults to true.
+function goTo(col, row, pushHistory = true) {
+  if (navLocked) return;
+  closeOverlay();
+  if (col === currentCol && row === currentRow) return;
+
+  navLocked = true;
+  if (pushHistory) navHistory.push({ col: currentCol, row: currentRow });
+
+  const from = currentPage();
+  currentCol = col;
+  currentRow = row;
+  const to = currentPage();
+
+  // Only the origin and the destination are painted while the canvas slides.
+  for (const page of PAGES) {
+    const el = document.getElementById(page.id);
+    if (!el) continue;
+    el.classList.toggle('active', page === from || page === to);
+  }
+  updateUI();
+
+  // The first frame applies the destination's visibility, the second paints it; then the slide starts.
+  // The offset is worked out at that moment, so a resize during the wait cannot send the canvas to
+  // the old window size's position.
+  requestAnimationFrame(() => {
+    requestAnimationFrame(() => {
+      const { vw, vh } = panelSize();
+      animateCanvas(-col * vw, -row * vh);
+    });
+  });
+}
+
+// Starts the slide of the canvas to (tx, ty) and arms the fallback that releases the lock.
+function animateCanvas(tx, ty) {
+  navLocked = true;
+  canvas.style.transition = EASING;
+  canvas.style.transform = `translate(${tx}px, ${ty}px)`;
+  clearTimeout(_navFallback);
+  _navFallback = setTimeout(() => {
+    _navFallback = null;
+    navLocked = false;
+  }, NAV_FALLBACK_MS);
+}
+
+// End of a slide: only the canvas's own transform counts, not transitions bubbling from panels.
+function onCanvasTransitionEnd(event) {
+  if (event.target !== canvas || event.propertyName !== 'transform') return;
+  navLocked = false;
+  clearTimeout(_navFallback);
+  _navFallback = null;
+  updateActive();
+}
+
+// Returns the way the reader came; with an empty history, to the cover.
+function goBack() {
+  if (navLocked) return;
+  const pos = navHistory.pop();
+  if (pos) goTo(pos.col, pos.row, false);
+  else goTo(0, 0, false);
+}
+
+function goToHome() {
+  goTo(0, 0);
+}
+
+// What the bar's middle says for a position.
+function indicatorText(col, row) {
+  if (row === 0 && col >= 1) return `${col} / ${INDICATOR_TOTAL}`;
+  if (row === 1 && col === 0) return 'Contents';
+  return '';
+}
+
+// Refreshes the indicator, the dots, the back labels and, a little later, the strip of the panel in view.
+function updateUI() {
+  const page = currentPage();
+  const idx = page ? PAGES.indexOf(page) : -1;
+
+  const indicator = document.getElementById('bar-page-indicator');
+  if (indicator) indicator.textContent = indicatorText(currentCol, currentRow);
+
+  const dots = document.querySelectorAll('.dot');
+  dots.forEach((dot, i) => dot.classList.toggle('active', i === idx));
+  const dotsBox = document.getElementById('progress-dots');
+  if (dotsBox) dotsBox.classList.toggle('on-light', !!(page && page.light));
+
+  const top = navHistory[navHistory.length - 1];
+  const back = top ? pageAt(top.col, top.row) : null;
+  const label = back ? back.title : 'Cover';
+  document.querySelectorAll('.back-label').forEach((el) => {
+    el.textContent = label;
+  });
+
+  if (page) {
+    const panelId = page.id;
+    const col = currentCol;
+    setTimeout(() => seedStrips(panelId, col), STRIP_SEED_MS);
+  }
+}
+
+// Scrolls every strip of a panel so the chip nearest two columns left of col comes first.
+function seedStrips(panelId, col) {
+  const panel = document.getElementById(panelId);
+  if (!panel) return;
+  const target = Math.max(0, col - 2);
+  panel.querySelectorAll('.story-strip').forEach((strip) => {
+    const chips = strip.querySelectorAll('.story-chip');
+    if (chips.length === 0) return;
+    let best = 0;
+    let bestDist = Infinity;
+    chips.forEach((chip, i) => {
+      const attr = chip.getAttribute('data-col');
+      const dist = attr === null ? Infinity : Math.abs(Number(attr) - target);
+      if (dist < bestDist) {
+        best = i;
+        bestDist = dist;
+      }
+    });
+    strip.scrollTo({ left: best * CHIP_W, behavior: 'smooth' });
+  });
+}
+
+/*
+ * Turns the back buttons written in the page into history-following ones: the first text holding
+ * more than white space becomes a back-label, and the click goes back through the history.
+ * The contents panel's fixed button (class "up") keeps its label and its move to the cover.
+ */
+function initBackButtons() {
+  document.querySelectorAll('.back-btn:not(.up)').forEach((btn) => {
+    if (!btn.querySelector('.back-label')) {
+      const label = document.createElement('span');
+      label.className = 'back-label';
+      label.textContent = 'Cover';
+      const text = Array.from(btn.childNodes).find(
+        (node) => node.nodeType === Node.TEXT_NODE && node.textContent.trim() !== ''
+      );
+      if (text) btn.replaceChild(label, text);
+      else btn.appendChild(label);
+    }
+    btn.onclick = () => goBack();
+  });
+}
+
+canvas.addEventListener('transitionend', onCanvasTransitionEnd);
+initBackButtons();

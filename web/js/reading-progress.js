@@ -1,0 +1,69 @@
+// Reading progress: the set of read panels in local storage, the percentage viewed and the read markers.
+(function () {
+  const STORAGE_KEY = 'vrel-visited';
+  const PROGRESS_TEXT = '% Report Viewed';
+  // The cover and the contents panel can be read but never count towards the percentage.
+  const UNCOUNTED = ['panel-cover', 'panel-contents'];
+  const PROGRESS_IDS = ['cvr-progress-text', 'contents-progress-text', 'overlay-progress-text'];
+
+  // Ids of the panels that count.
+  function countable() {
+    return PAGES.map((page) => page.id).filter((id) => !UNCOUNTED.includes(id));
+  }
+
+  // The read ids in the order first read; a missing, unreadable or damaged value reads as empty.
+  function loadVisited() {
+    try {
+      const parsed = JSON.parse(localStorage.getItem(STORAGE_KEY));
+      if (!Array.isArray(parsed)) return [];
+      return parsed.filter((id) => typeof id === 'string');
+    } catch (err) {
+      return [];
+    }
+  }
+
+  // A failed write is ignored: the markers show what storage holds.
+  function saveVisited(visited) {
+    try {
+      localStorage.setItem(STORAGE_KEY, JSON.stringify(visited));
+    } catch (err) {
+      // Storage full or unavailable.
+    }
+  }
+
+  // Whole percent of the countable panels read, halves rounding up.
+  function calcProgress(visited) {
+    const ids = countable();
+    if (ids.length === 0) return 0;
+    const seen = ids.filter((id) => visited.includes(id)).length;
+    return Math.round((seen / ids.length) * 100);
+  }
+
+  function renderReadMarkers() {
+    const visited = loadVisited();
+    const read = new Set(visited);
+    const markers = document.querySelectorAll('[data-marker-for]');
+    for (let i = 0; i < markers.length; i++) {
+      const marker = markers[i];
+      marker.classList.toggle('show', read.has(marker.getAttribute('data-marker-for')));
+    }
+    const label = calcProgress(visited) + PROGRESS_TEXT;
+    for (const id of PROGRESS_IDS) {
+      const el = document.getElementById(id);
+      if (el) el.textContent = label;
+    }
+  }
+
+  function updateReadingProgress(panelId) {
+    const visited = loadVisited();
+    if (!visited.includes(panelId)) visited.push(panelId);
+    saveVisited(visited);
+    renderReadMarkers();
+  }
+
+  window.renderReadMarkers = renderReadMarkers;
+  window.updateReadingProgress = updateReadingProgress;
+
+  // Once every script has built its markers (strips, heroes, cards), refresh them all.
+  document.addEventListener('DOMContentLoaded', renderReadMarkers);
+})();
