@@ -53,6 +53,26 @@ describe('bar and page overlay', () => {
     await context.close();
   });
 
+  it('lists the feature row before the other rows, whatever the table order', async () => {
+    const { page, context } = await openReport(suite);
+    // A page table whose later rows are interleaved with the feature row: rebuilt from it, the
+    // overlay still lists the cover, the contents, the feature row, then the other rows' listed panels.
+    const titles = await page.evaluate(() => {
+      const extra = [
+        { col: 10, row: 1, id: 'x-listed-row1', num: '', title: 'Row 1 listed', img: 'a.jpg', inMenu: true },
+        { col: 0, row: 2, id: 'x-col0-row2', num: '', title: 'Row 2 column 0', img: 'b.jpg', inMenu: true },
+        { col: 1, row: 2, id: 'x-listed-row2', num: '', title: 'Row 2 listed', img: '', inMenu: true },
+        { col: 2, row: 2, id: 'x-unlisted-row2', num: '', title: 'Row 2 unlisted', img: 'c.jpg' },
+      ];
+      PAGES.splice(2, 0, ...extra);
+      PAGES.push({ col: 9, row: 0, id: 'x-hidden-row0', num: '08', title: 'Row 0 hidden', img: 'd.jpg', inMenu: false });
+      buildPagesGrid();
+      return Array.from(document.querySelectorAll('#pages-grid .page-thumb-title')).map((el) => el.textContent);
+    });
+    assert.deepEqual(titles, [...OVERLAY_TITLES, 'Row 1 listed', 'Row 2 listed']);
+    await context.close();
+  });
+
   it('opens with "Stories" in the bar and closes back to the panel\'s indicator', async () => {
     const { page, context } = await openReport(suite);
     await speedUpSlides(page);

@@ -158,9 +158,10 @@ async function startFrames(page) {
 /*
  * Waits until the lock is released. On a page with the paused clock it first runs the clock by 40 ms,
  * for the two animation frames before the slide; the slide's transition runs in real time.
- * Returns the real milliseconds waited.
+ * Returns the real milliseconds waited. The limit only guards against a lock that never drops; it
+ * is generous so that a loaded machine still passes.
  */
-async function waitForRest(page, { limitMs = 3000 } = {}) {
+async function waitForRest(page, { limitMs = 10000 } = {}) {
   const start = Date.now();
   await startFrames(page);
   for (;;) {

@@ -81,9 +81,13 @@ describe('keys', () => {
 
   it('a held key moves one panel per slide: repeats during a slide are dropped', async () => {
     await moveTo(page, 0, 0);
-    await page.keyboard.down('ArrowRight');
-    for (let i = 0; i < 5; i++) await page.keyboard.down('ArrowRight');
-    await page.keyboard.up('ArrowRight');
+    // The press and its auto-repeats arrive in one task, as a held key's do within a slide, so the
+    // result does not depend on how fast this machine delivers separate key presses.
+    await page.evaluate(() => {
+      for (let i = 0; i < 6; i++) {
+        document.dispatchEvent(new KeyboardEvent('keydown', { key: 'ArrowRight', repeat: i > 0, bubbles: true }));
+      }
+    });
     await settle(page);
     assert.equal((await navState(page)).col, 1);
   });

@@ -104,6 +104,19 @@ describe('reading progress', () => {
     });
   }
 
+  it('takes a stored array as it is: foreign entries never count, match no marker and are kept', async () => {
+    const stored = '["panel-ceo",7,null,{"id":"panel-story1"},["panel-story2"],"panel-unknown"]';
+    const { page, context, errors } = await openReport(suite, { clock: true, storage: { 'vrel-visited': stored } });
+    let p = await progress(page);
+    assert.deepEqual([p.texts, p.shown], [texts(6), ['panel-ceo']]);
+    await page.clock.runFor(4000);
+    p = await progress(page);
+    assert.deepEqual(JSON.parse(p.stored), [...JSON.parse(stored), 'panel-cover']);
+    assert.deepEqual([p.texts, p.shown], [texts(6), ['panel-ceo', 'panel-cover']]);
+    assert.deepEqual(errors, []);
+    await context.close();
+  });
+
   it('keeps the marks and the percentage across a restart', async () => {
     const stored = JSON.stringify(['panel-ceo', 'panel-story3', 'panel-financials', 'panel-by-the-numbers', 'panel-maiden', 'panel-catch', 'panel-story6']);
     const { page, context } = await openReport(suite, { storage: { 'vrel-visited': stored } });

@@ -131,10 +131,8 @@ class Model {
 
   overlayPages() {
     const list = [this.pageAt(0, 0), this.pageAt(0, 1)].filter(Boolean);
-    for (const p of this.pages) {
-      if (p.col === 0) continue;
-      if (p.row === 0 ? p.inMenu !== false : p.inMenu === true) list.push(p);
-    }
+    list.push(...this.pages.filter((p) => p.row === 0 && p.col !== 0 && p.inMenu !== false));
+    list.push(...this.pages.filter((p) => p.row !== 0 && p.col !== 0 && p.inMenu === true));
     return list;
   }
 

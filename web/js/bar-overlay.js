@@ -50,8 +50,9 @@ function closeOverlay() {
 }
 
 /*
- * The overlay's pages: the cover, the contents, then the feature row (unless inMenu is false), then
- * other rows' panels whose inMenu is true. Column 0 of every row appears only through the first two.
+ * The overlay's pages: the cover, the contents, then every feature-row panel (unless inMenu is false),
+ * then the panels of the other rows whose inMenu is true, each group in table order. Column 0 of
+ * every row appears only through the first two.
  */
 function overlayPages() {
   const list = [];
@@ -60,8 +61,10 @@ function overlayPages() {
   if (cover) list.push(cover);
   if (contents) list.push(contents);
   for (const page of PAGES) {
-    if (page.col === 0) continue;
-    if (page.row === 0 ? page.inMenu !== false : page.inMenu === true) list.push(page);
+    if (page.row === 0 && page.col !== 0 && page.inMenu !== false) list.push(page);
+  }
+  for (const page of PAGES) {
+    if (page.row !== 0 && page.col !== 0 && page.inMenu === true) list.push(page);
   }
   return list;
 }

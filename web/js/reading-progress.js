@@ -11,12 +11,15 @@
     return PAGES.map((page) => page.id).filter((id) => !UNCOUNTED.includes(id));
   }
 
-  // The read ids in the order first read; a missing, unreadable or damaged value reads as empty.
+  /*
+   * The read ids in the order first read; a missing or unreadable value, text that is not JSON and
+   * JSON that is not an array read as empty. An array is taken as stored: entries that name no panel
+   * are kept (the set only grows) and simply never match a marker or count.
+   */
   function loadVisited() {
     try {
       const parsed = JSON.parse(localStorage.getItem(STORAGE_KEY));
-      if (!Array.isArray(parsed)) return [];
-      return parsed.filter((id) => typeof id === 'string');
+      return Array.isArray(parsed) ? parsed : [];
     } catch (err) {
       return [];
     }
