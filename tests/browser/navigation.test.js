@@ -152,6 +152,24 @@ describe('navigation', () => {
     await context.close();
   });
 
+  it('the late end of a slide the fallback gave up on does not release the next move', async () => {
+    // With the clock paused the second move waits in its two-frame wait while the first slide's
+    // transitionend arrives, as it can on a busy machine after the 700 ms fallback has fired.
+    const { page, context } = await openReport(suite, { clock: true });
+    await page.evaluate(() => goTo(1, 0));
+    await page.clock.runFor(40); // the two frames: the first slide starts
+    const s = await page.evaluate(() => {
+      navLocked = false; // what the fallback does when the slide outlasts it
+      goTo(2, 0);
+      canvas.dispatchEvent(new TransitionEvent('transitionend', { propertyName: 'transform', bubbles: true }));
+      return { locked: navLocked, painted: document.querySelectorAll('.panel.active').length };
+    });
+    assert.deepEqual(s, { locked: true, painted: 2 });
+    await waitForRest(page);
+    assert.equal((await navState(page)).col, 2);
+    await context.close();
+  });
+
   it('a second back during the first back slide leaves the history as it was', async () => {
     const { page, context } = await openReport(suite);
     await speedUpSlides(page);

@@ -107,7 +107,7 @@ function updateActive() {
   }
 }
 
-// Keeps the panel in view in view at the new size, without a slide.
+// Keeps the panel in view at the new size, without a slide.
 function onWindowResize() {
   layoutPanels();
   const { vw, vh } = panelSize();

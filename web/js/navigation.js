@@ -19,6 +19,9 @@ const navHistory = [];
 // One move at a time: held from the acceptance of a move until its slide has ended.
 let navLocked = false;
 let _navFallback = null;
+// True from the start of the accepted move's slide until it ends: the end of an older slide (one
+// the fallback already gave up on) must not release the lock of a move still waiting to slide.
+let _slideRunning = false;
 
 // The single entry point for moving; pushHistory defaults to true.
 function goTo(col, row, pushHistory = true) {
@@ -27,6 +30,7 @@ function goTo(col, row, pushHistory = true) {
   if (col === currentCol && row === currentRow) return;
 
   navLocked = true;
+  _slideRunning = false;
   if (pushHistory) navHistory.push({ col: currentCol, row: currentRow });
 
   const from = currentPage();
@@ -56,6 +60,7 @@ function goTo(col, row, pushHistory = true) {
 // Starts the slide of the canvas to (tx, ty) and arms the fallback that releases the lock.
 function animateCanvas(tx, ty) {
   navLocked = true;
+  _slideRunning = true;
   canvas.style.transition = EASING;
   canvas.style.transform = `translate(${tx}px, ${ty}px)`;
   clearTimeout(_navFallback);
@@ -67,7 +72,8 @@ function animateCanvas(tx, ty) {
 
 // End of a slide: only the canvas's own transform counts, not transitions bubbling from panels.
 function onCanvasTransitionEnd(event) {
-  if (event.target !== canvas || event.propertyName !== 'transform') return;
+  if (event.target !== canvas || event.propertyName !== 'transform' || !_slideRunning) return;
+  _slideRunning = false;
   navLocked = false;
   clearTimeout(_navFallback);
   _navFallback = null;
