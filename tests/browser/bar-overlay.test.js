@@ -1,9 +1,9 @@
 // Bottom bar, page overlay, progress dots and story strips.
 'use strict';
 
-const { describe, it, before, after } = require('node:test');
+const { describe, it, before } = require('node:test');
 const assert = require('node:assert/strict');
-const { startSuite, openReport, navState, waitForRest, moveTo, speedUpSlides, ensureStrips, sleep } = require('./helpers');
+const { useSuite, openReport, navState, waitForRest, moveTo, speedUpSlides, ensureStrips, sleep } = require('./helpers');
 
 const OVERLAY_TITLES = [
   'Cover',
@@ -26,13 +26,7 @@ function overlayState(page) {
 }
 
 describe('bar and page overlay', () => {
-  let suite;
-  before(async () => {
-    suite = await startSuite();
-  });
-  after(async () => {
-    await suite.close();
-  });
+  const suite = useSuite();
 
   it('lists nine thumbnails in order, each with its number, title, picture and marker', async () => {
     const { page, context } = await openReport(suite);
@@ -195,13 +189,7 @@ describe('bar and page overlay', () => {
 });
 
 describe('progress dots', () => {
-  let suite;
-  before(async () => {
-    suite = await startSuite();
-  });
-  after(async () => {
-    await suite.close();
-  });
+  const suite = useSuite();
 
   it('stand for the nine feature-row panels, with titles as tooltips, and jump to them', async () => {
     const { page, context } = await openReport(suite);
@@ -227,17 +215,11 @@ describe('progress dots', () => {
 });
 
 describe('story strips', () => {
-  let suite;
+  const suite = useSuite();
   let page;
-  let context;
   before(async () => {
-    suite = await startSuite();
-    ({ page, context } = await openReport(suite, { clock: true }));
+    ({ page } = await openReport(suite, { clock: true }));
     await ensureStrips(page);
-  });
-  after(async () => {
-    await context.close();
-    await suite.close();
   });
 
   it('holds the other stories of the feature row in every strip', async () => {

@@ -1,18 +1,12 @@
 // Panel canvas: geometry, which panels are painted at rest and during a move, and resizing.
 'use strict';
 
-const { describe, it, before, after } = require('node:test');
+const { describe, it } = require('node:test');
 const assert = require('node:assert/strict');
-const { startSuite, openReport, navState, waitForRest, startFrames, moveTo, speedUpSlides, sleep } = require('./helpers');
+const { useSuite, openReport, navState, waitForRest, startFrames, moveTo, speedUpSlides, sleep } = require('./helpers');
 
 describe('panel canvas', () => {
-  let suite;
-  before(async () => {
-    suite = await startSuite();
-  });
-  after(async () => {
-    await suite.close();
-  });
+  const suite = useSuite();
 
   it('lays the grid out exactly at 1280 x 800', async () => {
     const { page, context, errors } = await openReport(suite);

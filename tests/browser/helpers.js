@@ -2,6 +2,7 @@
 // size with a controlled clock, seeded randomness and preset local storage, and slide helpers.
 'use strict';
 
+const { before, after } = require('node:test');
 const { spawn } = require('node:child_process');
 const path = require('node:path');
 const { chromium } = require('playwright-core');
@@ -73,6 +74,22 @@ async function startSuite() {
       await server.stop();
     },
   };
+}
+
+/*
+ * Starts a server and a browser before the tests of the enclosing describe block and stops them
+ * after it (which also closes every context the block opened). Returns the suite object, filled in
+ * once the block starts: pass it to openReport.
+ */
+function useSuite() {
+  const suite = {};
+  before(async () => {
+    Object.assign(suite, await startSuite());
+  });
+  after(async () => {
+    if (suite.close) await suite.close();
+  });
+  return suite;
 }
 
 // A small seeded generator (mulberry32), used in the page and in the tests alike.
@@ -207,6 +224,7 @@ module.exports = {
   REPO_ROOT,
   startServer,
   startSuite,
+  useSuite,
   openReport,
   seededRandom,
   navState,

@@ -1,9 +1,9 @@
 // Input: arrow keys, Escape, the wheel and touch swipes, with their thresholds and where they apply.
 'use strict';
 
-const { describe, it, before, after } = require('node:test');
+const { describe, it, before } = require('node:test');
 const assert = require('node:assert/strict');
-const { startSuite, openReport, navState, waitForRest, moveTo, speedUpSlides, sleep } = require('./helpers');
+const { useSuite, openReport, navState, waitForRest, moveTo, speedUpSlides, sleep } = require('./helpers');
 
 // Waits long enough for a move to start and end, if one was accepted.
 async function settle(page) {
@@ -20,17 +20,11 @@ async function swipe(cdp, x, y, dx, dy) {
 }
 
 describe('keys', () => {
-  let suite;
+  const suite = useSuite();
   let page;
-  let context;
   before(async () => {
-    suite = await startSuite();
-    ({ page, context } = await openReport(suite));
+    ({ page } = await openReport(suite));
     await speedUpSlides(page);
-  });
-  after(async () => {
-    await context.close();
-    await suite.close();
   });
 
   // [from col, from row, key, to col, to row, history entry pushed]
@@ -94,15 +88,10 @@ describe('keys', () => {
 });
 
 describe('wheel', () => {
-  let suite;
+  const suite = useSuite();
   let shared;
   before(async () => {
-    suite = await startSuite();
     shared = await openReport(suite);
-  });
-  after(async () => {
-    await shared.context.close();
-    await suite.close();
   });
 
   // [deltaX, deltaY, expected position] for a wheel event over the cover
@@ -173,16 +162,11 @@ describe('wheel', () => {
 });
 
 describe('touch', () => {
-  let suite;
+  const suite = useSuite();
   let shared;
   before(async () => {
-    suite = await startSuite();
     shared = await openReport(suite, { touch: true });
     shared.cdp = await shared.context.newCDPSession(shared.page);
-  });
-  after(async () => {
-    await shared.context.close();
-    await suite.close();
   });
 
   // [dx, dy, expected column] for a swipe that starts on the cover

@@ -1,9 +1,9 @@
 // Navigation: the lock, the history with its back labels, the bar's indicator and dots, strip seeding.
 'use strict';
 
-const { describe, it, before, after } = require('node:test');
+const { describe, it } = require('node:test');
 const assert = require('node:assert/strict');
-const { startSuite, openReport, navState, waitForRest, moveTo, speedUpSlides, ensureStrips } = require('./helpers');
+const { useSuite, openReport, navState, waitForRest, moveTo, speedUpSlides, ensureStrips } = require('./helpers');
 
 // Texts of the page's back labels, the indicator, and the lit dots.
 function barState(page) {
@@ -16,13 +16,7 @@ function barState(page) {
 }
 
 describe('navigation', () => {
-  let suite;
-  before(async () => {
-    suite = await startSuite();
-  });
-  after(async () => {
-    await suite.close();
-  });
+  const suite = useSuite();
 
   it('starts on the cover with an empty history and every back label "Cover"', async () => {
     const { page, context, errors } = await openReport(suite);

@@ -1,9 +1,9 @@
 // Reading progress: the dwell rule, the read set in local storage, the percentage and the read markers.
 'use strict';
 
-const { describe, it, before, after } = require('node:test');
+const { describe, it } = require('node:test');
 const assert = require('node:assert/strict');
-const { startSuite, openReport, waitForRest, ensureStrips } = require('./helpers');
+const { useSuite, openReport, waitForRest, ensureStrips } = require('./helpers');
 
 const PROGRESS_IDS = ['cvr-progress-text', 'contents-progress-text', 'overlay-progress-text'];
 
@@ -26,13 +26,7 @@ async function move(page, col, row) {
 const texts = (p) => Array(3).fill(`${p}% Report Viewed`);
 
 describe('reading progress', () => {
-  let suite;
-  before(async () => {
-    suite = await startSuite();
-  });
-  after(async () => {
-    await suite.close();
-  });
+  const suite = useSuite();
 
   it('starts empty and marks the cover after four seconds without counting it', async () => {
     const { page, context } = await openReport(suite, { clock: true });

@@ -3,9 +3,9 @@
 // Reproduce a failure with VREL_SOAK_SEED=<seed printed>; VREL_SOAK_STEPS sets the number of inputs.
 'use strict';
 
-const { describe, it, before, after } = require('node:test');
+const { describe, it } = require('node:test');
 const assert = require('node:assert/strict');
-const { startSuite, openReport, speedUpSlides, ensureStrips, seededRandom, sleep } = require('./helpers');
+const { useSuite, openReport, speedUpSlides, ensureStrips, seededRandom, sleep } = require('./helpers');
 
 const SEED = Number(process.env.VREL_SOAK_SEED || Date.now() % 1000000);
 const STEPS = Number(process.env.VREL_SOAK_STEPS || 2000);
@@ -197,13 +197,7 @@ function neighbours(pages, col, row) {
 }
 
 describe('soak', () => {
-  let suite;
-  before(async () => {
-    suite = await startSuite();
-  });
-  after(async () => {
-    await suite.close();
-  });
+  const suite = useSuite();
 
   it(`survives ${STEPS} random inputs against the model (seed ${SEED})`, { timeout: 300000 }, async () => {
     console.log(`soak seed ${SEED} (VREL_SOAK_SEED=${SEED} reproduces this run)`);
