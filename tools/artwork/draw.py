@@ -250,27 +250,28 @@ def fence(x0, x1, y, s, colour=CREAM):
 
 # ---------------------------------------------------------------- farm
 
-def barn(x, y, s, wall=ORANGE, roof=DARK, trim=WHITE):
-    """A gambrel-roofed barn, 1.2 wide, standing on (x, y)."""
-    inner = (
-        poly([(-0.6, 0), (-0.6, -0.62), (-0.45, -0.95), (0, -1.18), (0.45, -0.95), (0.6, -0.62), (0.6, 0)], wall) +
-        poly([(-0.68, -0.6), (-0.5, -0.98), (0, -1.25), (0.5, -0.98), (0.68, -0.6), (0.6, -0.6), (0.45, -0.93),
-              (0, -1.15), (-0.45, -0.93), (-0.6, -0.6)], roof) +
-        rect(-0.22, -0.5, 0.44, 0.5, mix(wall, DARK, 0.35)) +
-        line(-0.22, -0.5, 0.22, 0, trim, 0.035) + line(0.22, -0.5, -0.22, 0, trim, 0.035) +
-        rect(-0.22, -0.5, 0.44, 0.5, 'none', 0, 'stroke="%s" stroke-width="0.035"' % trim) +
-        rect(-0.1, -0.84, 0.2, 0.16, AMBER, 0, 'stroke="%s" stroke-width="0.03"' % trim) +
-        rect(-0.6, -0.04, 1.2, 0.04, mix(wall, DARK, 0.5))
-    )
-    return place(x, y, s, inner)
+def layer_barn(x, y, s, wall=LIGHT, roof=TEAL, length=3.2, fans=True):
+    """A long, low laying barn seen from the side, `length` wide and about 0.8 tall, on (x, y).
 
-
-def layer_barn(x, y, s, wall=LIGHT, roof=TEAL):
-    """A long, low laying barn with a row of windows and fans."""
-    inner = rect(-1.6, -0.45, 3.2, 0.45, wall) + poly([(-1.7, -0.43), (0, -0.75), (1.7, -0.43)], roof)
-    for i in range(8):
-        inner += rect(-1.45 + i * 0.38, -0.34, 0.22, 0.12, mix(AMBER, WHITE, 0.2))
-    inner += circle(1.4, -0.15, 0.09, GREYTEAL) + circle(-1.4, -0.15, 0.09, GREYTEAL)
+    Light windows in a row, a ridge vent along the roof, fans and a feed bin at the near end."""
+    L = length / 2
+    inner = shadow(0.15, 0.0, L * 1.05, opacity=0.2)
+    inner += rect(-L, -0.42, length, 0.42, wall) + rect(-L, -0.1, length, 0.1, mix(wall, DARK, 0.1))
+    inner += poly([(-L - 0.08, -0.4), (-L + 0.1, -0.68), (L - 0.1, -0.68), (L + 0.08, -0.4)], roof)
+    inner += poly([(-L + 0.1, -0.68), (L - 0.1, -0.68), (L - 0.05, -0.6), (-L + 0.05, -0.6)], mix(roof, WHITE, 0.12))
+    inner += rect(-L + 0.3, -0.76, length - 0.6, 0.08, mix(roof, DARK, 0.25), 0.02)
+    n = max(3, int(length / 0.34))
+    for i in range(n):
+        inner += rect(-L + 0.18 + i * (length - 0.36) / n, -0.33, (length - 0.36) / n * 0.55, 0.1, mix(AMBER, WHITE, 0.25), 0.015)
+    inner += rect(-L + 0.12, -0.3, 0.22, 0.3, SLATE)
+    if fans:
+        for fy in (-0.3, -0.17):
+            inner += circle(L - 0.14, fy, 0.055, mix(wall, DARK, 0.35)) + circle(L - 0.14, fy, 0.02, wall)
+    # Feed bin: a cone-bottomed silo at the end wall.
+    inner += rect(L + 0.08, -0.78, 0.2, 0.5, PALETEAL) + poly([(L + 0.08, -0.28), (L + 0.28, -0.28), (L + 0.19, -0.16)], GREYTEAL)
+    inner += path('M%.2f,-0.78 Q%.2f,-0.88 %.2f,-0.78 Z' % (L + 0.08, L + 0.18, L + 0.28), GREYTEAL)
+    inner += rect(L + 0.15, -0.16, 0.02, 0.16, SLATE) + rect(L + 0.22, -0.16, 0.02, 0.16, SLATE)
+    inner += rect(L + 0.22, -0.78, 0.06, 0.5, DARK, 0, 'fill-opacity="0.12"')
     return place(x, y, s, inner)
 
 
@@ -298,6 +299,7 @@ def hen(x, y, s, body=WHITE, flip=False, pecking=False, wing=None):
     hy = -0.62 if pecking else -0.86
     hx = 0.5 if pecking else 0.33
     inner = (
+        shadow(0.03, 0, 0.36) +
         rect(-0.05, -0.22, 0.035, 0.22, AMBER) + rect(0.06, -0.22, 0.035, 0.22, AMBER) +
         rect(-0.09, -0.02, 0.11, 0.03, AMBER) + rect(0.02, -0.02, 0.11, 0.03, AMBER) +
         path('M-0.38,-0.5 C-0.62,-0.7 -0.6,-1.0 -0.5,-1.05 C-0.45,-0.85 -0.3,-0.72 -0.18,-0.62 Z', mix(body, DARK, 0.08)) +
@@ -316,6 +318,7 @@ def hen(x, y, s, body=WHITE, flip=False, pecking=False, wing=None):
 def chick(x, y, s, colour='#f7d774', flip=False):
     """A young bird (chick or pullet) on (x, y), about s tall."""
     inner = (
+        shadow(0, 0, 0.32) +
         rect(-0.06, -0.18, 0.04, 0.18, AMBER) + rect(0.05, -0.18, 0.04, 0.18, AMBER) +
         ellipse(0, -0.42, 0.36, 0.28, colour) + circle(0.24, -0.72, 0.2, colour) +
         ellipse(-0.05, -0.42, 0.18, 0.12, mix(colour, BROWN, 0.18)) +
@@ -327,7 +330,7 @@ def chick(x, y, s, colour='#f7d774', flip=False):
 def carton(x, y, s, eggs=None, colour=GREYTEAL, open_lid=True):
     """An open egg carton seen from the front and a little above; 12 cups, 1.4 wide."""
     eggs = eggs or [SHELL] * 12
-    inner = ''
+    inner = shadow(0, 0, 0.74)
     if open_lid:
         inner += poly([(-0.7, -0.32), (0.7, -0.32), (0.62, -0.78), (-0.62, -0.78)], mix(colour, WHITE, 0.25))
         inner += word_centred(0, -0.62, 0.13, WHITE, 13)
@@ -346,7 +349,7 @@ def carton(x, y, s, eggs=None, colour=GREYTEAL, open_lid=True):
 
 
 def basket(x, y, s, colour=BROWN, eggs=(SHELL, SHELL_WHITE, SHELL, AMBER, SHELL_WHITE)):
-    inner = ''
+    inner = shadow(0, 0, 0.56)
     for i, c in enumerate(eggs):
         inner += '<g transform="translate(%.3f %.3f) scale(0.14)"><g transform="scale(1 1.28)">%s</g></g>' % (
             -0.36 + i * 0.18, -0.42 - (0.06 if i % 2 else 0), path(EGG_D, c))
@@ -359,6 +362,7 @@ def basket(x, y, s, colour=BROWN, eggs=(SHELL, SHELL_WHITE, SHELL, AMBER, SHELL_
 
 def truck(x, y, s, body=WHITE, cab=ORANGE):
     inner = (
+        shadow(-0.1, 0.04, 1.15) +
         rect(-1.2, -0.85, 1.5, 0.7, body, 0.04) + word_centred(-0.4, -0.6, 0.2, TEAL, 13) +
         egg(-0.95, -0.5, 0.09, AMBER, shine=False) +
         path('M0.35,-0.7 L0.75,-0.7 L0.95,-0.4 L0.95,-0.15 L0.35,-0.15 Z', cab) +
@@ -664,11 +668,26 @@ def pan(x, y, s, eggs=2, frittata=False):
             inner += circle(0.5 * math.cos(ang), 0.5 * math.sin(ang), 0.1, c)
         inner += circle(0, 0, 0.12, TEAL)
     else:
-        pos = [(-0.32, -0.1), (0.35, 0.15), (0.0, 0.45)][:eggs]
-        for ex, ey in pos:
-            inner += path('M%.2f,%.2f c0.3,-0.25 0.55,-0.05 0.5,0.18 c-0.02,0.3 -0.4,0.35 -0.58,0.22 c-0.25,-0.1 -0.2,-0.3 0.08,-0.4 Z' % (ex - 0.1, ey - 0.1), WHITE)
-            inner += circle(ex + 0.08, ey + 0.03, 0.15, AMBER) + circle(ex + 0.04, ey - 0.01, 0.04, WHITE, 'fill-opacity="0.6"')
+        pos = [(-0.36, -0.22), (0.34, 0.04), (-0.12, 0.46)][:eggs]
+        for i, (ex, ey) in enumerate(pos):
+            inner += fried_egg(ex, ey, 0.34, i)
     return place(x, y, s, inner)
+
+
+def fried_egg(x, y, r, turn=0):
+    """A fried egg seen from above: one smooth white and a glossy yolk, r its half-width."""
+    pts = []
+    for i in range(9):
+        a = 2 * math.pi * i / 9 + turn
+        k = 1 + 0.12 * math.sin(3 * a + turn) + 0.06 * math.cos(5 * a)
+        pts.append((math.cos(a) * k, math.sin(a) * k * 0.88))
+    d = 'M%.3f,%.3f ' % ((pts[0][0] + pts[1][0]) / 2, (pts[0][1] + pts[1][1]) / 2)
+    for i in range(9):
+        p1, p2 = pts[(i + 1) % 9], pts[(i + 2) % 9]
+        d += 'Q%.3f,%.3f %.3f,%.3f ' % (p1[0], p1[1], (p1[0] + p2[0]) / 2, (p1[1] + p2[1]) / 2)
+    inner = path(d + 'Z', WHITE) + circle(0.1, 0.05, 0.36, mix(AMBER, ORANGE, 0.25)) + circle(0.1, 0.05, 0.3, AMBER) + \
+        ellipse(-0.02, -0.07, 0.09, 0.06, WHITE, 'fill-opacity="0.7"')
+    return place(x, y, r, inner)
 
 
 def whisk(x, y, s, rot=-30):
