@@ -148,53 +148,103 @@ def bust_image(name, size):
 
 # ------------------------------------------------------------------ zones map
 
-# Seeds of the ten zones inside the region's outline, in a 0..1 frame (x right, y down).
-ZONE_SEEDS = [(0.30, 0.15), (0.62, 0.14), (0.18, 0.36), (0.48, 0.34), (0.78, 0.34),
-              (0.14, 0.62), (0.42, 0.58), (0.70, 0.60), (0.32, 0.84), (0.64, 0.84)]
+# Seeds of the ten zones inside the region, in a 0..1 frame (x right, y down). The sea lies to the
+# west: zone 1 holds the port city of Port Aldwin on the coast, zone 6 the islands district and the
+# coastal municipalities, zone 8 the City of Vardenne.
+ZONE_SEEDS = [(0.33, 0.14), (0.62, 0.13), (0.36, 0.36), (0.56, 0.34), (0.8, 0.3),
+              (0.24, 0.6), (0.48, 0.57), (0.74, 0.56), (0.38, 0.83), (0.66, 0.82)]
 ZONE_FILLS = [D.TEAL, D.AMBER, D.GREYTEAL, D.ORANGE, D.DEEPTEAL, D.BROWN, D.PALETEAL, D.RUST, D.SLATE, D.MID]
+# Islands off the coast of zone 6: centre, radii (in the frame) and a turn.
+ISLANDS = [(0.085, 0.58, 0.045, 0.028, 0.4), (0.06, 0.68, 0.03, 0.02, -0.3), (0.12, 0.74, 0.022, 0.015, 0.9), (0.05, 0.5, 0.018, 0.012, 0.2)]
+# Places marked on the map: name, zone, position, label side.
+PLACES = [('Port Aldwin', (0.225, 0.17), 'right'), ('Vardenne', (0.76, 0.63), 'left')]
+NAME_FONT = '/usr/share/fonts/opentype/urw-base35/NimbusSans-Bold.otf'
+
+
+def coast_x(v):
+    """The western coast: its distance from the frame's left edge at height v."""
+    return 0.16 + 0.04 * np.sin(v * 9 + 0.6) + 0.02 * np.sin(v * 23 + 2.0) + 0.05 * (v - 0.5) ** 2
 
 
 def zones_map(w=820, h=1000, caption=True):
-    """The region as ten coloured zones with their numbers, on a transparent ground."""
+    """The region as ten coloured zones with their numbers, its coast, islands and two cities, on a
+    transparent ground so it sits on any panel colour."""
     ss = 2
     W, H = w * ss, h * ss
     yy, xx = np.mgrid[0:H, 0:W]
     u = xx / W
     v = yy / H
-    # Outline: a rounded blob with a wavy coast, tilted a little.
-    cx, cy = 0.5, 0.5
-    ang = np.arctan2(v - cy, (u - cx) * (w / h))
-    rad = np.hypot((u - cx) * (w / h) / 0.4, (v - cy) / 0.46)
-    coast = 1 + 0.05 * np.sin(3 * ang + 0.7) + 0.035 * np.sin(7 * ang + 1.9) + 0.02 * np.sin(13 * ang)
-    inside = rad < coast
+    # Land: east of the coast, inside a wandering inland boundary that keeps clear of the frame.
+    ang = np.arctan2(v - 0.5, u - 0.55)
+    inland = np.hypot((u - 0.55) / 0.42, (v - 0.49) / 0.45) < 1 + 0.04 * np.sin(5 * ang + 0.3) + 0.025 * np.sin(11 * ang + 1.1)
+    land = inland & (u > coast_x(v))
+    isl = np.zeros_like(land)
+    for ix, iy, rx, ry, t in ISLANDS:
+        du, dv = u - ix, v - iy
+        a = du * np.cos(t) + dv * np.sin(t)
+        b = -du * np.sin(t) + dv * np.cos(t)
+        isl |= (a / rx) ** 2 + (b / ry) ** 2 < 1 + 0.15 * np.sin(np.arctan2(b, a) * 3)
     # Borders: nearest seed, measured in a gently warped frame so borders wander like rivers.
-    wu = u + 0.025 * np.sin(v * 17 + 1.3)
-    wv = v + 0.025 * np.sin(u * 15 + 0.4)
+    wu = u + 0.02 * np.sin(v * 17 + 1.3)
+    wv = v + 0.02 * np.sin(u * 15 + 0.4)
     dist = np.stack([np.hypot(wu - sx, wv - sy) for sx, sy in ZONE_SEEDS])
     order = np.sort(dist, axis=0)
     zone = np.argmin(dist, axis=0)
-    border = (order[1] - order[0]) < 0.006
+    zone[isl] = 5
+    land = land | isl
+    border = (order[1] - order[0]) < 0.005
     rgba = np.zeros((H, W, 4), np.uint8)
+    # The sea: a pale wash that fades out away from the coast, so the frame's edge never shows.
+    fade = np.clip(1 - (coast_x(v) - u) / 0.16, 0, 1) * np.clip(1 - np.abs(v - 0.5) / 0.5, 0, 1) ** 0.5
+    sea = ~land & (u < coast_x(v) + 0.02)
+    rgba[sea] = [255, 255, 255, 0]
+    rgba[..., 3] = np.where(sea, (fade * 72).astype(np.uint8), 0)
+    rgba[..., 0:3] = np.where(sea[..., None], 255, rgba[..., 0:3])
     for i, c in enumerate(ZONE_FILLS):
-        m = inside & (zone == i)
+        m = land & (zone == i)
         rgba[m] = [int(c[1:3], 16), int(c[3:5], 16), int(c[5:7], 16), 255]
-    rgba[inside & border] = [255, 255, 255, 255]
-    coastline = (rad >= coast) & (rad < coast * 1.012)
-    rgba[coastline] = [255, 255, 255, 255]
+    rgba[land & border & ~isl] = [255, 255, 255, 255]
+    # A white shore line round the land and the islands.
+    grown = np.zeros_like(land)
+    r = 5
+    for dy in range(-r, r + 1, 2):
+        for dx in range(-r, r + 1, 2):
+            if dx * dx + dy * dy <= r * r:
+                grown |= np.roll(np.roll(land, dy, 0), dx, 1)
+    shore = grown & ~land
+    rgba[shore] = [255, 255, 255, 255]
     img = Image.fromarray(rgba, 'RGBA').resize((w, h), Image.LANCZOS)
     dr = ImageDraw.Draw(img)
     k = w / 820.0
-    font = ImageFont.truetype(FONT_BOLD, round(34 * k))
+    # Waves in the sea.
+    for i, (wx, wy) in enumerate([(0.06, 0.25), (0.09, 0.38), (0.03, 0.85), (0.1, 0.9)]):
+        x0, y0 = wx * w, wy * h
+        for j in range(2):
+            dr.arc([x0 + j * 22 * k, y0, x0 + j * 22 * k + 22 * k, y0 + 14 * k], 200, 340, fill=(255, 255, 255, 150), width=max(1, round(3 * k)))
+    font = ImageFont.truetype(NAME_FONT, round(54 * k))
     for i in range(10):
-        m = inside & (zone == i)
+        m = land & (zone == i) & ~isl
         ys, xs = np.nonzero(m)
         px, py = xs.mean() / ss, ys.mean() / ss
-        r = 28 * k
-        dr.ellipse([px - r, py - r, px + r, py + r], fill=(255, 255, 255, 240))
-        dr.text((px, py + 1), str(i + 1), font=font, fill=(26, 26, 46, 255), anchor='mm')
+        if i == 0:
+            px, py = px + 30 * k, py + 40 * k  # keep the number clear of the Port Aldwin label
+        if i == 7:
+            py -= 60 * k  # and of the Vardenne label
+        rr = 40 * k
+        dr.ellipse([px - rr + 3 * k, py - rr + 5 * k, px + rr + 3 * k, py + rr + 5 * k], fill=(13, 13, 26, 70))
+        dr.ellipse([px - rr, py - rr, px + rr, py + rr], fill=(255, 255, 255, 250))
+        dr.text((px, py + 2 * k), str(i + 1), font=font, fill=(26, 26, 46, 255), anchor='mm')
+    label = ImageFont.truetype(NAME_FONT, round(38 * k))
+    for name, (px, py), side in PLACES:
+        x, y = px * w, py * h
+        rr = 13 * k
+        dr.ellipse([x - rr, y - rr, x + rr, y + rr], fill=(255, 255, 255, 255), outline=(26, 26, 46, 255), width=round(6 * k))
+        tx = x + 22 * k if side == 'right' else x - 22 * k
+        dr.text((tx, y), name, font=label, fill=(255, 255, 255, 255), anchor='lm' if side == 'right' else 'rm',
+                stroke_width=round(5 * k), stroke_fill=(26, 26, 46, 235))
     if caption:
-        cap = ImageFont.truetype(FONT_BOLD, 26)
-        dr.text((w / 2, h - 22), REGION.upper() + ' · ELECTORAL ZONES', font=cap, fill=(255, 255, 255, 230), anchor='mm')
+        cap = ImageFont.truetype(NAME_FONT, round(34 * k))
+        dr.text((w / 2, h - 26 * k), REGION.upper() + ' · ELECTORAL ZONES', font=cap, fill=(255, 255, 255, 235), anchor='mm')
     return img
 
 
