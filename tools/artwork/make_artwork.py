@@ -270,17 +270,19 @@ def egg_mark(x, y, s, shell=D.ORANGE, sun=D.AMBER, land=D.WHITE, clip_id='egg'):
     )
 
 
-def egg1_svg():
-    """Cover logo: the egg mark above the word mark and the board's name, light on dark."""
-    wm, wmw = D.word_mark(0, 0, 46, D.WHITE)
+def egg1_svg(light=False):
+    """Cover logo: the egg mark above the word mark, the board's name and its slogan, all drawn as
+    outlines. Type sizes are chosen so that at the cover's smallest logo width (126 px, about half
+    size) the name is still about 10 px and the slogan 9 px. The light variant is for white or
+    pale grounds."""
+    ink, name_ink, slogan_ink = (D.DARK, D.DARK, D.BROWN) if light else (D.WHITE, D.WHITE, D.AMBER)
     w = 240
-    body = egg_mark(w / 2 - 46, 0, 0.92, clip_id='egg1')
-    body += '<g transform="translate(%.1f 104)">%s</g>' % ((w - wmw) / 2, wm)
-    body += ('<text x="%d" y="178" font-family="Helvetica Neue, Helvetica, Arial, sans-serif" font-size="11" '
-             'font-weight="700" letter-spacing="0.9" fill="#ffffff" fill-opacity="0.85" text-anchor="middle">'
-             'VARDENNE REGION EGG LAYERS</text>') % (w / 2)
-    body += ('<text x="%d" y="196" font-family="Helvetica Neue, Helvetica, Arial, sans-serif" font-size="11" '
-             'font-style="italic" fill="%s" text-anchor="middle">Good eggs, good neighbours.</text>') % (w / 2, D.AMBER)
+    wm, wmw = D.word_mark(0, 0, 34, ink)
+    body = egg_mark(w / 2 - 31, 0, 0.62, clip_id='egg1l' if light else 'egg1')
+    body += '<g transform="translate(%.1f 70)">%s</g>' % ((w - wmw) / 2, wm)
+    body += D.text(w / 2, 131, 'VARDENNE REGION', 19.5, name_ink, 700, spacing=0.06)
+    body += D.text(w / 2, 154, 'EGG LAYERS', 19.5, name_ink, 700, spacing=0.06)
+    body += D.text(w / 2, 184, 'Good eggs, good neighbours.', 17, slogan_ink, 400, italic=True)
     return ('<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 %d 204" width="%d" height="204">'
             '<title>Vardenne Region Egg Layers — Good eggs, good neighbours.</title>%s</svg>\n') % (w, w, body)
 
@@ -296,7 +298,6 @@ def icon_svg():
     body = '<rect width="1024" height="1024" fill="%s"/>' % D.DARK
     body += '<circle cx="512" cy="512" r="380" fill="%s"/>' % D.NAVY
     body += egg_mark(512 - 230, 512 - 250, 4.6, clip_id='eggicon')
-    body += '<rect x="0" y="984" width="1024" height="40" fill="%s"/>' % D.ORANGE
     return ('<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 1024 1024" width="1024" height="1024">'
             '<title>VREL Annual Report 2025</title>%s</svg>\n') % body
 
@@ -512,6 +513,7 @@ def jobs(data):
 
     A = 'assets/'
     job(A + 'egg1.svg', lambda: write_text(A + 'egg1.svg', egg1_svg()))
+    job(A + 'egg1-light.svg', lambda: write_text(A + 'egg1-light.svg', egg1_svg(light=True)))
     job(A + 'egg2.svg', lambda: write_text(A + 'egg2.svg', egg2_svg()))
     job(A + 'icon.svg', lambda: write_text(A + 'icon.svg', icon_svg()))
     for rel, size in ((A + 'apple-touch-icon.png', 180), (A + 'icon-192.png', 192), (A + 'icon-512.png', 512)):
