@@ -11,6 +11,7 @@ portraits, the zones map and the PDF always match the data. Run it after changin
 See tools/README.md for the Debian packages it needs.
 """
 import base64
+import datetime
 import io
 import json
 import os
@@ -313,7 +314,7 @@ def auditors_pdf(auditors, rel):
     from reportlab import rl_config
     from reportlab.pdfbase import pdfmetrics
     from reportlab.pdfbase.ttfonts import TTFont
-    from reportlab.platypus import Paragraph, SimpleDocTemplate, Spacer
+    from reportlab.platypus import Image as RLImage, Paragraph, SimpleDocTemplate, Spacer
     from xml.sax.saxutils import escape
 
     rl_config.invariant = 1  # no creation date or random id: the same input gives the same bytes
@@ -327,6 +328,7 @@ def auditors_pdf(auditors, rel):
                           textColor=HexColor('#333333'))
     head = ParagraphStyle('head', fontName='DejaVuSans-Bold', fontSize=11.5, leading=15, spaceBefore=12, spaceAfter=6,
                           textColor=HexColor(D.TEAL))
+    sign_style = ParagraphStyle('sign', parent=body, spaceAfter=0, leading=14)
     h1 = ParagraphStyle('h1', fontName='DejaVuSans-Bold', fontSize=20, leading=24, spaceAfter=14, textColor=HexColor(D.DARK))
 
     def frame(canvas, doc):
@@ -355,17 +357,32 @@ def auditors_pdf(auditors, rel):
         canvas.drawRightString(LETTER[0] - inch, 0.6 * inch, 'Page %d' % doc.page)
         canvas.restoreState()
 
+    # The file's creation and modification dates are the date the auditors signed (the last line of
+    # the signing section), fixed at noon UTC so the same input gives the same bytes.
+    signing = auditors['sections'][-1]
+    signed = datetime.datetime.strptime(signing['body'][-1], '%B %d, %Y').replace(hour=12, tzinfo=datetime.timezone.utc)
+    os.environ['SOURCE_DATE_EPOCH'] = str(int(signed.timestamp()))
     doc = SimpleDocTemplate(path, pagesize=LETTER, leftMargin=1.1 * inch, rightMargin=1.1 * inch, topMargin=1.55 * inch,
                             bottomMargin=1.0 * inch, title=title, author='Halloran Birch LLP', creator='VREL Annual Report 2025',
                             producer='VREL Annual Report 2025', lang='en-CA', invariant=1,
                             subject='Vardenne Region Egg Layers — financial statements for the 52 weeks ended December 27, 2025')
     story = [Paragraph(escape(title), h1)]
     for sec in auditors['sections']:
+        if sec is signing:
+            # The signing section shows the firm's signature in place of its heading.
+            story.append(Spacer(1, 10))
+            story.append(RLImage(io.BytesIO(signature_png()), width=180, height=45, hAlign='LEFT'))
+            for p in sec['body']:
+                story.append(Paragraph(escape(p), sign_style))
+            continue
         story.append(Paragraph(escape(sec['heading']), head))
         for p in sec['body']:
             story.append(Paragraph(escape(p), body))
         story.append(Spacer(1, 4))
-    doc.build(story, onFirstPage=frame, onLaterPages=frame)
+    try:
+        doc.build(story, onFirstPage=frame, onLaterPages=frame)
+    finally:
+        del os.environ['SOURCE_DATE_EPOCH']
     # The PDF library signs the file in two comment lines; put the report's name there instead,
     # padded to the same length so that the cross-reference offsets stay valid.
     with open(path, 'rb') as f:
@@ -375,6 +392,18 @@ def auditors_pdf(auditors, rel):
     with open(path, 'wb') as f:
         f.write(pdf)
     return rel, None, os.path.getsize(path)
+
+
+def signature_png():
+    """The audit firm's handwritten signature: the firm's name in a script face, in ink blue."""
+    d, width = D.text_outline('Halloran Birch LLP', 60, script=True)
+    svg = ('<svg xmlns="http://www.w3.org/2000/svg" width="720" height="180" viewBox="0 0 %.0f 90">'
+           '<path transform="translate(6 62)" d="%s" fill="#1f3a6e"/>'
+           '<path d="M8,76 C120,70 260,84 %.0f,72" fill="none" stroke="#1f3a6e" stroke-width="1.6" stroke-linecap="round"/></svg>'
+           ) % (width + 20, d, width + 10)
+    buf = io.BytesIO()
+    render_svg(svg, 720, 180).save(buf, 'PNG')
+    return buf.getvalue()
 
 
 # ------------------------------------------------------------------ the cover thumbnail
