@@ -270,7 +270,7 @@ def recipes(w, h, d, focus='C', frittata=False):
     for i, c in enumerate((SHELL, SHELL_WHITE, AMBER)):
         out += egg(bx + h * (-0.05 + i * 0.05), h * 0.775 - h * 0.012 * (i % 2), h * 0.03, c, shine=False)
     out += whisk(w * (0.9 if fx < 0.5 else 0.1), h * 0.5, h * 0.25, -35 if fx < 0.5 else 35)
-    ex = w * (0.12 if fx >= 0.3 else 0.88)
+    ex = w * (0.8 if bx < w * 0.5 else 0.2)
     out += shadow(ex, h * 0.92, h * 0.05) + egg(ex, h * 0.86, h * 0.05, SHELL)
     shell = path('M-1,0 C-1,-0.8 1,-0.8 1,0 L0.6,-0.18 L0.25,0.05 L-0.15,-0.2 L-0.55,0.05 Z', SHELL)
     out += shadow(ex + h * 0.1, h * 0.93, h * 0.04) + place(ex + h * 0.1, h * 0.92, h * 0.04, shell, rot=170)
@@ -502,7 +502,8 @@ def breakfast_table(w, h, d, focus, item):
              (0.68, 0.32), (0.3, 0.3), (0.3, 0.75), (0.7, 0.72)]
     kinds = ['mug', 'eggs', 'toast', 'plate', 'napkin', 'cup', 'eggs', 'toast', 'mug', 'plate', 'cup', 'napkin', 'eggs']
     for (x, y), kind in zip(spots, kinds):
-        if abs(x - fx) < 0.3 and abs(y - fy) < 0.3:
+        reach = 0.45 if item == 'pan' else 0.3  # the pan's handle reaches further
+        if abs(x - fx) < reach and abs(y - fy) < 0.3:
             continue
         px, py = w * x, h * y
         if kind == 'mug':
