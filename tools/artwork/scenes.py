@@ -258,7 +258,7 @@ def stakeholders(w, h, d, focus='C'):
 
 
 def recipes(w, h, d, focus='C', frittata=False):
-    """A frying pan on a kitchen table, with a bowl of eggs, a whisk and a cracked shell."""
+    """A frying pan on a kitchen table, with a bowl of eggs, a whisk and loose eggs."""
     out = rect(0, 0, w, h, mix(CREAM, AMBER, 0.25))
     for i in range(0, int(w / (h * 0.12)) + 2):
         out += rect(i * h * 0.12, 0, h * 0.06, h, WHITE, 0, 'fill-opacity="0.12"')
@@ -272,8 +272,6 @@ def recipes(w, h, d, focus='C', frittata=False):
     out += whisk(w * (0.9 if fx < 0.5 else 0.1), h * 0.5, h * 0.25, -35 if fx < 0.5 else 35)
     ex = w * (0.8 if bx < w * 0.5 else 0.2)
     out += shadow(ex, h * 0.92, h * 0.05) + egg(ex, h * 0.86, h * 0.05, SHELL)
-    shell = path('M-1,0 C-1,-0.8 1,-0.8 1,0 L0.6,-0.18 L0.25,0.05 L-0.15,-0.2 L-0.55,0.05 Z', SHELL)
-    out += shadow(ex + h * 0.1, h * 0.93, h * 0.04) + place(ex + h * 0.1, h * 0.92, h * 0.04, shell, rot=170)
     out += egg(w * 0.88 if fx < 0.6 else w * 0.12, h * 0.15, h * 0.045, SHELL, -20)
     return out
 
