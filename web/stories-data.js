@@ -545,7 +545,7 @@ const STORIES_DATA = [
           '— The share of each producer’s cost of production that the producer price covers, zone by zone, so that no part of the region falls behind unnoticed.',
           '— The time it takes to pay a claim from the Flock Health Indemnity Trust. In 2025 the average was 38 days; our target is 21.',
           '— The number of new entrants who hold quota five years after their first allocation.',
-          '— The share of the region’s layers in enriched, free-run and free-range housing, against the schedule producers agreed.',
+          '— The share of the region’s layers in free-run and free-range housing, against the schedule producers agreed.',
           '— The cost of the Industrial Product Programme per dozen marketed, which tells us how well quota matches demand.',
           '— How many students, families and food banks our community programmes reach, and what they tell us about the experience.',
           '— The board’s own administrative cost per dozen, which we intend to hold flat in real terms until 2030.',
@@ -616,7 +616,7 @@ const STORIES_DATA = [
         type: 'heading-band',
         style: 'light',
         heading: 'How our hens are housed',
-        body: 'More than half of Vardenne’s laying hens now live in enriched colony housing, and a third in free-run barns. The last conventional cages in the region are scheduled to close by the end of 2027.'
+        body: 'More than half of Vardenne’s laying hens now live in enriched colony housing, and a third in free-run barns. The last conventional cages in the region closed in 2025, two years ahead of the schedule producers agreed.'
       },
       {
         type: 'progress-bars',
@@ -1248,7 +1248,7 @@ const STORIES_DATA = [
               ]
             },
             {
-              heading: 'Signature',
+              heading: 'Signed by the auditors',
               body: [
                 'Halloran Birch LLP',
                 'Chartered Professional Accountants, Licensed Public Accountants',

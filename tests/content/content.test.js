@@ -435,7 +435,8 @@ test('contents: settings as shipped and the sixteen cards in their columns', asy
 // The files of the file set that the pages use, outside the root folder.
 const DM = 'assets/images/directors-seniorman/';
 const USED = [
-  ...['apple-touch-icon.png', 'icon-192.png', 'icon-512.png', 'icon.svg', 'egg1.svg', 'egg2.svg', 'auditors.pdf'].map((f) => 'assets/' + f),
+  ...['apple-touch-icon.png', 'icon-192.png', 'icon-512.png', 'icon.svg', 'egg1.svg', 'egg1-light.svg', 'egg2.svg', 'auditors.pdf']
+    .map((f) => 'assets/' + f),
   ...['01', '02', '03', '04', '05', 'cover-thumb', 'portrait-chair', 'portrait-ceo'].map((f) => `assets/images/${f}.jpg`),
   ...['OX9A6870', 'bynumbers', 'farm-stories', 'horizons', 'inthecommunity', 'marketgrowth', 'pricing', 'pullet', 'recipes',
     'stakeholderrel', 'supplyman', 'technologicaladvances', 'time-tides'].map((f) => `${H}${f}.jpg`),
@@ -491,7 +492,7 @@ test('the artwork is exactly the used file set: nothing missing, nothing extra',
   const maps = fs.readdirSync(path.join(WEB, 'assets/images')).filter((f) => f.endsWith('-zones-map.png'));
   assert.equal(maps.length, 1, 'one zones map');
   const used = [...USED, 'assets/images/' + maps[0]];
-  assert.equal(new Set(used).size, 74);
+  assert.equal(new Set(used).size, 75);
   for (const rel of used) assert.ok(existsExactly(rel), `missing: ${rel}`);
   const present = [...walk(path.join(WEB, 'assets')), ...walk(path.join(WEB, 'start-images'))]
     .map((f) => path.relative(WEB, f).split(path.sep).join('/'));
@@ -504,10 +505,12 @@ test('icons, pictures and the PDF: formats, exact sizes and budgets', () => {
   }
   const icon = fs.readFileSync(path.join(WEB, 'assets/icon.svg'), 'utf8');
   assert.match(icon, /<svg[^>]*viewBox="0 0 1024 1024"/);
-  for (const f of ['egg1.svg', 'egg2.svg']) {
+  for (const f of ['egg1.svg', 'egg1-light.svg', 'egg2.svg', 'icon.svg']) {
     const svg = fs.readFileSync(path.join(WEB, 'assets', f), 'utf8');
     assert.match(svg, /^<svg xmlns="http:\/\/www\.w3\.org\/2000\/svg"[^>]*viewBox="[\d. ]+"/);
     assert.doesNotMatch(svg, /<(image|script)\b/, `${f} is drawn, not embedded`);
+    // Type as outlines: the logo looks the same whatever fonts the viewer has.
+    assert.doesNotMatch(svg, /<text\b/, `${f} sets no live text`);
   }
   for (const rel of USED.filter((f) => f.endsWith('.jpg'))) {
     const file = path.join(WEB, rel);
@@ -528,4 +531,42 @@ test('icons, pictures and the PDF: formats, exact sizes and budgets', () => {
   assert.match(pdf, /\/ToUnicode/, 'text that can be selected and copied');
   const total = walk(WEB).reduce((a, f) => a + fs.statSync(f).size, 0);
   assert.ok(total < WEB_BUDGET, `web/ holds ${total} bytes`);
+});
+
+// ---------------------------------------------------------------- claims the pictures and files must back
+
+// The housing band's text and the housing bars tell one story: if the text says conventional cages
+// are still to close, the bars leave those hens out of the total; if it says they have closed, the
+// enriched, free-run and free-range bars hold every hen.
+function housingConsistent(text, group) {
+  const housed = group.items.reduce((a, i) => a + i.value, 0);
+  const total = group.items[0].total;
+  const cagesRemain = /cages[^.]*(scheduled to close|will close|remain|by the end of)/i.test(text);
+  const cagesClosed = /cages[^.]*closed\b/i.test(text);
+  return cagesRemain ? housed < total : cagesClosed ? housed === total : false;
+}
+
+test('housing: the text about conventional cages agrees with the housing bars', () => {
+  const blocks = record('panel-by-the-numbers').blocks;
+  const band = blocks.find((b) => b.type === 'heading-band' && /housed/i.test(b.heading));
+  const layers = blocks[blocks.indexOf(band) + 1].groups[0];
+  assert.ok(housingConsistent(band.body, layers), band.body);
+  const full = { items: [{ value: 6, total: 10 }, { value: 4, total: 10 }] };
+  const partial = { items: [{ value: 6, total: 10 }, { value: 3, total: 10 }] };
+  assert.equal(housingConsistent('The last cages are scheduled to close by the end of 2027.', full), false);
+  assert.equal(housingConsistent('The last cages are scheduled to close by the end of 2027.', partial), true);
+  assert.equal(housingConsistent('The last cages closed in 2025.', partial), false);
+});
+
+test('the auditors\' PDF carries the date the auditors signed and their signature', () => {
+  const pdf = fs.readFileSync(path.join(WEB, 'assets/auditors.pdf')).toString('latin1');
+  const signing = dashboard.auditors.sections[dashboard.auditors.sections.length - 1];
+  const signed = new Date(signing.body[signing.body.length - 1] + ' 12:00 UTC');
+  assert.ok(!Number.isNaN(signed.getTime()), 'the signing section ends with a date');
+  const stamp = signed.toISOString().slice(0, 10).replace(/-/g, '');
+  for (const key of ['CreationDate', 'ModDate']) {
+    assert.match(pdf, new RegExp(`/${key} \\(D:${stamp}`), `${key} is the signing date`);
+  }
+  assert.doesNotMatch(signing.heading, /^Signature$/, 'no bare signature heading');
+  assert.ok((pdf.match(/\/Subtype \/Image/g) || []).length >= 2, 'the signature is drawn in the PDF');
 });

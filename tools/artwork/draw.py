@@ -59,6 +59,13 @@ class Defs:
         self.items.append('<radialGradient id="%s" cx="%s" cy="%s" r="%s">%s</radialGradient>' % (gid, cx, cy, r, s))
         return 'url(#%s)' % gid
 
+    def clip(self, inner):
+        """A clip path from SVG shapes; returns the attribute that applies it."""
+        self.n += 1
+        cid = 'c%d' % self.n
+        self.items.append('<clipPath id="%s">%s</clipPath>' % (cid, inner))
+        return 'clip-path="url(#%s)"' % cid
+
     def svg(self):
         return '<defs>' + ''.join(self.items) + '</defs>'
 
@@ -99,9 +106,55 @@ def line(x1, y1, x2, y2, stroke, width, extra=''):
             % (x1, y1, x2, y2, stroke, width, extra))
 
 
-def text(x, y, s, size, fill, weight=700, anchor='middle', family='DejaVu Sans', extra=''):
-    return ('<text x="%.2f" y="%.2f" font-family="%s" font-size="%.2f" font-weight="%s" fill="%s" text-anchor="%s" %s>%s</text>'
-            % (x, y, family, size, weight, fill, anchor, extra, s))
+# Type in pictures and logos is set as outlines from the URW fonts (metric twins of the page's
+# Helvetica), so every renderer shows the same letters and no font is needed to view a file.
+FONT_FILES = {
+    (400, False): '/usr/share/fonts/opentype/urw-base35/NimbusSans-Regular.otf',
+    (700, False): '/usr/share/fonts/opentype/urw-base35/NimbusSans-Bold.otf',
+    (400, True): '/usr/share/fonts/opentype/urw-base35/NimbusSans-Italic.otf',
+    (700, True): '/usr/share/fonts/opentype/urw-base35/NimbusSans-BoldItalic.otf',
+    'script': '/usr/share/fonts/opentype/urw-base35/Z003-MediumItalic.otf',
+}
+_FONTS = {}
+
+
+def _font(key):
+    if key not in _FONTS:
+        from fontTools.ttLib import TTFont
+        f = TTFont(FONT_FILES[key])
+        _FONTS[key] = (f.getGlyphSet(), f.getBestCmap(), f['hmtx'], f['head'].unitsPerEm)
+    return _FONTS[key]
+
+
+def text_outline(s, size, weight=700, italic=False, spacing=0.0, script=False):
+    """The string as one SVG path in a frame whose baseline starts at (0, 0); returns (d, width).
+
+    `spacing` is extra space after each letter, in em."""
+    from fontTools.pens.svgPathPen import SVGPathPen
+    from fontTools.pens.transformPen import TransformPen
+    glyphs, cmap, hmtx, upm = _font('script' if script else (700 if weight >= 600 else 400, italic))
+    k = size / upm
+    pen = SVGPathPen(glyphs, ntos=lambda v: ('%.2f' % v).rstrip('0').rstrip('.'))
+    x = 0.0
+    for ch in s:
+        name = cmap.get(ord(ch), cmap.get(ord('?')))
+        glyphs[name].draw(TransformPen(pen, (k, 0, 0, -k, x, 0)))
+        x += hmtx[name][0] * k + spacing * size
+    width = x - (spacing * size if s else 0)
+    return pen.getCommands(), width
+
+
+def text(x, y, s, size, fill, weight=700, anchor='middle', family=None, extra='', italic=False, spacing=0.0):
+    """Type set as outlines, its baseline at y; anchor is start, middle or end."""
+    d, width = text_outline(s, size, weight, italic, spacing)
+    dx = {'start': 0, 'middle': -width / 2, 'end': -width}[anchor]
+    return '<g %s><path transform="translate(%.2f %.2f)" d="%s" fill="%s"/></g>' % (extra, x + dx, y, d, fill)
+
+
+def shadow(x, y, rx, fill=DARK, opacity=0.22):
+    """A soft ground shadow under a thing standing on (x, y); the light comes from the upper left,
+    so the shadow falls a little to the right."""
+    return ellipse(x + rx * 0.18, y, rx, rx * 0.16, fill, 'fill-opacity="%s"' % opacity)
 
 
 # Letters of the word mark as stroked paths on a 60-unit cap height (no font needed).
@@ -197,27 +250,28 @@ def fence(x0, x1, y, s, colour=CREAM):
 
 # ---------------------------------------------------------------- farm
 
-def barn(x, y, s, wall=ORANGE, roof=DARK, trim=WHITE):
-    """A gambrel-roofed barn, 1.2 wide, standing on (x, y)."""
-    inner = (
-        poly([(-0.6, 0), (-0.6, -0.62), (-0.45, -0.95), (0, -1.18), (0.45, -0.95), (0.6, -0.62), (0.6, 0)], wall) +
-        poly([(-0.68, -0.6), (-0.5, -0.98), (0, -1.25), (0.5, -0.98), (0.68, -0.6), (0.6, -0.6), (0.45, -0.93),
-              (0, -1.15), (-0.45, -0.93), (-0.6, -0.6)], roof) +
-        rect(-0.22, -0.5, 0.44, 0.5, mix(wall, DARK, 0.35)) +
-        line(-0.22, -0.5, 0.22, 0, trim, 0.035) + line(0.22, -0.5, -0.22, 0, trim, 0.035) +
-        rect(-0.22, -0.5, 0.44, 0.5, 'none', 0, 'stroke="%s" stroke-width="0.035"' % trim) +
-        rect(-0.1, -0.84, 0.2, 0.16, AMBER, 0, 'stroke="%s" stroke-width="0.03"' % trim) +
-        rect(-0.6, -0.04, 1.2, 0.04, mix(wall, DARK, 0.5))
-    )
-    return place(x, y, s, inner)
+def layer_barn(x, y, s, wall=LIGHT, roof=TEAL, length=3.2, fans=True):
+    """A long, low laying barn seen from the side, `length` wide and about 0.8 tall, on (x, y).
 
-
-def layer_barn(x, y, s, wall=LIGHT, roof=TEAL):
-    """A long, low laying barn with a row of windows and fans."""
-    inner = rect(-1.6, -0.45, 3.2, 0.45, wall) + poly([(-1.7, -0.43), (0, -0.75), (1.7, -0.43)], roof)
-    for i in range(8):
-        inner += rect(-1.45 + i * 0.38, -0.34, 0.22, 0.12, mix(AMBER, WHITE, 0.2))
-    inner += circle(1.4, -0.15, 0.09, GREYTEAL) + circle(-1.4, -0.15, 0.09, GREYTEAL)
+    Light windows in a row, a ridge vent along the roof, fans and a feed bin at the near end."""
+    L = length / 2
+    inner = shadow(0.15, 0.0, L * 1.05, opacity=0.2)
+    inner += rect(-L, -0.42, length, 0.42, wall) + rect(-L, -0.1, length, 0.1, mix(wall, DARK, 0.1))
+    inner += poly([(-L - 0.08, -0.4), (-L + 0.1, -0.68), (L - 0.1, -0.68), (L + 0.08, -0.4)], roof)
+    inner += poly([(-L + 0.1, -0.68), (L - 0.1, -0.68), (L - 0.05, -0.6), (-L + 0.05, -0.6)], mix(roof, WHITE, 0.12))
+    inner += rect(-L + 0.3, -0.76, length - 0.6, 0.08, mix(roof, DARK, 0.25), 0.02)
+    n = max(3, int(length / 0.34))
+    for i in range(n):
+        inner += rect(-L + 0.18 + i * (length - 0.36) / n, -0.33, (length - 0.36) / n * 0.55, 0.1, mix(AMBER, WHITE, 0.25), 0.015)
+    inner += rect(-L + 0.12, -0.3, 0.22, 0.3, SLATE)
+    if fans:
+        for fy in (-0.3, -0.17):
+            inner += circle(L - 0.14, fy, 0.055, mix(wall, DARK, 0.35)) + circle(L - 0.14, fy, 0.02, wall)
+    # Feed bin: a cone-bottomed silo at the end wall.
+    inner += rect(L + 0.08, -0.78, 0.2, 0.5, PALETEAL) + poly([(L + 0.08, -0.28), (L + 0.28, -0.28), (L + 0.19, -0.16)], GREYTEAL)
+    inner += path('M%.2f,-0.78 Q%.2f,-0.88 %.2f,-0.78 Z' % (L + 0.08, L + 0.18, L + 0.28), GREYTEAL)
+    inner += rect(L + 0.15, -0.16, 0.02, 0.16, SLATE) + rect(L + 0.22, -0.16, 0.02, 0.16, SLATE)
+    inner += rect(L + 0.22, -0.78, 0.06, 0.5, DARK, 0, 'fill-opacity="0.12"')
     return place(x, y, s, inner)
 
 
@@ -245,6 +299,7 @@ def hen(x, y, s, body=WHITE, flip=False, pecking=False, wing=None):
     hy = -0.62 if pecking else -0.86
     hx = 0.5 if pecking else 0.33
     inner = (
+        shadow(0.03, 0, 0.36) +
         rect(-0.05, -0.22, 0.035, 0.22, AMBER) + rect(0.06, -0.22, 0.035, 0.22, AMBER) +
         rect(-0.09, -0.02, 0.11, 0.03, AMBER) + rect(0.02, -0.02, 0.11, 0.03, AMBER) +
         path('M-0.38,-0.5 C-0.62,-0.7 -0.6,-1.0 -0.5,-1.05 C-0.45,-0.85 -0.3,-0.72 -0.18,-0.62 Z', mix(body, DARK, 0.08)) +
@@ -263,6 +318,7 @@ def hen(x, y, s, body=WHITE, flip=False, pecking=False, wing=None):
 def chick(x, y, s, colour='#f7d774', flip=False):
     """A young bird (chick or pullet) on (x, y), about s tall."""
     inner = (
+        shadow(0, 0, 0.32) +
         rect(-0.06, -0.18, 0.04, 0.18, AMBER) + rect(0.05, -0.18, 0.04, 0.18, AMBER) +
         ellipse(0, -0.42, 0.36, 0.28, colour) + circle(0.24, -0.72, 0.2, colour) +
         ellipse(-0.05, -0.42, 0.18, 0.12, mix(colour, BROWN, 0.18)) +
@@ -274,7 +330,7 @@ def chick(x, y, s, colour='#f7d774', flip=False):
 def carton(x, y, s, eggs=None, colour=GREYTEAL, open_lid=True):
     """An open egg carton seen from the front and a little above; 12 cups, 1.4 wide."""
     eggs = eggs or [SHELL] * 12
-    inner = ''
+    inner = shadow(0, 0, 0.74)
     if open_lid:
         inner += poly([(-0.7, -0.32), (0.7, -0.32), (0.62, -0.78), (-0.62, -0.78)], mix(colour, WHITE, 0.25))
         inner += word_centred(0, -0.62, 0.13, WHITE, 13)
@@ -293,7 +349,7 @@ def carton(x, y, s, eggs=None, colour=GREYTEAL, open_lid=True):
 
 
 def basket(x, y, s, colour=BROWN, eggs=(SHELL, SHELL_WHITE, SHELL, AMBER, SHELL_WHITE)):
-    inner = ''
+    inner = shadow(0, 0, 0.56)
     for i, c in enumerate(eggs):
         inner += '<g transform="translate(%.3f %.3f) scale(0.14)"><g transform="scale(1 1.28)">%s</g></g>' % (
             -0.36 + i * 0.18, -0.42 - (0.06 if i % 2 else 0), path(EGG_D, c))
@@ -306,6 +362,7 @@ def basket(x, y, s, colour=BROWN, eggs=(SHELL, SHELL_WHITE, SHELL, AMBER, SHELL_
 
 def truck(x, y, s, body=WHITE, cab=ORANGE):
     inner = (
+        shadow(-0.1, 0.04, 1.15) +
         rect(-1.2, -0.85, 1.5, 0.7, body, 0.04) + word_centred(-0.4, -0.6, 0.2, TEAL, 13) +
         egg(-0.95, -0.5, 0.09, AMBER, shine=False) +
         path('M0.35,-0.7 L0.75,-0.7 L0.95,-0.4 L0.95,-0.15 L0.35,-0.15 Z', cab) +
@@ -319,97 +376,273 @@ def truck(x, y, s, body=WHITE, cab=ORANGE):
 
 # ---------------------------------------------------------------- people
 
-def figure(x, y, s, shirt=TEAL, trousers=NAVY, skin=SKIN[1], hair=HAIR[0], style='short', flip=False, arm_up=False, hold=''):
-    """A standing person about s tall, on (x, y)."""
-    arm = ('M0.12,-0.7 L0.34,-0.95 L0.38,-0.92 L0.18,-0.64 Z' if arm_up else 'M0.13,-0.72 L0.2,-0.42 L0.15,-0.4 L0.09,-0.68 Z')
-    hair_d = {
-        'short': path('M-0.09,-0.87 C-0.1,-0.99 0.1,-0.99 0.09,-0.87 C0.05,-0.93 -0.05,-0.93 -0.09,-0.87 Z', hair),
-        'long': path('M-0.1,-0.75 C-0.12,-1.0 0.12,-1.0 0.1,-0.75 L0.07,-0.75 C0.06,-0.9 -0.06,-0.9 -0.07,-0.75 Z', hair),
-        'cap': rect(-0.1, -0.97, 0.2, 0.07, ORANGE, 0.03) + rect(0.02, -0.92, 0.14, 0.025, ORANGE),
+def _limb(points, colour, width):
+    d = 'M' + ' L'.join('%.3f,%.3f' % p for p in points)
+    return path(d, 'none', 'stroke="%s" stroke-width="%.3f" stroke-linecap="round" stroke-linejoin="round"' % (colour, width))
+
+
+# Arm poses in the figure's unit frame: (elbow, wrist) of the left and right arm.
+ARMS = {
+    'stand': (((-0.13, -0.6), (-0.135, -0.45)), ((0.13, -0.6), (0.135, -0.45))),
+    'wave': (((-0.13, -0.6), (-0.135, -0.45)), ((0.21, -0.8), (0.25, -0.96))),
+    'hold': (((-0.13, -0.6), (-0.05, -0.53)), ((0.13, -0.6), (0.05, -0.53))),
+    'carry': (((-0.13, -0.6), (-0.135, -0.45)), ((0.14, -0.6), (0.2, -0.5))),
+    'shake': (((-0.13, -0.6), (-0.135, -0.45)), ((0.15, -0.62), (0.25, -0.58))),
+    'point': (((-0.13, -0.6), (-0.135, -0.45)), ((0.2, -0.72), (0.32, -0.78))),
+}
+
+
+def figure(x, y, s, shirt=TEAL, trousers=NAVY, skin=SKIN[1], hair=HAIR[0], style='short', flip=False, arm_up=False,
+           hold='', pose=None, child=False, shoes=DARK, skirt=False):
+    """A standing person about s tall with feet on (x, y), facing the viewer, lit from the upper left.
+
+    `hold` is SVG in the figure's unit frame, drawn between the body and the hands, so that what
+    the person holds sits in their hands; `pose` names the arms (see ARMS)."""
+    pose = pose or ('wave' if arm_up else 'stand')
+    (le, lw), (re, rw) = ARMS[pose]
+    shade = 'fill-opacity="0.14"'
+    out = shadow(0, 0, 0.17, opacity=0.25)
+    # Legs: tapered trouser legs with a small gap between them, then shoes.
+    if skirt:
+        out += poly([(-0.1, -0.5), (0.1, -0.5), (0.13, -0.26), (-0.13, -0.26)], trousers)
+        out += rect(-0.06, -0.27, 0.035, 0.25, skin) + rect(0.025, -0.27, 0.035, 0.25, mix(skin, DARK, 0.08))
+    else:
+        out += poly([(-0.097, -0.5), (-0.004, -0.5), (-0.018, -0.03), (-0.078, -0.03)], trousers)
+        out += poly([(0.004, -0.5), (0.097, -0.5), (0.078, -0.03), (0.018, -0.03)], mix(trousers, DARK, 0.15))
+    out += ellipse(-0.06, -0.018, 0.05, 0.022, shoes) + ellipse(0.06, -0.018, 0.05, 0.022, shoes)
+    # Torso, with the side away from the light in shade.
+    torso = 'M-0.112,-0.72 C-0.112,-0.8 -0.07,-0.805 0,-0.805 C0.07,-0.805 0.112,-0.8 0.112,-0.72 L0.1,-0.46 L-0.1,-0.46 Z'
+    out += path(torso, shirt) + path('M0.03,-0.805 C0.07,-0.805 0.112,-0.8 0.112,-0.72 L0.1,-0.46 L0.045,-0.46 Z', DARK, shade)
+    out += poly([(-0.025, -0.805), (0.025, -0.805), (0, -0.77)], mix(skin, DARK, 0.1))
+    # Arms as bent sleeves ending in hands.
+    arm_w = 0.052
+    out += _limb([(-0.095, -0.76), le, lw], shirt, arm_w)
+    out += _limb([(0.095, -0.76), re, rw], mix(shirt, DARK, 0.12), arm_w)
+    out += hold
+    for (ex, ey), (wx, wy) in ((le, lw), (re, rw)):
+        dx, dy = wx - ex, wy - ey
+        n = math.hypot(dx, dy) or 1
+        out += circle(wx + dx / n * 0.022, wy + dy / n * 0.022, 0.03, skin)
+    # Head: neck, ears, face, hair over the top of the head (never a bare crown unless bald).
+    head = rect(-0.022, -0.845, 0.044, 0.05, mix(skin, DARK, 0.12))
+    if style == 'long':
+        head += path('M-0.078,-0.9 C-0.09,-1.0 0.09,-1.0 0.078,-0.9 L0.085,-0.78 L-0.085,-0.78 Z', hair)
+    head += circle(-0.066, -0.9, 0.016, mix(skin, DARK, 0.06)) + circle(0.066, -0.9, 0.016, mix(skin, DARK, 0.06))
+    head += ellipse(0, -0.9, 0.066, 0.076, skin)
+    head += path('M0.02,-0.97 C0.06,-0.95 0.07,-0.88 0.04,-0.84 C0.06,-0.86 0.066,-0.88 0.066,-0.9 C0.066,-0.94 0.045,-0.97 0.02,-0.97 Z',
+                 DARK, 'fill-opacity="0.08"')
+    head += {
+        'short': path('M-0.07,-0.885 C-0.088,-1.025 0.088,-1.025 0.07,-0.885 C0.06,-0.93 0.02,-0.95 -0.03,-0.94 C-0.05,-0.935 -0.065,-0.915 -0.07,-0.885 Z', hair),
+        'long': path('M-0.07,-0.88 C-0.088,-1.025 0.088,-1.025 0.07,-0.88 C0.05,-0.94 -0.05,-0.94 -0.07,-0.88 Z', hair),
+        'cap': path('M-0.07,-0.9 C-0.075,-1.02 0.075,-1.02 0.07,-0.9 Z', ORANGE) + path('M-0.07,-0.9 L0.13,-0.9 C0.12,-0.88 0.08,-0.875 0.05,-0.885 L-0.07,-0.885 Z', RUST) +
+        rect(-0.072, -0.895, 0.024, 0.03, hair, 0.01) + rect(0.048, -0.895, 0.024, 0.03, hair, 0.01),
+        'bun': path('M-0.07,-0.885 C-0.088,-1.02 0.088,-1.02 0.07,-0.885 C0.05,-0.95 -0.05,-0.95 -0.07,-0.885 Z', hair) + circle(0, -0.99, 0.03, hair),
+        'bald': path('M-0.068,-0.88 C-0.07,-0.92 -0.06,-0.935 -0.05,-0.93 L-0.055,-0.88 Z', hair) +
+        path('M0.068,-0.88 C0.07,-0.92 0.06,-0.935 0.05,-0.93 L0.055,-0.88 Z', hair),
     }[style]
-    inner = (
-        rect(-0.1, -0.42, 0.085, 0.42, trousers) + rect(0.015, -0.42, 0.085, 0.42, trousers) +
-        path('M-0.14,-0.42 L-0.13,-0.72 C-0.1,-0.78 0.1,-0.78 0.13,-0.72 L0.14,-0.42 Z', shirt) +
-        path('M-0.13,-0.72 L-0.2,-0.42 L-0.15,-0.4 L-0.09,-0.68 Z', shirt) + path(arm, shirt) +
-        rect(-0.025, -0.8, 0.05, 0.05, skin) + ellipse(0, -0.86, 0.075, 0.09, skin) + hair_d + hold
-    )
-    return place(x, y, s, inner, flip)
+    # Face: eyes, brows and a smile, readable at a few pixels.
+    head += circle(-0.024, -0.895, 0.0085, DARK) + circle(0.024, -0.895, 0.0085, DARK)
+    head += path('M-0.022,-0.862 Q0,-0.846 0.022,-0.862', 'none', 'stroke="%s" stroke-width="0.008" stroke-linecap="round"' % mix(RUST, DARK, 0.3))
+    head += ellipse(-0.038, -0.872, 0.012, 0.007, ORANGE, 'fill-opacity="0.25"') + ellipse(0.038, -0.872, 0.012, 0.007, ORANGE, 'fill-opacity="0.25"')
+    if child:
+        head = '<g transform="translate(0 -0.8) scale(1.3) translate(0 0.8)">%s</g>' % head
+    out += head
+    return place(x, y, s, out, flip)
+
+
+# ---------------------------------------------------------------- portraits
+
+# Backgrounds, one treatment per group: directors on pale teal, managers on warm amber.
+PORTRAIT_GROUNDS = {'directors': (mix(PALETEAL, WHITE, 0.45), PALETEAL), 'management': (mix(AMBER, WHITE, 0.55), mix(AMBER, WHITE, 0.15))}
+
+
+def _face_path(cx, s, fw, jw, chin, top=17.0):
+    """Outline of a face: fw the half-width at the cheeks, jw at the jaw, chin the chin's depth."""
+    def p(x, y):
+        return '%.1f,%.1f' % (cx + x * s, y * s)
+    return ('M%s C%s %s %s C%s %s %s C%s %s %s C%s %s %s C%s %s %s C%s %s %s Z' % (
+        p(0, top), p(fw * 0.62, top), p(fw, top + 8), p(fw, top + 22),
+        p(fw, top + 32), p(jw + 1.5, top + 38), p(jw, top + 40),
+        p(jw - 3, top + 43 + chin * 0.4), p(5, top + 45 + chin), p(0, top + 45 + chin),
+        p(-5, top + 45 + chin), p(-jw + 3, top + 43 + chin * 0.4), p(-jw, top + 40),
+        p(-jw - 1.5, top + 38), p(-fw, top + 32), p(-fw, top + 22),
+        p(-fw, top + 8), p(-fw * 0.62, top), p(0, top)))
 
 
 def bust(w, h, p, defs):
-    """A head-and-shoulders portrait filling a w x h frame, from person parameters p."""
+    """A head-and-shoulders portrait filling a w x h frame, from person parameters p.
+
+    Face shape, nose, mouth, age, build and clothes all come from p, so that no two people
+    share a face; the light comes from the upper left."""
     cx = w / 2
     s = h / 100.0
-    skin, hair, shirt, bg = p['skin'], p['hair'], p['shirt'], p['bg']
-    out = rect(0, 0, w, h, defs.linear([(0, mix(bg, WHITE, 0.18)), (1, bg)]))
-    out += circle(cx + 30 * s, 26 * s, 34 * s, mix(bg, WHITE, 0.12))
-    # Hair behind the head (long styles).
-    if p['hairstyle'] in ('long', 'bob'):
-        drop = 78 if p['hairstyle'] == 'long' else 62
-        out += path('M%.1f,%.1f C%.1f,%.1f %.1f,%.1f %.1f,%.1f L%.1f,%.1f L%.1f,%.1f Z' % (
-            cx - 25 * s, 40 * s, cx - 28 * s, 10 * s, cx + 28 * s, 10 * s, cx + 25 * s, 40 * s,
-            cx + 24 * s, drop * s, cx - 24 * s, drop * s), hair)
-    # Shoulders and clothes.
-    out += path('M%.1f,%.1f C%.1f,%.1f %.1f,%.1f %.1f,%.1f L%.1f,%.1f L%.1f,%.1f Z' % (
-        cx - 44 * s, h, cx - 42 * s, 74 * s, cx - 20 * s, 70 * s, cx, 70 * s, cx + 44 * s, h, cx - 44 * s, h), shirt)
-    out += path('M%.1f,%.1f C%.1f,%.1f %.1f,%.1f %.1f,%.1f L%.1f,%.1f Z' % (
-        cx, 70 * s, cx + 20 * s, 70 * s, cx + 42 * s, 74 * s, cx + 44 * s, h, cx - 44 * s, h), shirt)
-    if p.get('jacket'):
-        out += path('M%.1f,%.1f L%.1f,%.1f L%.1f,%.1f L%.1f,%.1f Z' % (cx - 44 * s, h, cx - 8 * s, 72 * s, cx - 2 * s, h, cx - 44 * s, h), p['jacket'])
-        out += path('M%.1f,%.1f L%.1f,%.1f L%.1f,%.1f L%.1f,%.1f Z' % (cx + 44 * s, h, cx + 8 * s, 72 * s, cx + 2 * s, h, cx + 44 * s, h), p['jacket'])
-    # Neck and collar.
-    out += rect(cx - 7 * s, 56 * s, 14 * s, 17 * s, mix(skin, DARK, 0.12))
-    out += poly([(cx - 9 * s, 70 * s), (cx, 80 * s), (cx + 9 * s, 70 * s), (cx + 5 * s, 68 * s), (cx, 74 * s), (cx - 5 * s, 68 * s)],
-                p.get('collar', WHITE))
-    # Ears and face.
-    out += ellipse(cx - 19.5 * s, 44 * s, 3.6 * s, 5.5 * s, mix(skin, DARK, 0.06))
-    out += ellipse(cx + 19.5 * s, 44 * s, 3.6 * s, 5.5 * s, mix(skin, DARK, 0.06))
-    out += ellipse(cx, 41 * s, 19 * s, 23 * s * p.get('face', 1.0), skin)
-    if p.get('earrings'):
-        out += circle(cx - 19.5 * s, 50 * s, 1.6 * s, AMBER) + circle(cx + 19.5 * s, 50 * s, 1.6 * s, AMBER)
-    # Hair on top.
+    skin, hair = p['skin'], p['hair']
+    top, bottom = PORTRAIT_GROUNDS[p.get('group', 'directors')]
+    out = rect(0, 0, w, h, defs.linear([(0, top), (1, bottom)], 0, 0, 0.4, 1))
+    out += circle(cx - 34 * s, 10 * s, 40 * s, WHITE, 'fill-opacity="0.18"')
+    build = p.get('build', 1.0)
+    fw, jw, chin = p.get('face', (18.5, 14.0, 2.0))
     hs = p['hairstyle']
+    shade = mix(skin, BROWN, 0.22)
+    # Hair that falls behind the head and shoulders.
+    if hs in ('long', 'bob', 'wavy'):
+        drop = {'long': 88, 'bob': 60, 'wavy': 74}[hs]
+        wide = fw + (6 if hs != 'bob' else 5)
+        out += path('M%.1f,%.1f C%.1f,%.1f %.1f,%.1f %.1f,%.1f L%.1f,%.1f C%.1f,%.1f %.1f,%.1f %.1f,%.1f Z' % (
+            cx - wide * s, 40 * s, cx - wide * s, 8 * s, cx + wide * s, 8 * s, cx + wide * s, 40 * s,
+            cx + (wide - 1) * s, drop * s, cx + 8 * s, (drop + 3) * s, cx - 8 * s, (drop + 3) * s, cx - (wide - 1) * s, drop * s), hair)
+    # Shoulders and clothes: the outer layer's colour on the shoulders, the shirt in the neckline.
+    sw = 44 * build
+    outer = p.get('jacket') or p['shirt']
+    body = 'M%.1f,%.1f C%.1f,%.1f %.1f,%.1f %.1f,%.1f L%.1f,%.1f C%.1f,%.1f %.1f,%.1f %.1f,%.1f Z' % (
+        cx - sw * s, h + 2, cx - sw * s, 80 * s, cx - 24 * s, 73 * s, cx - 9 * s, 72 * s,
+        cx + 9 * s, 72 * s, cx + 24 * s, 73 * s, cx + sw * s, 80 * s, cx + sw * s, h + 2)
+    out += path(body, outer)
+    out += path('M%.1f,%.1f C%.1f,%.1f %.1f,%.1f %.1f,%.1f L%.1f,%.1f L%.1f,%.1f Z' % (
+        cx + 12 * s, 72.5 * s, cx + 26 * s, 73.5 * s, cx + sw * s, 80 * s, cx + sw * s, h + 2, cx + sw * s, h + 2, cx + 14 * s, h + 2),
+        DARK, 'fill-opacity="0.12"')
+    # Neck, shaded under the jaw.
+    nw = 7.5 * (0.85 + 0.15 * build)
+    out += rect(cx - nw * s, 56 * s, 2 * nw * s, 19 * s, skin) + path('M%.1f,%.1f L%.1f,%.1f L%.1f,%.1f Z' % (
+        cx - nw * s, 58 * s, cx + nw * s, 58 * s, cx, 68 * s), shade, 'fill-opacity="0.7"')
+    dress = p.get('dress', 'jacket' if p.get('jacket') else 'crew')
+    if dress == 'jacket':
+        shirt, collar = p['shirt'], p.get('collar', WHITE)
+        out += poly([(cx - 9 * s, 72 * s), (cx + 9 * s, 72 * s), (cx + 2 * s, h + 2), (cx - 2 * s, h + 2)], shirt)
+        out += poly([(cx - 9 * s, 71 * s), (cx, 79 * s), (cx + 9 * s, 71 * s), (cx + 6 * s, 69 * s), (cx, 75 * s), (cx - 6 * s, 69 * s)], collar)
+        if p.get('tie'):
+            out += poly([(cx - 2 * s, 78 * s), (cx + 2 * s, 78 * s), (cx + 3.5 * s, 96 * s), (cx, h + 2), (cx - 3.5 * s, 96 * s)], p['tie'])
+        lapel = mix(outer, DARK, 0.25)
+        out += poly([(cx - 9 * s, 72 * s), (cx - 2 * s, h + 2), (cx - 7 * s, h + 2), (cx - 15 * s, 84 * s), (cx - 11 * s, 80 * s), (cx - 14 * s, 75 * s)], lapel)
+        out += poly([(cx + 9 * s, 72 * s), (cx + 2 * s, h + 2), (cx + 7 * s, h + 2), (cx + 15 * s, 84 * s), (cx + 11 * s, 80 * s), (cx + 14 * s, 75 * s)], lapel)
+    elif dress == 'collar':
+        out += poly([(cx - 8 * s, 71 * s), (cx, 80 * s), (cx + 8 * s, 71 * s), (cx + 12 * s, 79 * s), (cx, 84 * s), (cx - 12 * s, 79 * s)],
+                    mix(outer, WHITE, 0.2))
+        out += poly([(cx - 8 * s, 71 * s), (cx, 80 * s), (cx + 8 * s, 71 * s)], skin)
+        out += line(cx, 84 * s, cx, h, mix(outer, DARK, 0.25), 0.6 * s)
+    elif dress == 'vneck':
+        out += poly([(cx - 9 * s, 72 * s), (cx + 9 * s, 72 * s), (cx, 84 * s)], skin)
+        out += path('M%.1f,%.1f L%.1f,%.1f L%.1f,%.1f' % (cx - 9 * s, 72 * s, cx, 84 * s, cx + 9 * s, 72 * s), 'none',
+                    'stroke="%s" stroke-width="%.1f"' % (mix(outer, DARK, 0.2), 1.6 * s))
+        if p.get('necklace'):
+            out += path('M%.1f,%.1f Q%.1f,%.1f %.1f,%.1f' % (cx - 8 * s, 73 * s, cx, 82 * s, cx + 8 * s, 73 * s), 'none',
+                        'stroke="%s" stroke-width="%.1f"' % (AMBER, 0.8 * s)) + circle(cx, 80.5 * s, 1.4 * s, AMBER)
+    else:  # crew neck
+        out += path('M%.1f,%.1f Q%.1f,%.1f %.1f,%.1f' % (cx - 9.5 * s, 72 * s, cx, 80 * s, cx + 9.5 * s, 72 * s), 'none',
+                    'stroke="%s" stroke-width="%.1f"' % (mix(outer, DARK, 0.2), 2.4 * s))
+    # Ears, then the face with the side away from the light in shade.
+    for sx in (-1, 1):
+        out += ellipse(cx + sx * (fw + 0.5) * s, 42 * s, 3.4 * s, 5.4 * s, mix(skin, BROWN, 0.08 if sx < 0 else 0.18))
+    face = _face_path(cx, s, fw, jw, chin)
+    out += path(face, skin)
+    clip = defs.clip(path(face, '#000'))
+    out += '<g %s>%s</g>' % (clip, path('M%.1f,0 C%.1f,%.1f %.1f,%.1f %.1f,%.1f L%.1f,%.1f L%.1f,0 Z' % (
+        cx + 8 * s, cx + 15 * s, 30 * s, cx + 12 * s, 55 * s, cx + 2 * s, 75 * s, w, 75 * s, w), shade, 'fill-opacity="0.45"'))
+    if p.get('earrings'):
+        out += circle(cx - (fw + 0.5) * s, 49 * s, 1.6 * s, AMBER) + circle(cx + (fw + 0.5) * s, 49 * s, 1.6 * s, AMBER)
+    # Hair over the top of the head.
+    hc = mix(hair, WHITE, 0.12)
     if hs == 'bald':
-        out += path('M%.1f,%.1f C%.1f,%.1f %.1f,%.1f %.1f,%.1f' % (cx - 19 * s, 44 * s, cx - 20 * s, 34 * s, cx - 17 * s, 30 * s, cx - 15 * s, 36 * s),
-                    'none', 'stroke="%s" stroke-width="%.1f"' % (hair, 4 * s))
-        out += path('M%.1f,%.1f C%.1f,%.1f %.1f,%.1f %.1f,%.1f' % (cx + 19 * s, 44 * s, cx + 20 * s, 34 * s, cx + 17 * s, 30 * s, cx + 15 * s, 36 * s),
-                    'none', 'stroke="%s" stroke-width="%.1f"' % (hair, 4 * s))
+        for sx in (-1, 1):
+            out += path('M%.1f,%.1f C%.1f,%.1f %.1f,%.1f %.1f,%.1f L%.1f,%.1f Z' % (
+                cx + sx * (fw + 0.6) * s, 47 * s, cx + sx * (fw + 1.5) * s, 36 * s, cx + sx * (fw - 1) * s, 28 * s, cx + sx * (fw - 4) * s, 27 * s,
+                cx + sx * (fw - 2) * s, 44 * s), hair)
+        out += ellipse(cx - 6 * s, 22 * s, 5 * s, 2.5 * s, WHITE, 'fill-opacity="0.25" transform="rotate(-20 %.1f %.1f)"' % (cx - 6 * s, 22 * s))
     elif hs == 'curly':
-        for i in range(9):
-            a = math.pi * (0.95 + i * 1.1 / 8)
-            out += circle(cx + 19 * s * math.cos(a), 36 * s + 19 * s * math.sin(a), 7 * s, hair)
-        out += circle(cx, 21 * s, 10 * s, hair)
-    elif hs == 'bun':
-        out += circle(cx, 14 * s, 8 * s, hair)
+        for i in range(11):
+            a = math.pi * (0.92 + i * 1.16 / 10)
+            out += circle(cx + (fw + 1) * s * math.cos(a), 33 * s + 17 * s * math.sin(a), 6.5 * s, hair)
+        out += ellipse(cx, 21 * s, fw * 0.85 * s, 8 * s, hair)
+    elif hs == 'crop':
         out += path('M%.1f,%.1f C%.1f,%.1f %.1f,%.1f %.1f,%.1f C%.1f,%.1f %.1f,%.1f %.1f,%.1f Z' % (
-            cx - 20 * s, 40 * s, cx - 22 * s, 12 * s, cx + 22 * s, 12 * s, cx + 20 * s, 40 * s,
-            cx + 14 * s, 26 * s, cx - 14 * s, 26 * s, cx - 20 * s, 40 * s), hair)
+            cx - (fw + 0.5) * s, 36 * s, cx - fw * s, 12 * s, cx + fw * s, 12 * s, cx + (fw + 0.5) * s, 36 * s,
+            cx + (fw - 2) * s, 25 * s, cx - (fw - 2) * s, 25 * s, cx - (fw + 0.5) * s, 36 * s), hair)
     else:
         part = p.get('part', -1)
+        fringe = {'bun': 27, 'bob': 28, 'long': 29, 'wavy': 28, 'short': 26, 'swept': 25}.get(hs, 27)
         out += path('M%.1f,%.1f C%.1f,%.1f %.1f,%.1f %.1f,%.1f C%.1f,%.1f %.1f,%.1f %.1f,%.1f C%.1f,%.1f %.1f,%.1f %.1f,%.1f Z' % (
-            cx - 20 * s, 42 * s, cx - 23 * s, 12 * s, cx + 23 * s, 12 * s, cx + 20 * s, 42 * s,
-            cx + 17 * s, 30 * s, cx + 8 * s * part, 24 * s, cx + 4 * s * part, 26 * s,
-            cx - 6 * s, 27 * s, cx - 17 * s, 30 * s, cx - 20 * s, 42 * s), hair)
-    # Features.
-    ey = 42 * s
-    out += ellipse(cx - 7 * s, ey, 1.9 * s, 2.2 * s, DARK) + ellipse(cx + 7 * s, ey, 1.9 * s, 2.2 * s, DARK)
-    brow = mix(hair, DARK, 0.3) if hs != 'bald' else mix(HAIR[4], DARK, 0.4)
-    out += line(cx - 10 * s, ey - 5.5 * s, cx - 4.5 * s, ey - 6.2 * s, brow, 1.5 * s)
-    out += line(cx + 4.5 * s, ey - 6.2 * s, cx + 10 * s, ey - 5.5 * s, brow, 1.5 * s)
-    out += path('M%.1f,%.1f Q%.1f,%.1f %.1f,%.1f' % (cx - 1.5 * s, 45 * s, cx + 1.5 * s, 49 * s, cx - 1 * s, 50 * s), 'none',
-                'stroke="%s" stroke-width="%.1f" stroke-linecap="round"' % (mix(skin, DARK, 0.3), 1.2 * s))
-    out += ellipse(cx - 11 * s, 49 * s, 3 * s, 1.8 * s, ORANGE, 'fill-opacity="0.18"') + ellipse(cx + 11 * s, 49 * s, 3 * s, 1.8 * s, ORANGE, 'fill-opacity="0.18"')
-    if p.get('beard'):
+            cx - (fw + 1.5) * s, 44 * s, cx - (fw + 4) * s, 8 * s, cx + (fw + 4) * s, 8 * s, cx + (fw + 1.5) * s, 44 * s,
+            cx + (fw - 2) * s, 32 * s, cx + 9 * s * part, (fringe - 4) * s, cx + 4 * s * part, (fringe - 1) * s,
+            cx - 8 * s * part, (fringe + 2) * s, cx - (fw - 1) * s, 30 * s, cx - (fw + 1.5) * s, 44 * s), hair)
+        if hs == 'bun':
+            out += circle(cx + 2 * s, 9.5 * s, 8 * s, hair) + circle(cx, 7.5 * s, 3 * s, hc, 'fill-opacity="0.5"')
+    # Eyes, brows, lines of age.
+    ey = 41.5 * s
+    gap = p.get('eyes', 7.0)
+    age = p.get('age', 45)
+    for sx in (-1, 1):
+        ex = cx + sx * gap * s
+        out += ellipse(ex, ey, 2.3 * s, 1.7 * s, WHITE) + circle(ex + 0.2 * s, ey, 1.45 * s, p.get('iris', DARK)) + \
+            circle(ex + 0.7 * s, ey - 0.5 * s, 0.45 * s, WHITE)
+        out += path('M%.1f,%.1f Q%.1f,%.1f %.1f,%.1f' % (ex - 2.6 * s, ey - 0.4 * s, ex, ey - 2.4 * s, ex + 2.6 * s, ey - 0.4 * s), 'none',
+                    'stroke="%s" stroke-width="%.1f" stroke-linecap="round"' % (mix(skin, DARK, 0.55), 0.6 * s))
+        bw = p.get('brow', 1.3)
+        tilt = p.get('brow_tilt', 0.6)
+        browc = mix(hair if hs != 'bald' else HAIR[7], DARK, 0.35)
+        out += path('M%.1f,%.1f Q%.1f,%.1f %.1f,%.1f' % (ex - sx * 3.5 * s, ey - (4.8 - tilt) * s, ex, ey - 6.6 * s, ex + sx * 3.6 * s, ey - 5.2 * s),
+                    'none', 'stroke="%s" stroke-width="%.1f" stroke-linecap="round"' % (browc, bw * s))
+        if age >= 55:
+            for k in (0, 1):
+                out += line(ex + sx * (4.2 + k * 0.4) * s, ey + (0.2 + k * 1.4) * s, ex + sx * (5.8 + k * 0.2) * s, ey + (-0.4 + k * 2.0) * s,
+                            mix(skin, DARK, 0.3), 0.45 * s)
+    if age >= 50:
+        for k in range(2 if age < 60 else 3):
+            out += path('M%.1f,%.1f Q%.1f,%.1f %.1f,%.1f' % (cx - 6 * s, (28.5 + k * 2.2) * s, cx, (27.8 + k * 2.2) * s, cx + 6 * s, (28.5 + k * 2.2) * s),
+                        'none', 'stroke="%s" stroke-width="%.1f" stroke-opacity="0.5" stroke-linecap="round"' % (mix(skin, DARK, 0.3), 0.45 * s))
+    # Nose.
+    nc = 'stroke="%s" stroke-width="%.1f" stroke-linecap="round" stroke-linejoin="round"' % (mix(skin, DARK, 0.38), 1.0 * s)
+    nose = p.get('nose', 'button')
+    if nose == 'button':
+        out += path('M%.1f,%.1f Q%.1f,%.1f %.1f,%.1f' % (cx - 2.2 * s, 49 * s, cx, 50.6 * s, cx + 2.2 * s, 49 * s), 'none', nc)
+    elif nose == 'long':
+        out += path('M%.1f,%.1f L%.1f,%.1f Q%.1f,%.1f %.1f,%.1f' % (cx + 0.5 * s, 41 * s, cx + 2.6 * s, 49 * s, cx + 1.5 * s, 51 * s, cx - 1.5 * s, 50 * s), 'none', nc)
+    elif nose == 'wide':
+        out += path('M%.1f,%.1f Q%.1f,%.1f %.1f,%.1f Q%.1f,%.1f %.1f,%.1f' % (
+            cx - 3.5 * s, 48 * s, cx - 3.6 * s, 51 * s, cx - 1 * s, 50.5 * s, cx + 2 * s, 51.5 * s, cx + 3.5 * s, 48 * s), 'none', nc)
+    else:  # hooked
+        out += path('M%.1f,%.1f Q%.1f,%.1f %.1f,%.1f Q%.1f,%.1f %.1f,%.1f' % (
+            cx - 0.5 * s, 42 * s, cx + 3.5 * s, 46 * s, cx + 2 * s, 50.5 * s, cx, 51 * s, cx - 2 * s, 49.8 * s), 'none', nc)
+    out += ellipse(cx - 10.5 * s, 50 * s, 3.2 * s, 1.8 * s, ORANGE, 'fill-opacity="0.16"') + ellipse(cx + 10.5 * s, 50 * s, 3.2 * s, 1.8 * s, ORANGE, 'fill-opacity="0.16"')
+    # Beard or moustache, then the mouth.
+    beard = p.get('beard')
+    bc = hair if hs != 'bald' else HAIR[7]
+    if beard is True or beard == 'full':
+        bw_ = fw - 0.3
+        out += path('M%.1f,%.1f C%.1f,%.1f %.1f,%.1f %.1f,%.1f C%.1f,%.1f %.1f,%.1f %.1f,%.1f C%.1f,%.1f %.1f,%.1f %.1f,%.1f Z' % (
+            cx - bw_ * s, 45 * s, cx - bw_ * s, 62 * s, cx - 8 * s, 67 * s, cx, 67 * s, cx + 8 * s, 67 * s, cx + bw_ * s, 62 * s, cx + bw_ * s, 45 * s,
+            cx + 9 * s, 55 * s, cx - 9 * s, 55 * s, cx - bw_ * s, 45 * s), bc)
+    if beard in (True, 'full', 'moustache'):
         out += path('M%.1f,%.1f C%.1f,%.1f %.1f,%.1f %.1f,%.1f C%.1f,%.1f %.1f,%.1f %.1f,%.1f Z' % (
-            cx - 18 * s, 46 * s, cx - 16 * s, 68 * s, cx + 16 * s, 68 * s, cx + 18 * s, 46 * s,
-            cx + 10 * s, 56 * s, cx - 10 * s, 56 * s, cx - 18 * s, 46 * s), p['hair'] if hs != 'bald' else HAIR[4])
-    out += path('M%.1f,%.1f Q%.1f,%.1f %.1f,%.1f' % (cx - 5.5 * s, 55 * s, cx, 58.5 * s, cx + 5.5 * s, 55 * s), 'none',
-                'stroke="%s" stroke-width="%.1f" stroke-linecap="round"' % (RUST if not p.get('beard') else LIGHT, 1.6 * s))
+            cx - 7 * s, 55.5 * s, cx - 5 * s, 51.5 * s, cx + 5 * s, 51.5 * s, cx + 7 * s, 55.5 * s, cx + 3 * s, 53.5 * s, cx - 3 * s, 53.5 * s,
+            cx - 7 * s, 55.5 * s), mix(bc, DARK, 0.15))
+    mouth = p.get('mouth', 'smile')
+    lip = mix(RUST, skin, 0.25)
+    my = 56.5 * s
+    if beard in (True, 'full'):
+        out += path('M%.1f,%.1f Q%.1f,%.1f %.1f,%.1f Z' % (cx - 4.5 * s, my, cx, my + 4 * s, cx + 4.5 * s, my), lip)
+    elif mouth == 'grin':
+        out += path('M%.1f,%.1f Q%.1f,%.1f %.1f,%.1f Z' % (cx - 6 * s, my - 0.5 * s, cx, my + 7 * s, cx + 6 * s, my - 0.5 * s), mix(RUST, DARK, 0.35))
+        out += path('M%.1f,%.1f Q%.1f,%.1f %.1f,%.1f L%.1f,%.1f Z' % (cx - 5.6 * s, my - 0.2 * s, cx, my + 1.6 * s, cx + 5.6 * s, my - 0.2 * s,
+                                                                 cx - 5.6 * s, my - 0.2 * s), WHITE)
+    elif mouth == 'closed':
+        out += path('M%.1f,%.1f Q%.1f,%.1f %.1f,%.1f' % (cx - 5 * s, my, cx, my + 2.2 * s, cx + 5 * s, my), 'none',
+                    'stroke="%s" stroke-width="%.1f" stroke-linecap="round"' % (mix(lip, DARK, 0.2), 1.3 * s))
+        out += path('M%.1f,%.1f Q%.1f,%.1f %.1f,%.1f Z' % (cx - 3 * s, my + 1.8 * s, cx, my + 3.6 * s, cx + 3 * s, my + 1.8 * s), lip, 'fill-opacity="0.6"')
+    else:  # smile with lips
+        out += path('M%.1f,%.1f Q%.1f,%.1f %.1f,%.1f Q%.1f,%.1f %.1f,%.1f Z' % (
+            cx - 5.5 * s, my - 0.3 * s, cx, my + 1 * s, cx + 5.5 * s, my - 0.3 * s, cx, my + 4.5 * s, cx - 5.5 * s, my - 0.3 * s), lip)
     if p.get('glasses'):
-        g = 'fill="none" stroke="%s" stroke-width="%.1f"' % (p['glasses'], 1.4 * s)
-        out += '<circle cx="%.1f" cy="%.1f" r="%.1f" %s/>' % (cx - 7 * s, ey, 5 * s, g)
-        out += '<circle cx="%.1f" cy="%.1f" r="%.1f" %s/>' % (cx + 7 * s, ey, 5 * s, g)
-        out += line(cx - 2 * s, ey, cx + 2 * s, ey, p['glasses'], 1.4 * s)
+        g = 'fill="%s" fill-opacity="0.12" stroke="%s" stroke-width="%.1f"' % (WHITE, p['glasses'], 1.3 * s)
+        shape = p.get('frames', 'round')
+        for sx in (-1, 1):
+            ex = cx + sx * gap * s
+            if shape == 'round':
+                out += '<circle cx="%.1f" cy="%.1f" r="%.1f" %s/>' % (ex, ey, 4.8 * s, g)
+            else:
+                out += '<rect x="%.1f" y="%.1f" width="%.1f" height="%.1f" rx="%.1f" %s/>' % (ex - 5.2 * s, ey - 3.6 * s, 10.4 * s, 7.4 * s, 1.8 * s, g)
+            out += line(ex + sx * 4.9 * s, ey - 1 * s, cx + sx * (fw + 0.5) * s, ey - 2 * s, p['glasses'], 1.1 * s)
+        out += path('M%.1f,%.1f Q%.1f,%.1f %.1f,%.1f' % (cx - (gap - 4.8) * s, ey - 0.5 * s, cx, ey - 2 * s, cx + (gap - 4.8) * s, ey - 0.5 * s), 'none',
+                    'stroke="%s" stroke-width="%.1f"' % (p['glasses'], 1.2 * s))
     return out
 
 
@@ -435,11 +668,26 @@ def pan(x, y, s, eggs=2, frittata=False):
             inner += circle(0.5 * math.cos(ang), 0.5 * math.sin(ang), 0.1, c)
         inner += circle(0, 0, 0.12, TEAL)
     else:
-        pos = [(-0.32, -0.1), (0.35, 0.15), (0.0, 0.45)][:eggs]
-        for ex, ey in pos:
-            inner += path('M%.2f,%.2f c0.3,-0.25 0.55,-0.05 0.5,0.18 c-0.02,0.3 -0.4,0.35 -0.58,0.22 c-0.25,-0.1 -0.2,-0.3 0.08,-0.4 Z' % (ex - 0.1, ey - 0.1), WHITE)
-            inner += circle(ex + 0.08, ey + 0.03, 0.15, AMBER) + circle(ex + 0.04, ey - 0.01, 0.04, WHITE, 'fill-opacity="0.6"')
+        pos = [(-0.36, -0.22), (0.34, 0.04), (-0.12, 0.46)][:eggs]
+        for i, (ex, ey) in enumerate(pos):
+            inner += fried_egg(ex, ey, 0.34, i)
     return place(x, y, s, inner)
+
+
+def fried_egg(x, y, r, turn=0):
+    """A fried egg seen from above: one smooth white and a glossy yolk, r its half-width."""
+    pts = []
+    for i in range(9):
+        a = 2 * math.pi * i / 9 + turn
+        k = 1 + 0.12 * math.sin(3 * a + turn) + 0.06 * math.cos(5 * a)
+        pts.append((math.cos(a) * k, math.sin(a) * k * 0.88))
+    d = 'M%.3f,%.3f ' % ((pts[0][0] + pts[1][0]) / 2, (pts[0][1] + pts[1][1]) / 2)
+    for i in range(9):
+        p1, p2 = pts[(i + 1) % 9], pts[(i + 2) % 9]
+        d += 'Q%.3f,%.3f %.3f,%.3f ' % (p1[0], p1[1], (p1[0] + p2[0]) / 2, (p1[1] + p2[1]) / 2)
+    inner = path(d + 'Z', WHITE) + circle(0.1, 0.05, 0.36, mix(AMBER, ORANGE, 0.25)) + circle(0.1, 0.05, 0.3, AMBER) + \
+        ellipse(-0.02, -0.07, 0.09, 0.06, WHITE, 'fill-opacity="0.7"')
+    return place(x, y, r, inner)
 
 
 def whisk(x, y, s, rot=-30):

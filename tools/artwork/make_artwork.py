@@ -11,6 +11,7 @@ portraits, the zones map and the PDF always match the data. Run it after changin
 See tools/README.md for the Debian packages it needs.
 """
 import base64
+import datetime
 import io
 import json
 import os
@@ -40,23 +41,42 @@ PORTRAIT_BUDGET = 80 * 1024
 
 # Looks of the people, by name: distinct faces in the report's palette.
 PEOPLE = {
-    'Hendrik Aalders': dict(skin=D.SKIN[0], hair=D.HAIR[4], hairstyle='short', shirt=D.TEAL, bg=D.AMBER, beard=True, part=1),
-    'Margaret Coyle': dict(skin=D.SKIN[5], hair=D.HAIR[6], hairstyle='bob', shirt=D.ORANGE, bg=D.GREYTEAL, earrings=True),
-    'Daniel Okafor': dict(skin=D.SKIN[4], hair=D.HAIR[5], hairstyle='curly', shirt=D.GREYTEAL, bg=D.AMBER, glasses=D.DARK),
-    'Ruth Brennan': dict(skin=D.SKIN[0], hair=D.HAIR[4], hairstyle='bun', shirt=D.NAVY, jacket=D.TEAL, bg=D.AMBER, earrings=True, glasses=D.BROWN),
-    'Pieter Wiebe': dict(skin=D.SKIN[1], hair=D.HAIR[3], hairstyle='short', shirt=D.BROWN, bg=D.PALETEAL, part=-1),
-    'Margaret Lindell': dict(skin=D.SKIN[2], hair=D.HAIR[0], hairstyle='long', shirt=D.TEAL, bg=D.ORANGE, glasses=D.DARK),
-    'Colin Ferris': dict(skin=D.SKIN[1], hair=D.HAIR[7], hairstyle='bald', shirt=D.SLATE, jacket=D.NAVY, bg=D.AMBER, beard=True),
-    'Anneke Dorval': dict(skin=D.SKIN[5], hair=D.HAIR[3], hairstyle='long', shirt=D.GREYTEAL, bg=D.BROWN, earrings=True),
-    'Samuel Roy': dict(skin=D.SKIN[3], hair=D.HAIR[0], hairstyle='short', shirt=D.ORANGE, bg=D.TEAL, part=1),
-    'Teresa Mallory': dict(skin=D.SKIN[1], hair=D.HAIR[1], hairstyle='curly', shirt=D.AMBER, bg=D.NAVY),
-    'Jacob Stroud': dict(skin=D.SKIN[0], hair=D.HAIR[2], hairstyle='short', shirt=D.TEAL, bg=D.ORANGE, beard=True, glasses=D.DARK, part=-1),
-    'Graham Tessier': dict(skin=D.SKIN[2], hair=D.HAIR[1], hairstyle='short', shirt=D.LIGHT, jacket=D.NAVY, collar=D.WHITE, bg=D.GREYTEAL, beard=True, part=1),
-    'Lena Marchetti': dict(skin=D.SKIN[1], hair=D.HAIR[0], hairstyle='bob', shirt=D.ORANGE, jacket=D.DARK, bg=D.PALETEAL, earrings=True),
-    'Priya Nandakumar': dict(skin=D.SKIN[3], hair=D.HAIR[5], hairstyle='long', shirt=D.TEAL, jacket=D.SLATE, bg=D.AMBER, earrings=True),
-    'Owen Gallagher': dict(skin=D.SKIN[0], hair=D.HAIR[6], hairstyle='short', shirt=D.GREYTEAL, jacket=D.BROWN, bg=D.TEAL, beard=True, part=-1),
-    'Claire Beaudoin': dict(skin=D.SKIN[5], hair=D.HAIR[2], hairstyle='bun', shirt=D.AMBER, jacket=D.TEAL, bg=D.NAVY, glasses=D.DARK),
-    'Marcus Levesque': dict(skin=D.SKIN[4], hair=D.HAIR[0], hairstyle='bald', shirt=D.LIGHT, jacket=D.MID, bg=D.ORANGE, glasses=D.AMBER),
+    # Directors: one pale-teal ground.
+    'Hendrik Aalders': dict(skin=D.SKIN[0], hair=D.HAIR[4], hairstyle='swept', shirt=D.TEAL, dress='collar', beard='full', part=1,
+                            age=64, build=1.12, face=(19.5, 16.5, 1.0), nose='wide', eyes=7.2, brow=1.8),
+    'Margaret Coyle': dict(skin=D.SKIN[5], hair=D.HAIR[6], hairstyle='bob', shirt=D.ORANGE, dress='vneck', earrings=True, necklace=True,
+                           age=52, build=0.9, face=(17.5, 12.5, 3.0), nose='button', mouth='grin', eyes=6.6, brow=1.0),
+    'Daniel Okafor': dict(skin=D.SKIN[4], hair=D.HAIR[5], hairstyle='crop', shirt=D.GREYTEAL, jacket=D.SLATE, collar=D.LIGHT, glasses=D.DARK,
+                          frames='square', age=47, build=1.08, face=(19.0, 15.5, 2.0), nose='wide', mouth='grin', eyes=7.4, brow=1.6),
+    'Ruth Brennan': dict(skin=D.SKIN[0], hair=D.HAIR[4], hairstyle='bun', shirt=D.LIGHT, jacket=D.TEAL, earrings=True, glasses=D.BROWN,
+                         age=61, build=0.92, face=(17.5, 13.0, 3.0), nose='long', mouth='smile', eyes=6.8, brow=1.0, part=1),
+    'Pieter Wiebe': dict(skin=D.SKIN[1], hair=D.HAIR[3], hairstyle='short', shirt=D.BROWN, dress='collar', part=-1,
+                         age=39, build=1.05, face=(18.0, 15.0, 1.5), nose='hooked', mouth='closed', eyes=6.9, brow=1.4, brow_tilt=-0.4),
+    'Margaret Lindell': dict(skin=D.SKIN[2], hair=D.HAIR[0], hairstyle='long', shirt=D.TEAL, dress='crew', glasses=D.DARK, frames='square',
+                             age=36, build=0.88, face=(17.0, 12.0, 4.0), nose='button', mouth='smile', eyes=7.0, brow=1.1),
+    'Colin Ferris': dict(skin=D.SKIN[1], hair=D.HAIR[7], hairstyle='bald', shirt=D.SLATE, jacket=D.NAVY, tie=D.ORANGE, beard='moustache',
+                         age=66, build=1.15, face=(20.0, 17.0, 0.5), nose='long', mouth='closed', eyes=7.6, brow=2.0),
+    'Anneke Dorval': dict(skin=D.SKIN[5], hair=D.HAIR[3], hairstyle='wavy', shirt=D.GREYTEAL, dress='vneck', earrings=True,
+                          age=44, build=0.9, face=(17.8, 13.0, 3.5), nose='hooked', mouth='grin', eyes=6.8, brow=1.0, part=1),
+    'Samuel Roy': dict(skin=D.SKIN[3], hair=D.HAIR[0], hairstyle='short', shirt=D.ORANGE, dress='collar', part=1,
+                       age=33, build=1.0, face=(18.2, 14.5, 2.5), nose='button', mouth='grin', eyes=7.0, brow=1.5),
+    'Teresa Mallory': dict(skin=D.SKIN[1], hair=D.HAIR[1], hairstyle='curly', shirt=D.AMBER, dress='crew',
+                           age=57, build=0.98, face=(18.5, 14.0, 2.0), nose='wide', mouth='smile', eyes=6.6, brow=1.2),
+    'Jacob Stroud': dict(skin=D.SKIN[0], hair=D.HAIR[2], hairstyle='short', shirt=D.TEAL, dress='collar', beard='full', glasses=D.DARK, part=-1,
+                         age=42, build=1.1, face=(18.8, 16.0, 1.0), nose='hooked', eyes=7.2, brow=1.7),
+    # Senior management: one warm amber ground.
+    'Graham Tessier': dict(group='management', skin=D.SKIN[2], hair=D.HAIR[1], hairstyle='swept', shirt=D.LIGHT, jacket=D.NAVY, tie=D.TEAL,
+                           beard='full', part=1, age=54, build=1.06, face=(18.6, 15.5, 1.5), nose='long', eyes=7.1, brow=1.5),
+    'Lena Marchetti': dict(group='management', skin=D.SKIN[1], hair=D.HAIR[0], hairstyle='bob', shirt=D.LIGHT, jacket=D.DARK, earrings=True,
+                           age=46, build=0.9, face=(17.2, 12.5, 3.5), nose='hooked', mouth='smile', eyes=6.9, brow=1.1, part=-1),
+    'Priya Nandakumar': dict(group='management', skin=D.SKIN[3], hair=D.HAIR[5], hairstyle='long', shirt=D.AMBER, jacket=D.SLATE, collar=D.AMBER,
+                             earrings=True, age=41, build=0.88, face=(17.6, 12.8, 3.0), nose='long', mouth='grin', eyes=7.0, brow=1.3),
+    'Owen Gallagher': dict(group='management', skin=D.SKIN[0], hair=D.HAIR[6], hairstyle='short', shirt=D.GREYTEAL, jacket=D.BROWN, collar=D.LIGHT,
+                           beard='moustache', part=-1, age=58, build=1.14, face=(19.6, 17.0, 0.5), nose='wide', mouth='closed', eyes=7.4, brow=1.8),
+    'Claire Beaudoin': dict(group='management', skin=D.SKIN[5], hair=D.HAIR[2], hairstyle='bun', shirt=D.LIGHT, jacket=D.TEAL, glasses=D.DARK,
+                            frames='square', age=50, build=0.92, face=(17.4, 13.5, 2.5), nose='button', mouth='smile', eyes=6.7, brow=1.0, part=-1),
+    'Marcus Levesque': dict(group='management', skin=D.SKIN[4], hair=D.HAIR[7], hairstyle='bald', shirt=D.LIGHT, jacket=D.MID, tie=D.ORANGE,
+                            glasses=D.AMBER, age=62, build=1.0, face=(18.8, 14.5, 2.0), nose='wide', mouth='grin', eyes=7.3, brow=1.6),
 }
 CHAIR = 'Ruth Brennan'
 CEO = 'Graham Tessier'
@@ -129,53 +149,103 @@ def bust_image(name, size):
 
 # ------------------------------------------------------------------ zones map
 
-# Seeds of the ten zones inside the region's outline, in a 0..1 frame (x right, y down).
-ZONE_SEEDS = [(0.30, 0.15), (0.62, 0.14), (0.18, 0.36), (0.48, 0.34), (0.78, 0.34),
-              (0.14, 0.62), (0.42, 0.58), (0.70, 0.60), (0.32, 0.84), (0.64, 0.84)]
+# Seeds of the ten zones inside the region, in a 0..1 frame (x right, y down). The sea lies to the
+# west: zone 1 holds the port city of Port Aldwin on the coast, zone 6 the islands district and the
+# coastal municipalities, zone 8 the City of Vardenne.
+ZONE_SEEDS = [(0.33, 0.14), (0.62, 0.13), (0.36, 0.36), (0.56, 0.34), (0.8, 0.3),
+              (0.24, 0.6), (0.48, 0.57), (0.74, 0.56), (0.38, 0.83), (0.66, 0.82)]
 ZONE_FILLS = [D.TEAL, D.AMBER, D.GREYTEAL, D.ORANGE, D.DEEPTEAL, D.BROWN, D.PALETEAL, D.RUST, D.SLATE, D.MID]
+# Islands off the coast of zone 6: centre, radii (in the frame) and a turn.
+ISLANDS = [(0.085, 0.58, 0.045, 0.028, 0.4), (0.06, 0.68, 0.03, 0.02, -0.3), (0.12, 0.74, 0.022, 0.015, 0.9), (0.05, 0.5, 0.018, 0.012, 0.2)]
+# Places marked on the map: name, zone, position, label side.
+PLACES = [('Port Aldwin', (0.225, 0.17), 'right'), ('Vardenne', (0.76, 0.63), 'left')]
+NAME_FONT = '/usr/share/fonts/opentype/urw-base35/NimbusSans-Bold.otf'
+
+
+def coast_x(v):
+    """The western coast: its distance from the frame's left edge at height v."""
+    return 0.16 + 0.04 * np.sin(v * 9 + 0.6) + 0.02 * np.sin(v * 23 + 2.0) + 0.05 * (v - 0.5) ** 2
 
 
 def zones_map(w=820, h=1000, caption=True):
-    """The region as ten coloured zones with their numbers, on a transparent ground."""
+    """The region as ten coloured zones with their numbers, its coast, islands and two cities, on a
+    transparent ground so it sits on any panel colour."""
     ss = 2
     W, H = w * ss, h * ss
     yy, xx = np.mgrid[0:H, 0:W]
     u = xx / W
     v = yy / H
-    # Outline: a rounded blob with a wavy coast, tilted a little.
-    cx, cy = 0.5, 0.5
-    ang = np.arctan2(v - cy, (u - cx) * (w / h))
-    rad = np.hypot((u - cx) * (w / h) / 0.4, (v - cy) / 0.46)
-    coast = 1 + 0.05 * np.sin(3 * ang + 0.7) + 0.035 * np.sin(7 * ang + 1.9) + 0.02 * np.sin(13 * ang)
-    inside = rad < coast
+    # Land: east of the coast, inside a wandering inland boundary that keeps clear of the frame.
+    ang = np.arctan2(v - 0.5, u - 0.55)
+    inland = np.hypot((u - 0.55) / 0.42, (v - 0.49) / 0.45) < 1 + 0.04 * np.sin(5 * ang + 0.3) + 0.025 * np.sin(11 * ang + 1.1)
+    land = inland & (u > coast_x(v))
+    isl = np.zeros_like(land)
+    for ix, iy, rx, ry, t in ISLANDS:
+        du, dv = u - ix, v - iy
+        a = du * np.cos(t) + dv * np.sin(t)
+        b = -du * np.sin(t) + dv * np.cos(t)
+        isl |= (a / rx) ** 2 + (b / ry) ** 2 < 1 + 0.15 * np.sin(np.arctan2(b, a) * 3)
     # Borders: nearest seed, measured in a gently warped frame so borders wander like rivers.
-    wu = u + 0.025 * np.sin(v * 17 + 1.3)
-    wv = v + 0.025 * np.sin(u * 15 + 0.4)
+    wu = u + 0.02 * np.sin(v * 17 + 1.3)
+    wv = v + 0.02 * np.sin(u * 15 + 0.4)
     dist = np.stack([np.hypot(wu - sx, wv - sy) for sx, sy in ZONE_SEEDS])
     order = np.sort(dist, axis=0)
     zone = np.argmin(dist, axis=0)
-    border = (order[1] - order[0]) < 0.006
+    zone[isl] = 5
+    land = land | isl
+    border = (order[1] - order[0]) < 0.005
     rgba = np.zeros((H, W, 4), np.uint8)
+    # The sea: a pale wash that fades out away from the coast, so the frame's edge never shows.
+    fade = np.clip(1 - (coast_x(v) - u) / 0.16, 0, 1) * np.clip(1 - np.abs(v - 0.5) / 0.5, 0, 1) ** 0.5
+    sea = ~land & (u < coast_x(v) + 0.02)
+    rgba[sea] = [255, 255, 255, 0]
+    rgba[..., 3] = np.where(sea, (fade * 72).astype(np.uint8), 0)
+    rgba[..., 0:3] = np.where(sea[..., None], 255, rgba[..., 0:3])
     for i, c in enumerate(ZONE_FILLS):
-        m = inside & (zone == i)
+        m = land & (zone == i)
         rgba[m] = [int(c[1:3], 16), int(c[3:5], 16), int(c[5:7], 16), 255]
-    rgba[inside & border] = [255, 255, 255, 255]
-    coastline = (rad >= coast) & (rad < coast * 1.012)
-    rgba[coastline] = [255, 255, 255, 255]
+    rgba[land & border & ~isl] = [255, 255, 255, 255]
+    # A white shore line round the land and the islands.
+    grown = np.zeros_like(land)
+    r = 5
+    for dy in range(-r, r + 1, 2):
+        for dx in range(-r, r + 1, 2):
+            if dx * dx + dy * dy <= r * r:
+                grown |= np.roll(np.roll(land, dy, 0), dx, 1)
+    shore = grown & ~land
+    rgba[shore] = [255, 255, 255, 255]
     img = Image.fromarray(rgba, 'RGBA').resize((w, h), Image.LANCZOS)
     dr = ImageDraw.Draw(img)
     k = w / 820.0
-    font = ImageFont.truetype(FONT_BOLD, round(34 * k))
+    # Waves in the sea.
+    for i, (wx, wy) in enumerate([(0.06, 0.25), (0.09, 0.38), (0.03, 0.85), (0.1, 0.9)]):
+        x0, y0 = wx * w, wy * h
+        for j in range(2):
+            dr.arc([x0 + j * 22 * k, y0, x0 + j * 22 * k + 22 * k, y0 + 14 * k], 200, 340, fill=(255, 255, 255, 150), width=max(1, round(3 * k)))
+    font = ImageFont.truetype(NAME_FONT, round(54 * k))
     for i in range(10):
-        m = inside & (zone == i)
+        m = land & (zone == i) & ~isl
         ys, xs = np.nonzero(m)
         px, py = xs.mean() / ss, ys.mean() / ss
-        r = 28 * k
-        dr.ellipse([px - r, py - r, px + r, py + r], fill=(255, 255, 255, 240))
-        dr.text((px, py + 1), str(i + 1), font=font, fill=(26, 26, 46, 255), anchor='mm')
+        if i == 0:
+            px, py = px + 30 * k, py + 40 * k  # keep the number clear of the Port Aldwin label
+        if i == 7:
+            py -= 60 * k  # and of the Vardenne label
+        rr = 40 * k
+        dr.ellipse([px - rr + 3 * k, py - rr + 5 * k, px + rr + 3 * k, py + rr + 5 * k], fill=(13, 13, 26, 70))
+        dr.ellipse([px - rr, py - rr, px + rr, py + rr], fill=(255, 255, 255, 250))
+        dr.text((px, py + 2 * k), str(i + 1), font=font, fill=(26, 26, 46, 255), anchor='mm')
+    label = ImageFont.truetype(NAME_FONT, round(38 * k))
+    for name, (px, py), side in PLACES:
+        x, y = px * w, py * h
+        rr = 13 * k
+        dr.ellipse([x - rr, y - rr, x + rr, y + rr], fill=(255, 255, 255, 255), outline=(26, 26, 46, 255), width=round(6 * k))
+        tx = x + 22 * k if side == 'right' else x - 22 * k
+        dr.text((tx, y), name, font=label, fill=(255, 255, 255, 255), anchor='lm' if side == 'right' else 'rm',
+                stroke_width=round(5 * k), stroke_fill=(26, 26, 46, 235))
     if caption:
-        cap = ImageFont.truetype(FONT_BOLD, 26)
-        dr.text((w / 2, h - 22), REGION.upper() + ' · ELECTORAL ZONES', font=cap, fill=(255, 255, 255, 230), anchor='mm')
+        cap = ImageFont.truetype(NAME_FONT, round(34 * k))
+        dr.text((w / 2, h - 26 * k), REGION.upper() + ' · ELECTORAL ZONES', font=cap, fill=(255, 255, 255, 235), anchor='mm')
     return img
 
 
@@ -201,17 +271,19 @@ def egg_mark(x, y, s, shell=D.ORANGE, sun=D.AMBER, land=D.WHITE, clip_id='egg'):
     )
 
 
-def egg1_svg():
-    """Cover logo: the egg mark above the word mark and the board's name, light on dark."""
-    wm, wmw = D.word_mark(0, 0, 46, D.WHITE)
+def egg1_svg(light=False):
+    """Cover logo: the egg mark above the word mark, the board's name and its slogan, all drawn as
+    outlines. Type sizes are chosen so that at the cover's smallest logo width (126 px, about half
+    size) the name is still about 10 px and the slogan 9 px. The light variant is for white or
+    pale grounds."""
+    ink, name_ink, slogan_ink = (D.DARK, D.DARK, D.BROWN) if light else (D.WHITE, D.WHITE, D.AMBER)
     w = 240
-    body = egg_mark(w / 2 - 46, 0, 0.92, clip_id='egg1')
-    body += '<g transform="translate(%.1f 104)">%s</g>' % ((w - wmw) / 2, wm)
-    body += ('<text x="%d" y="178" font-family="Helvetica Neue, Helvetica, Arial, sans-serif" font-size="11" '
-             'font-weight="700" letter-spacing="0.9" fill="#ffffff" fill-opacity="0.85" text-anchor="middle">'
-             'VARDENNE REGION EGG LAYERS</text>') % (w / 2)
-    body += ('<text x="%d" y="196" font-family="Helvetica Neue, Helvetica, Arial, sans-serif" font-size="11" '
-             'font-style="italic" fill="%s" text-anchor="middle">Good eggs, good neighbours.</text>') % (w / 2, D.AMBER)
+    wm, wmw = D.word_mark(0, 0, 34, ink)
+    body = egg_mark(w / 2 - 31, 0, 0.62, clip_id='egg1l' if light else 'egg1')
+    body += '<g transform="translate(%.1f 70)">%s</g>' % ((w - wmw) / 2, wm)
+    body += D.text(w / 2, 131, 'VARDENNE REGION', 19.5, name_ink, 700, spacing=0.06)
+    body += D.text(w / 2, 154, 'EGG LAYERS', 19.5, name_ink, 700, spacing=0.06)
+    body += D.text(w / 2, 184, 'Good eggs, good neighbours.', 17, slogan_ink, 400, italic=True)
     return ('<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 %d 204" width="%d" height="204">'
             '<title>Vardenne Region Egg Layers — Good eggs, good neighbours.</title>%s</svg>\n') % (w, w, body)
 
@@ -227,7 +299,6 @@ def icon_svg():
     body = '<rect width="1024" height="1024" fill="%s"/>' % D.DARK
     body += '<circle cx="512" cy="512" r="380" fill="%s"/>' % D.NAVY
     body += egg_mark(512 - 230, 512 - 250, 4.6, clip_id='eggicon')
-    body += '<rect x="0" y="984" width="1024" height="40" fill="%s"/>' % D.ORANGE
     return ('<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 1024 1024" width="1024" height="1024">'
             '<title>VREL Annual Report 2025</title>%s</svg>\n') % body
 
@@ -243,7 +314,7 @@ def auditors_pdf(auditors, rel):
     from reportlab import rl_config
     from reportlab.pdfbase import pdfmetrics
     from reportlab.pdfbase.ttfonts import TTFont
-    from reportlab.platypus import Paragraph, SimpleDocTemplate, Spacer
+    from reportlab.platypus import Image as RLImage, Paragraph, SimpleDocTemplate, Spacer
     from xml.sax.saxutils import escape
 
     rl_config.invariant = 1  # no creation date or random id: the same input gives the same bytes
@@ -257,6 +328,7 @@ def auditors_pdf(auditors, rel):
                           textColor=HexColor('#333333'))
     head = ParagraphStyle('head', fontName='DejaVuSans-Bold', fontSize=11.5, leading=15, spaceBefore=12, spaceAfter=6,
                           textColor=HexColor(D.TEAL))
+    sign_style = ParagraphStyle('sign', parent=body, spaceAfter=0, leading=14)
     h1 = ParagraphStyle('h1', fontName='DejaVuSans-Bold', fontSize=20, leading=24, spaceAfter=14, textColor=HexColor(D.DARK))
 
     def frame(canvas, doc):
@@ -285,17 +357,32 @@ def auditors_pdf(auditors, rel):
         canvas.drawRightString(LETTER[0] - inch, 0.6 * inch, 'Page %d' % doc.page)
         canvas.restoreState()
 
+    # The file's creation and modification dates are the date the auditors signed (the last line of
+    # the signing section), fixed at noon UTC so the same input gives the same bytes.
+    signing = auditors['sections'][-1]
+    signed = datetime.datetime.strptime(signing['body'][-1], '%B %d, %Y').replace(hour=12, tzinfo=datetime.timezone.utc)
+    os.environ['SOURCE_DATE_EPOCH'] = str(int(signed.timestamp()))
     doc = SimpleDocTemplate(path, pagesize=LETTER, leftMargin=1.1 * inch, rightMargin=1.1 * inch, topMargin=1.55 * inch,
                             bottomMargin=1.0 * inch, title=title, author='Halloran Birch LLP', creator='VREL Annual Report 2025',
                             producer='VREL Annual Report 2025', lang='en-CA', invariant=1,
                             subject='Vardenne Region Egg Layers — financial statements for the 52 weeks ended December 27, 2025')
     story = [Paragraph(escape(title), h1)]
     for sec in auditors['sections']:
+        if sec is signing:
+            # The signing section shows the firm's signature in place of its heading.
+            story.append(Spacer(1, 10))
+            story.append(RLImage(io.BytesIO(signature_png()), width=180, height=45, hAlign='LEFT'))
+            for p in sec['body']:
+                story.append(Paragraph(escape(p), sign_style))
+            continue
         story.append(Paragraph(escape(sec['heading']), head))
         for p in sec['body']:
             story.append(Paragraph(escape(p), body))
         story.append(Spacer(1, 4))
-    doc.build(story, onFirstPage=frame, onLaterPages=frame)
+    try:
+        doc.build(story, onFirstPage=frame, onLaterPages=frame)
+    finally:
+        del os.environ['SOURCE_DATE_EPOCH']
     # The PDF library signs the file in two comment lines; put the report's name there instead,
     # padded to the same length so that the cross-reference offsets stay valid.
     with open(path, 'rb') as f:
@@ -305,6 +392,18 @@ def auditors_pdf(auditors, rel):
     with open(path, 'wb') as f:
         f.write(pdf)
     return rel, None, os.path.getsize(path)
+
+
+def signature_png():
+    """The audit firm's handwritten signature: the firm's name in a script face, in ink blue."""
+    d, width = D.text_outline('Halloran Birch LLP', 60, script=True)
+    svg = ('<svg xmlns="http://www.w3.org/2000/svg" width="720" height="180" viewBox="0 0 %.0f 90">'
+           '<path transform="translate(6 62)" d="%s" fill="#1f3a6e"/>'
+           '<path d="M8,76 C120,70 260,84 %.0f,72" fill="none" stroke="#1f3a6e" stroke-width="1.6" stroke-linecap="round"/></svg>'
+           ) % (width + 20, d, width + 10)
+    buf = io.BytesIO()
+    render_svg(svg, 720, 180).save(buf, 'PNG')
+    return buf.getvalue()
 
 
 # ------------------------------------------------------------------ the cover thumbnail
@@ -443,6 +542,7 @@ def jobs(data):
 
     A = 'assets/'
     job(A + 'egg1.svg', lambda: write_text(A + 'egg1.svg', egg1_svg()))
+    job(A + 'egg1-light.svg', lambda: write_text(A + 'egg1-light.svg', egg1_svg(light=True)))
     job(A + 'egg2.svg', lambda: write_text(A + 'egg2.svg', egg2_svg()))
     job(A + 'icon.svg', lambda: write_text(A + 'icon.svg', icon_svg()))
     for rel, size in ((A + 'apple-touch-icon.png', 180), (A + 'icon-192.png', 192), (A + 'icon-512.png', 512)):

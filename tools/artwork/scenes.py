@@ -18,24 +18,62 @@ def _land(w, h, d, horizon=0.62, dusk=False):
     return out
 
 
+def _grass(w, h, d, top, colour=None, seed=1):
+    """Grass from `top` to the bottom edge, with tufts spread evenly over it."""
+    colour = colour or mix(GREYTEAL, AMBER, 0.25)
+    out = rect(0, top, w, h - top, d.linear([(0, mix(colour, WHITE, 0.1)), (1, mix(colour, DARK, 0.12))]))
+    n = int(w / (h * 0.045))
+    for i in range(n * 3):
+        x = ((i * 7919 + seed * 131) % 1000) / 1000 * w
+        t = ((i * 3571 + seed * 37) % 1000) / 1000
+        y = top + (h - top) * (0.08 + 0.9 * t)
+        k = h * (0.012 + 0.02 * t)
+        out += path('M%.1f,%.1f l%.1f,%.1f l%.1f,%.1f l%.1f,%.1f l%.1f,%.1f Z' % (x, y, -k * 0.4, -k, k * 0.6, k * 0.7, k * 0.3, -k * 1.1, k * 0.2, k * 1.1),
+                    mix(colour, DARK, 0.25), 'fill-opacity="0.5"')
+    return out
+
+
+def _farmstead(w, h, d, horizon=0.5, sun_x=0.85, dusk=False):
+    """Sky, hills and a pair of long layer barns on the horizon."""
+    out = _land(w, h, d, horizon, dusk)
+    out += sun(w * sun_x, h * 0.16, h * 0.06)
+    out += cloud(w * 0.25, h * 0.14, h * 0.06, WHITE, 0.6) + cloud(w * 0.62, h * 0.22, h * 0.045, WHITE, 0.5)
+    out += layer_barn(w * 0.3, h * (horizon + 0.06), h * 0.09, length=4.0) + layer_barn(w * 0.72, h * (horizon + 0.05), h * 0.075, length=3.6)
+    out += tree(w * 0.05, h * (horizon + 0.07), h * 0.13, DEEPTEAL) + tree(w * 0.52, h * (horizon + 0.06), h * 0.1, TEAL)
+    out += tree(w * 0.96, h * (horizon + 0.07), h * 0.14, DEEPTEAL)
+    return out
+
+
+HEN_COLOURS = [WHITE, mix(BROWN, AMBER, 0.45), mix(BROWN, AMBER, 0.2), WHITE, AMBER]
+
+
+def _flock(w, h, spots, size):
+    """Hens at fractional spots, nearer ones larger, in the palette's plumage colours."""
+    out = ''
+    for i, (x, y) in enumerate(sorted(spots, key=lambda p: p[1])):
+        c = HEN_COLOURS[i % len(HEN_COLOURS)]
+        out += hen(w * x, h * y, h * size * (0.6 + 0.6 * y), c, i % 2 == 1, i % 3 == 0, None if c == WHITE else BROWN)
+    return out
+
+
 def horizons(w, h, d, focus='C'):
-    """Sunrise over rolling farmland: a red barn, a road running to the horizon."""
+    """Sunrise over farmland: long layer barns and feed bins, a road running to the horizon."""
     out = sky(w, h, NAVY, AMBER, d)
     out += rect(0, h * 0.35, w, h * 0.3, d.linear([(0, 'rgba(0,0,0,0)'), (1, ORANGE)]), 0, 'opacity="0.5"')
     out += sun(w * 0.62, h * 0.55, h * 0.1)
     out += cloud(w * 0.2, h * 0.22, h * 0.07, CREAM, 0.5) + cloud(w * 0.85, h * 0.18, h * 0.05, CREAM, 0.45)
     out += hill(w, h * 0.6, h * 0.04, 0.8, BROWN, h, 1.4)
     out += hill(w, h * 0.66, h * 0.05, 2.0, mix(TEAL, DARK, 0.2), h, 1.0)
-    out += hill(w, h * 0.78, h * 0.05, 0.3, DEEPTEAL, h, 0.8)
+    out += layer_barn(w * 0.2, h * 0.7, h * 0.1, mix(LIGHT, AMBER, 0.2), DEEPTEAL, 4.2)
+    out += layer_barn(w * 0.33, h * 0.745, h * 0.11, mix(LIGHT, AMBER, 0.15), mix(TEAL, DARK, 0.2), 4.2)
+    out += hill(w, h * 0.8, h * 0.04, 0.3, DEEPTEAL, h, 0.8)
     out += path('M%.1f,%.1f C%.1f,%.1f %.1f,%.1f %.1f,%.1f L%.1f,%.1f C%.1f,%.1f %.1f,%.1f %.1f,%.1f Z' % (
         w * 0.605, h * 0.645, w * 0.58, h * 0.75, w * 0.7, h * 0.85, w * 0.6, h, w * 0.74, h, w * 0.82, h * 0.85, w * 0.63, h * 0.75,
         w * 0.615, h * 0.645), mix(AMBER, BROWN, 0.35))
-    out += field_rows(w * 0.05, h * 0.7, w * 0.4, h, AMBER, 6, h * 0.006)
-    out += barn(w * 0.27, h * 0.73, h * 0.22, ORANGE, DARK)
-    out += silo(w * 0.36, h * 0.73, h * 0.2)
+    out += field_rows(w * 0.02, h * 0.82, w * 0.45, h, AMBER, 7, h * 0.006)
     out += tree(w * 0.83, h * 0.78, h * 0.2, DEEPTEAL) + tree(w * 0.9, h * 0.76, h * 0.14, TEAL)
-    out += pine(w * 0.12, h * 0.74, h * 0.17) + pine(w * 0.08, h * 0.76, h * 0.13)
-    out += fence(w * 0.05, w * 0.4, h * 0.93, h * 0.08, CREAM)
+    out += pine(w * 0.06, h * 0.72, h * 0.15) + pine(w * 0.95, h * 0.86, h * 0.2)
+    out += fence(w * 0.02, w * 0.45, h * 0.95, h * 0.07, CREAM)
     return out
 
 
@@ -58,86 +96,129 @@ def pricing(w, h, d, focus='C'):
 
 
 def technology(w, h, d, focus='C'):
-    """A modern laying barn with solar panels, a drone and a producer's tablet."""
-    out = _land(w, h, d, 0.6)
-    out += sun(w * 0.85, h * 0.2, h * 0.07)
-    out += layer_barn(w * 0.45, h * 0.7, h * 0.22, LIGHT, TEAL)
-    out += solar(w * 0.33, h * 0.58, h * 0.1) + solar(w * 0.45, h * 0.56, h * 0.1) + solar(w * 0.57, h * 0.58, h * 0.1)
-    out += silo(w * 0.85, h * 0.72, h * 0.28) + silo(w * 0.92, h * 0.72, h * 0.22)
-    out += drone(w * 0.2, h * 0.25, h * 0.12) + signal(w * 0.2, h * 0.38, h * 0.06, AMBER)
-    out += signal(w * 0.62, h * 0.42, h * 0.05, ORANGE)
-    out += rect(0, h * 0.8, w, h * 0.2, DEEPTEAL)
-    out += tablet(w * 0.75, h * 0.86, h * 0.16)
-    out += figure(w * 0.62, h * 0.98, h * 0.3, ORANGE, NAVY, SKIN[2], HAIR[1], 'cap')
+    """Inside an aviary barn: tiers of perches and nests, hens on the litter, a producer with a tablet."""
+    out = rect(0, 0, w, h, d.linear([(0, mix(AMBER, WHITE, 0.55)), (1, mix(AMBER, CREAM, 0.4))]))
+    # Roof trusses and lights converging on the far end.
+    vx, vy = w * 0.5, h * 0.38
+    for i in range(9):
+        t = i / 8
+        out += line(vx, vy, w * (t * 1.4 - 0.2), 0, mix(BROWN, WHITE, 0.5), h * 0.006, 'stroke-opacity="0.5"')
+    for k, t in enumerate((0.15, 0.35, 0.6, 0.85)):
+        y = vy - (vy - h * 0.02) * t
+        out += ellipse(vx, y + h * 0.02, w * 0.02 * (1 + 3 * t), h * 0.008 * (1 + 3 * t), WHITE)
+    # Litter floor.
+    out += poly([(0, h), (w, h), (vx + w * 0.03, vy), (vx - w * 0.03, vy)], mix(AMBER, BROWN, 0.3))
+    # Aviary rows on both sides: three tiers in perspective.
+    for side in (-1, 1):
+        for tier in range(3):
+            y0 = h * (0.52 - tier * 0.14)
+            pts = [(vx + side * w * 0.04, vy + (y0 - vy) * 0.1), (vx + side * w * 0.52, y0), (vx + side * w * 0.52, y0 + h * 0.1),
+                   (vx + side * w * 0.04, vy + (y0 + h * 0.1 - vy) * 0.1)]
+            out += poly(pts, mix(GREYTEAL, WHITE, 0.2 + 0.15 * tier))
+            out += poly([(vx + side * w * 0.04, vy + (y0 + h * 0.085 - vy) * 0.1), (vx + side * w * 0.52, y0 + h * 0.085),
+                         (vx + side * w * 0.52, y0 + h * 0.1), (vx + side * w * 0.04, vy + (y0 + h * 0.1 - vy) * 0.1)], SLATE)
+            for j in range(5):
+                t = 0.35 + j * 0.15
+                hx = vx + side * w * 0.48 * t
+                hy = vy + (y0 + h * 0.085 - vy) * t
+                out += hen(hx, hy, h * 0.07 * t, HEN_COLOURS[(j + tier) % 4], side > 0)
+                if j % 2 == 0:
+                    out += egg(hx + side * h * 0.03 * t, hy + h * 0.01 * t, h * 0.008 * t, SHELL, shine=False)
+    out += _flock(w, h, [(0.3, 0.78), (0.42, 0.86), (0.58, 0.8), (0.68, 0.93), (0.2, 0.95), (0.5, 0.97), (0.85, 0.9)], 0.12)
+    out += figure(w * 0.78, h * 0.99, h * 0.56, TEAL, NAVY, SKIN[2], HAIR[1], 'cap', pose='hold',
+                  hold=place(0, -0.56, 0.12, rect(-0.8, -0.55, 1.6, 1.1, MID, 0.08) + rect(-0.7, -0.47, 1.4, 0.94, PALETEAL, 0.03)))
     return out
 
 
 def farm_stories(w, h, d, focus='C'):
-    """A producer with a basket of eggs among free-run hens in front of the barn."""
-    out = _land(w, h, d, 0.55)
-    out += sun(w * 0.15, h * 0.18, h * 0.06)
-    out += barn(w * 0.78, h * 0.66, h * 0.35, ORANGE, DARK)
-    out += tree(w * 0.93, h * 0.66, h * 0.26, DEEPTEAL)
-    out += rect(0, h * 0.66, w, h * 0.34, mix(AMBER, CREAM, 0.4))
-    for i in range(40):
-        out += rect((i * 97) % w, h * 0.7 + (i * 53) % int(h * 0.28), h * 0.02, h * 0.004, mix(AMBER, BROWN, 0.4), 1)
-    out += fence(0, w * 0.62, h * 0.68, h * 0.09, WHITE)
-    out += figure(w * 0.42, h * 0.95, h * 0.52, TEAL, NAVY, SKIN[1], HAIR[2], 'long',
-                  hold=basket(0.22, -0.38, 0.25))
-    for i, (x, y, c, fl, pk) in enumerate([(0.12, 0.9, WHITE, False, True), (0.22, 0.8, mix(BROWN, AMBER, 0.4), True, False),
-                                          (0.6, 0.88, WHITE, True, False), (0.7, 0.96, mix(BROWN, AMBER, 0.4), False, True),
-                                          (0.85, 0.86, AMBER, True, True), (0.3, 0.97, WHITE, False, False)]):
-        out += hen(w * x, h * y, h * (0.11 + 0.02 * (i % 3)), c, fl, pk)
+    """A producer with a basket of eggs among free-range hens, the layer barns behind."""
+    out = _farmstead(w, h, d, 0.5, 0.12)
+    out += _grass(w, h, d, h * 0.6, seed=3)
+    out += fence(0, w, h * 0.63, h * 0.07, WHITE)
+    out += figure(w * 0.42, h * 0.95, h * 0.58, TEAL, NAVY, SKIN[1], HAIR[2], 'long', pose='carry',
+                  hold=basket(0.23, -0.44, 0.22))
+    out += _flock(w, h, [(0.1, 0.86), (0.2, 0.74), (0.6, 0.84), (0.7, 0.95), (0.85, 0.8), (0.28, 0.97), (0.93, 0.93), (0.55, 0.72)], 0.14)
     return out
 
 
 def time_tides(w, h, d, focus='C'):
-    """An hourglass of eggs in front of calendar leaves from past decades."""
+    """An hourglass of eggs before an album of farm snapshots: the board's history."""
     out = rect(0, 0, w, h, d.linear([(0, NAVY), (1, MID)]))
-    for i, yr in enumerate(('1968', '1979', '1991', '2004', '2015', '2025')):
-        x = w * (0.04, 0.17, 0.3, 0.6, 0.73, 0.86)[i]
-        y = h * (0.14 + 0.08 * (i % 2))
-        out += rect(x, y, h * 0.16, h * 0.2, LIGHT if i != 5 else ORANGE, 6, 'transform="rotate(%d %.1f %.1f)"' % ((i % 3 - 1) * 6, x, y))
-        out += rect(x, y, h * 0.16, h * 0.045, ORANGE if i != 5 else AMBER, 6, 'transform="rotate(%d %.1f %.1f)"' % ((i % 3 - 1) * 6, x, y))
-        out += text(x + h * 0.08, y + h * 0.14, yr, h * 0.045, DARK if i != 5 else WHITE, 800, 'middle', 'DejaVu Sans',
-                    'transform="rotate(%d %.1f %.1f)"' % ((i % 3 - 1) * 6, x, y))
+    snaps = [(0.05, 0.1, -6, 'hen'), (0.19, 0.2, 5, 'barn'), (0.33, 0.08, -3, 'people'), (0.6, 0.1, 4, 'carton'), (0.74, 0.2, -5, 'truck'),
+             (0.87, 0.08, 6, 'chicks')]
+    for x, y, rot, what in snaps:
+        px, py, sw_, sh_ = w * x, h * y, h * 0.24, h * 0.26
+        inner = rect(0, 0, sw_, sh_, mix(CREAM, WHITE, 0.5), 3) + rect(sw_ * 0.07, sw_ * 0.07, sw_ * 0.86, sh_ * 0.68, mix(GREYTEAL, CREAM, 0.45))
+        cx, cy = sw_ / 2, sw_ * 0.07 + sh_ * 0.68
+        if what == 'hen':
+            inner += hen(cx, cy - sh_ * 0.04, sh_ * 0.5, mix(BROWN, AMBER, 0.4), wing=BROWN)
+        elif what == 'barn':
+            inner += layer_barn(cx - sw_ * 0.05, cy - sh_ * 0.06, sh_ * 0.3, length=2.4)
+        elif what == 'people':
+            inner += figure(cx - sw_ * 0.18, cy, sh_ * 0.6, BROWN, NAVY, SKIN[0], HAIR[4], 'short') + \
+                figure(cx + sw_ * 0.18, cy, sh_ * 0.56, TEAL, NAVY, SKIN[3], HAIR[0], 'bun', skirt=True)
+        elif what == 'carton':
+            inner += carton(cx, cy - sh_ * 0.05, sh_ * 0.5)
+        elif what == 'truck':
+            inner += truck(cx + sw_ * 0.05, cy - sh_ * 0.05, sh_ * 0.3)
+        else:
+            inner += chick(cx - sw_ * 0.15, cy - sh_ * 0.05, sh_ * 0.3) + chick(cx + sw_ * 0.15, cy - sh_ * 0.04, sh_ * 0.26, flip=True)
+        inner += rect(sw_ * 0.07, sw_ * 0.07, sw_ * 0.86, sh_ * 0.68, BROWN, 0, 'fill-opacity="0.12"')
+        out += '<g transform="translate(%.1f %.1f) rotate(%d)">%s%s</g>' % (px, py, rot, rect(6, 8, sw_, sh_, DARK, 3, 'fill-opacity="0.35"'), inner)
     out += rect(0, h * 0.78, w, h * 0.22, mix(BROWN, DARK, 0.3))
-    out += ellipse(w * 0.5, h * 0.8, h * 0.25, h * 0.03, DARK, 'fill-opacity="0.4"')
+    out += shadow(w * 0.5, h * 0.8, h * 0.25, opacity=0.4)
     out += hourglass(w * 0.5, h * 0.55, h * 0.25)
     out += egg(w * 0.2, h * 0.85, h * 0.04, SHELL) + egg(w * 0.8, h * 0.88, h * 0.035, SHELL_WHITE)
     return out
 
 
 def supply(w, h, d, focus='C'):
-    """The supply chain: a VREL truck leaving the grading station with cartons."""
-    out = _land(w, h, d, 0.55)
-    out += rect(w * 0.55, h * 0.32, w * 0.4, h * 0.36, LIGHT) + poly([(w * 0.53, h * 0.33), (w * 0.75, h * 0.22), (w * 0.97, h * 0.33)], TEAL)
-    out += rect(w * 0.6, h * 0.44, w * 0.1, h * 0.24, SLATE) + rect(w * 0.78, h * 0.42, w * 0.12, h * 0.08, AMBER)
-    out += text(w * 0.84, h * 0.485, 'GRADING', h * 0.035, DARK, 800)
-    out += rect(0, h * 0.68, w, h * 0.32, mix(DARK, MID, 0.5))
-    out += rect(0, h * 0.82, w, h * 0.012, AMBER)
-    out += truck(w * 0.35, h * 0.8, h * 0.3)
+    """Inside the grading station: eggs on the conveyor, a grader packing cartons, the truck at the dock."""
+    out = rect(0, 0, w, h, d.linear([(0, mix(PALETEAL, WHITE, 0.45)), (1, mix(PALETEAL, WHITE, 0.2))]))
+    for i in range(6):
+        out += rect(w * (0.04 + i * 0.17), 0, w * 0.1, h * 0.05, WHITE, 0, 'fill-opacity="0.7"')
+    # The loading door with the truck backed up to it, outside light around it.
+    out += rect(w * 0.64, h * 0.14, w * 0.32, h * 0.5, mix(AMBER, WHITE, 0.5)) + rect(w * 0.64, h * 0.14, w * 0.32, h * 0.03, SLATE)
+    out += hill(w * 0.32, h * 0.5, h * 0.02, 1.0, GREYTEAL, h * 0.64, 1.0).replace('<path', '<path transform="translate(%.1f 0)"' % (w * 0.64), 1)
+    out += truck(w * 0.83, h * 0.64, h * 0.26)
+    out += rect(w * 0.62, h * 0.12, w * 0.02, h * 0.52, SLATE) + rect(w * 0.96, h * 0.12, w * 0.02, h * 0.52, SLATE)
+    out += rect(0, h * 0.64, w, h * 0.36, mix(GREYTEAL, DARK, 0.25))
+    # Grading line: a conveyor of eggs running past the candling lamp to the packer.
+    out += rect(w * 0.02, h * 0.55, w * 0.56, h * 0.05, SLATE, 4) + rect(w * 0.05, h * 0.6, w * 0.015, h * 0.2, SLATE) + rect(w * 0.5, h * 0.6, w * 0.015, h * 0.2, SLATE)
+    out += shadow(w * 0.3, h * 0.8, w * 0.26, opacity=0.2)
+    out += rect(w * 0.16, h * 0.36, w * 0.1, h * 0.14, ORANGE, 6) + rect(w * 0.175, h * 0.5, w * 0.07, h * 0.05, AMBER, 2, 'fill-opacity="0.6"')
+    for i in range(14):
+        out += egg(w * (0.04 + i * 0.038), h * 0.535, h * 0.018, [SHELL, SHELL_WHITE, SHELL][i % 3], shine=False)
+    out += figure(w * 0.42, h * 0.95, h * 0.6, WHITE, NAVY, SKIN[4], HAIR[0], 'cap', pose='hold')
     for i in range(3):
-        out += carton(w * (0.66 + i * 0.1), h * (0.92 - (i % 2) * 0.02), h * 0.11, colour=[GREYTEAL, TEAL, SLATE][i])
+        out += carton(w * (0.1 + i * 0.1), h * (0.9 + (i % 2) * 0.03), h * 0.13, colour=[GREYTEAL, TEAL, SLATE][i])
     return out
 
 
 def community(w, h, d, focus='C'):
-    """A community breakfast: neighbours around a table with eggs, toast and mugs."""
-    out = rect(0, 0, w, h, d.linear([(0, AMBER), (1, ORANGE)]))
-    for i in range(7):
-        out += ellipse(w * (0.05 + i * 0.16), h * 0.15, h * 0.05, h * 0.03, WHITE, 'fill-opacity="0.5"')
-        out += line(w * (0.05 + i * 0.16), 0, w * (0.05 + i * 0.16), h * 0.12, WHITE, 1.5, 'stroke-opacity="0.6"')
-    out += rect(w * 0.08, h * 0.22, w * 0.22, h * 0.28, LIGHT, 8) + text(w * 0.19, h * 0.3, 'BREAKFAST', h * 0.035, TEAL, 900)
-    out += text(w * 0.19, h * 0.36, 'CLUB', h * 0.035, TEAL, 900) + egg(w * 0.19, h * 0.43, h * 0.035, AMBER, shine=False)
-    people = [(0.25, TEAL, SKIN[0], HAIR[3], 'long'), (0.4, NAVY, SKIN[3], HAIR[0], 'short'), (0.55, GREYTEAL, SKIN[4], HAIR[5], 'short'),
-              (0.7, BROWN, SKIN[1], HAIR[1], 'long'), (0.84, MID, SKIN[2], HAIR[4], 'short')]
-    for i, (x, shirt, skin, hair, st) in enumerate(people):
-        out += figure(w * x, h * (0.92 if i % 2 else 0.9), h * (0.62 if i % 2 else 0.55), shirt, DARK, skin, hair, st, arm_up=(i == 2))
-    out += rect(w * 0.12, h * 0.72, w * 0.82, h * 0.06, LIGHT, 6) + rect(w * 0.15, h * 0.78, w * 0.02, h * 0.22, BROWN) + \
-        rect(w * 0.89, h * 0.78, w * 0.02, h * 0.22, BROWN)
-    out += pan(w * 0.33, h * 0.72, h * 0.06, 2) + toast(w * 0.5, h * 0.7, h * 0.04) + mug(w * 0.62, h * 0.72, h * 0.05) + \
-        egg_cup(w * 0.72, h * 0.72, h * 0.06) + mug(w * 0.82, h * 0.72, h * 0.045, ORANGE)
+    """A school breakfast programme: children at a table with eggs, toast and milk, a volunteer serving."""
+    out = rect(0, 0, w, h, d.linear([(0, mix(AMBER, WHITE, 0.45)), (1, mix(AMBER, WHITE, 0.2))]))
+    out += rect(0, h * 0.62, w, h * 0.38, mix(BROWN, AMBER, 0.45))
+    # Classroom wall: windows, a chalkboard with an egg drawn on it, a banner.
+    out += rect(w * 0.05, h * 0.08, w * 0.22, h * 0.3, WHITE, 6) + rect(w * 0.065, h * 0.1, w * 0.19, h * 0.26, mix(PALETEAL, WHITE, 0.3), 4)
+    out += rect(w * 0.74, h * 0.08, w * 0.22, h * 0.3, WHITE, 6) + rect(w * 0.755, h * 0.1, w * 0.19, h * 0.26, mix(PALETEAL, WHITE, 0.3), 4)
+    out += rect(w * 0.36, h * 0.06, w * 0.28, h * 0.26, DEEPTEAL, 6) + rect(w * 0.355, h * 0.05, w * 0.29, h * 0.28, 'none', 6,
+                                                                             'stroke="%s" stroke-width="%.1f"' % (BROWN, h * 0.012))
+    out += text(w * 0.5, h * 0.16, 'GOOD MORNING!', h * 0.04, WHITE, 700)
+    out += egg(w * 0.5, h * 0.24, h * 0.035, 'none', shine=False).replace('fill="none"', 'fill="none" stroke="%s" stroke-width="0.06"' % WHITE)
+    kids = [(0.14, ORANGE, SKIN[0], HAIR[3], 'bun'), (0.28, TEAL, SKIN[4], HAIR[0], 'short'), (0.42, AMBER, SKIN[2], HAIR[1], 'long'),
+            (0.58, GREYTEAL, SKIN[3], HAIR[5], 'short'), (0.72, RUST, SKIN[1], HAIR[2], 'long')]
+    for i, (x, shirt, skin, hair, st) in enumerate(kids):
+        out += figure(w * x, h * 0.92, h * (0.5 + 0.03 * (i % 2)), shirt, NAVY, skin, hair, st, child=True, pose='hold' if i % 2 else 'stand')
+    out += figure(w * 0.88, h * 0.98, h * 0.8, TEAL, NAVY, SKIN[5], HAIR[4], 'short', pose='hold',
+                  hold=place(0, -0.53, 0.09, pan(0, 0, 1, 2)))
+    # The table in front of the children.
+    out += rect(w * 0.04, h * 0.68, w * 0.76, h * 0.05, LIGHT, 6) + rect(w * 0.04, h * 0.72, w * 0.76, h * 0.02, mix(LIGHT, DARK, 0.15))
+    out += rect(w * 0.07, h * 0.74, w * 0.015, h * 0.26, BROWN) + rect(w * 0.76, h * 0.74, w * 0.015, h * 0.26, BROWN)
+    for i, x in enumerate((0.14, 0.28, 0.42, 0.58, 0.72)):
+        out += ellipse(w * x, h * 0.69, h * 0.06, h * 0.014, WHITE) + egg_cup(w * x - h * 0.015, h * 0.69, h * 0.045, [ORANGE, TEAL][i % 2])
+        out += toast(w * x + h * 0.04, h * 0.675, h * 0.022)
+        out += rect(w * x - h * 0.07, h * 0.63, h * 0.022, h * 0.055, WHITE, 2)
     return out
 
 
@@ -157,29 +238,41 @@ def market_growth(w, h, d, focus='C'):
 
 
 def stakeholders(w, h, d, focus='C'):
-    """A handshake over a carton of eggs: graders, processors and producers working together."""
-    out = rect(0, 0, w, h, d.linear([(0, GREYTEAL), (1, TEAL)], 0, 0, 1, 1))
-    out += circle(w * 0.5, h * 0.45, h * 0.36, WHITE, 'fill-opacity="0.08"') + circle(w * 0.5, h * 0.45, h * 0.26, WHITE, 'fill-opacity="0.08"')
-    out += handshake(w * 0.5, h * 0.4, h * 0.34)
-    out += rect(0, h * 0.74, w, h * 0.26, mix(BROWN, DARK, 0.2))
-    out += layer_barn(w * 0.16, h * 0.74, h * 0.12) + truck(w * 0.84, h * 0.74, h * 0.15)
-    out += carton(w * 0.5, h * 0.9, h * 0.32)
+    """A producer and a grader shake hands in front of the grading station; the truck waits at its dock."""
+    out = _land(w, h, d, 0.5)
+    out += rect(w * 0.5, h * 0.2, w * 0.46, h * 0.42, LIGHT) + poly([(w * 0.48, h * 0.21), (w * 0.73, h * 0.1), (w * 0.98, h * 0.21)], TEAL)
+    out += rect(w * 0.54, h * 0.36, w * 0.13, h * 0.26, SLATE) + rect(w * 0.74, h * 0.3, w * 0.18, h * 0.09, ORANGE, 4)
+    out += text(w * 0.83, h * 0.36, 'GRADING', h * 0.04, WHITE, 700)
+    out += truck(w * 0.62, h * 0.66, h * 0.14)
+    out += layer_barn(w * 0.2, h * 0.58, h * 0.1, length=3.4)
+    out += _grass(w, h, d, h * 0.66, seed=5)
+    out += rect(0, h * 0.66, w, h * 0.012, mix(GREYTEAL, DARK, 0.2))
+    # The two people meet in the middle; their hands meet where both arms end.
+    out += figure(w * 0.36, h * 0.97, h * 0.62, TEAL, NAVY, SKIN[1], HAIR[2], 'cap', pose='shake')
+    out += figure(w * 0.36 + h * 0.62 * 0.56, h * 0.97, h * 0.62, WHITE, SLATE, SKIN[4], HAIR[0], 'short', flip=True, pose='shake')
+    hx, hy = w * 0.36 + h * 0.62 * 0.28, h * 0.97 - h * 0.62 * 0.58
+    out += ellipse(hx, hy, h * 0.03, h * 0.021, SKIN[1]) + path('M%.1f,%.1f Q%.1f,%.1f %.1f,%.1f' % (hx - h * 0.02, hy - h * 0.005, hx, hy + h * 0.02, hx + h * 0.02, hy - h * 0.005),
+                                                                 'none', 'stroke="%s" stroke-width="%.1f"' % (SKIN[4], h * 0.014))
+    out += carton(w * 0.14, h * 0.93, h * 0.16) + basket(w * 0.86, h * 0.94, h * 0.16)
     return out
 
 
 def recipes(w, h, d, focus='C', frittata=False):
-    """A frying pan with eggs on a kitchen table, with a whisk, a bowl and loose eggs."""
+    """A frying pan on a kitchen table, with a bowl of eggs, a whisk and loose eggs."""
     out = rect(0, 0, w, h, mix(CREAM, AMBER, 0.25))
     for i in range(0, int(w / (h * 0.12)) + 2):
         out += rect(i * h * 0.12, 0, h * 0.06, h, WHITE, 0, 'fill-opacity="0.12"')
     fx, fy = FOCUS[focus]
-    out += ellipse(w * fx + h * 0.03, h * fy + h * 0.04, h * 0.3, h * 0.28, DARK, 'fill-opacity="0.15"')
+    out += ellipse(w * fx + h * 0.05, h * fy + h * 0.05, h * 0.29, h * 0.27, DARK, 'fill-opacity="0.16"')
     out += pan(w * fx, h * fy, h * 0.27, 2, frittata)
-    out += bowl(w * (fx + 0.32 if fx < 0.5 else fx - 0.32), h * 0.8, h * 0.12)
+    bx = w * (fx + 0.32 if fx < 0.5 else fx - 0.32)
+    out += shadow(bx, h * 0.86, h * 0.14, opacity=0.2) + bowl(bx, h * 0.8, h * 0.12)
+    for i, c in enumerate((SHELL, SHELL_WHITE, AMBER)):
+        out += egg(bx + h * (-0.05 + i * 0.05), h * 0.775 - h * 0.012 * (i % 2), h * 0.03, c, shine=False)
     out += whisk(w * (0.9 if fx < 0.5 else 0.1), h * 0.5, h * 0.25, -35 if fx < 0.5 else 35)
-    out += egg(w * 0.12, h * 0.86, h * 0.05, SHELL) + egg(w * 0.18, h * 0.9, h * 0.045, SHELL_WHITE, 30)
-    out += egg(w * 0.88, h * 0.15, h * 0.045, SHELL, -20)
-    out += circle(w * 0.75, h * 0.88, h * 0.03, TEAL) + circle(w * 0.78, h * 0.9, h * 0.025, '#4f8a3c')
+    ex = w * (0.8 if bx < w * 0.5 else 0.2)
+    out += shadow(ex, h * 0.92, h * 0.05) + egg(ex, h * 0.86, h * 0.05, SHELL)
+    out += egg(w * 0.88 if fx < 0.6 else w * 0.12, h * 0.15, h * 0.045, SHELL, -20)
     return out
 
 
@@ -196,7 +289,7 @@ def leader(w, h, d, focus='C'):
 
 
 def pullets(w, h, d, focus='C'):
-    """Young pullets in a bright rearing barn, with feeder lines and warm light."""
+    """A bright pullet rearing barn: young birds on clean litter, feeder lines and a grower checking the flock."""
     out = rect(0, 0, w, h, d.linear([(0, mix(AMBER, WHITE, 0.35)), (1, CREAM)]))
     for i in range(6):
         x = w * (0.08 + i * 0.17)
@@ -208,9 +301,10 @@ def pullets(w, h, d, focus='C'):
     out += rect(0, h * 0.55, w, h * 0.02, GREYTEAL)
     for i in range(12):
         out += rect(w * (0.03 + i * 0.085), h * 0.57, h * 0.04, h * 0.03, GREYTEAL, 3)
-    birds = [(0.1, 0.78), (0.22, 0.72), (0.3, 0.88), (0.42, 0.76), (0.52, 0.92), (0.6, 0.7), (0.68, 0.85), (0.8, 0.75), (0.9, 0.9),
-             (0.15, 0.95), (0.36, 0.66), (0.76, 0.96), (0.95, 0.7)]
-    for i, (x, y) in enumerate(birds):
+    out += figure(w * 0.84, h * 0.97, h * 0.62, ORANGE, NAVY, SKIN[3], HAIR[5], 'short', pose='point')
+    birds = [(0.1, 0.78), (0.22, 0.72), (0.3, 0.88), (0.42, 0.76), (0.52, 0.92), (0.6, 0.7), (0.68, 0.85), (0.15, 0.95), (0.36, 0.66),
+             (0.72, 0.97), (0.05, 0.68), (0.48, 0.64)]
+    for i, (x, y) in enumerate(sorted(birds, key=lambda b: b[1])):
         c = [mix(AMBER, WHITE, 0.4), WHITE, mix(BROWN, AMBER, 0.5)][i % 3]
         out += chick(w * x, h * y, h * (0.1 + 0.03 * y), c, i % 2 == 0)
     return out
@@ -276,36 +370,40 @@ def board_map(w, h, d, zones_png_uri):
 
 
 def on_farm(w, h, d, focus='C'):
-    """A producer's tablet and toolbox in front of the barn: practical tools for the farm."""
-    out = _land(w, h, d, 0.5)
-    out += barn(w * 0.3, h * 0.6, h * 0.3, ORANGE, DARK) + layer_barn(w * 0.72, h * 0.58, h * 0.12)
-    out += rect(0, h * 0.62, w, h * 0.38, mix(BROWN, AMBER, 0.3))
-    out += rect(w * 0.08, h * 0.72, w * 0.84, h * 0.05, BROWN, 4)
-    out += tablet(w * 0.32, h * 0.84, h * 0.15)
-    tb = rect(-0.6, -0.4, 1.2, 0.4, ORANGE, 0.05) + rect(-0.6, -0.5, 1.2, 0.12, RUST, 0.04) + \
+    """A producer's tablet and toolbox on the bench outside the layer barn: practical tools for the farm."""
+    out = _farmstead(w, h, d, 0.45, 0.1)
+    out += rect(0, h * 0.6, w, h * 0.4, mix(BROWN, AMBER, 0.3))
+    out += rect(w * 0.06, h * 0.7, w * 0.88, h * 0.05, BROWN, 4) + rect(w * 0.06, h * 0.75, w * 0.88, h * 0.015, mix(BROWN, DARK, 0.3))
+    out += shadow(w * 0.32, h * 0.74, h * 0.13, opacity=0.3) + tablet(w * 0.32, h * 0.64, h * 0.12)
+    tb = shadow(0, 0, 0.65, opacity=0.3) + rect(-0.6, -0.4, 1.2, 0.4, ORANGE, 0.05) + rect(-0.6, -0.5, 1.2, 0.12, RUST, 0.04) + \
         path('M-0.2,-0.5 L-0.2,-0.65 L0.2,-0.65 L0.2,-0.5', 'none', 'stroke="%s" stroke-width="0.06"' % DARK) + rect(-0.08, -0.3, 0.16, 0.08, DARK)
-    out += place(w * 0.68, h * 0.95, h * 0.28, tb)
-    out += carton(w * 0.87, h * 0.95, h * 0.12)
+    out += place(w * 0.62, h * 0.72, h * 0.24, tb)
+    out += carton(w * 0.86, h * 0.72, h * 0.12)
+    out += _flock(w, h, [(0.12, 0.9), (0.3, 0.96), (0.5, 0.88), (0.72, 0.95), (0.9, 0.9)], 0.13)
     return out
 
 
 def hen_closeup(w, h, d, focus='C'):
-    out = _land(w, h, d, 0.55)
-    out += rect(0, h * 0.7, w, h * 0.3, mix(AMBER, CREAM, 0.4))
+    """A hen in the foreground of a free-range yard, other hens and the barns behind."""
     fx, fy = FOCUS[focus]
-    size = 0.6 if focus == 'C' else 0.4
-    feet = fy + size / 2
-    out += ellipse(w * fx, h * feet, h * size / 2, h * 0.04, DARK, 'fill-opacity="0.2"')
+    out = _farmstead(w, h, d, 0.42, 1 - fx)
+    out += _grass(w, h, d, h * 0.52, seed=7)
+    others = [(0.08, 0.62), (0.3, 0.58), (0.55, 0.64), (0.8, 0.6), (0.95, 0.7), (0.18, 0.93), (0.62, 0.9), (0.9, 0.96), (0.42, 0.97)]
+    out += _flock(w, h, [(x, y) for x, y in others if abs(x - fx) > 0.22], 0.12)
+    size = 0.62 if focus == 'C' else 0.66
+    feet = min(0.97, fy + size / 2 + 0.08)
     out += hen(w * fx, h * feet, h * size, mix(BROWN, AMBER, 0.45), fx > 0.5, wing=BROWN)
     return out
 
 
 def carton_top(w, h, d, focus='C'):
-    """A dozen eggs in an open carton seen from above."""
+    """A dozen eggs in an open carton seen from above, on a kitchen board."""
     out = rect(0, 0, w, h, mix(GREYTEAL, WHITE, 0.15))
+    for i in range(0, int(w / (h * 0.1)) + 1):
+        out += rect(i * h * 0.1, 0, h * 0.004, h, WHITE, 0, 'fill-opacity="0.25"')
     cx, cy = w * FOCUS[focus][0], h * FOCUS[focus][1]
     cw, ch = h * 0.95, h * 0.42
-    out += rect(cx - cw / 2 + 8, cy - ch / 2 + 10, cw, ch, DARK, 14, 'fill-opacity="0.2"')
+    out += rect(cx - cw / 2 + 10, cy - ch / 2 + 12, cw, ch, DARK, 14, 'fill-opacity="0.2"')
     out += rect(cx - cw / 2, cy - ch / 2, cw, ch, GREYTEAL, 14)
     cols = [SHELL, SHELL_WHITE, SHELL, AMBER, SHELL_WHITE, SHELL, SHELL_WHITE, SHELL, SHELL, SHELL_WHITE, AMBER, SHELL]
     for r in range(2):
@@ -313,45 +411,63 @@ def carton_top(w, h, d, focus='C'):
             x = cx - cw / 2 + cw * (c + 0.5) / 6
             y = cy - ch / 2 + ch * (r + 0.5) / 2
             out += circle(x, y, ch * 0.22, mix(GREYTEAL, DARK, 0.2))
+            out += ellipse(x + ch * 0.02, y + ch * 0.02, ch * 0.19, ch * 0.19, DARK, 'fill-opacity="0.2"')
             out += ellipse(x, y, ch * 0.19, ch * 0.19, cols[r * 6 + c]) + ellipse(x - ch * 0.06, y - ch * 0.06, ch * 0.05, ch * 0.07, WHITE, 'fill-opacity="0.55"')
+    out += egg(w * 0.08, h * 0.88, h * 0.05, SHELL, 30) + egg(w * 0.93, h * 0.12, h * 0.045, SHELL_WHITE, -20)
     return out
 
 
 def basket_scene(w, h, d, focus='C'):
-    out = rect(0, 0, w, h, d.linear([(0, mix(TEAL, WHITE, 0.2)), (1, TEAL)]))
-    out += rect(0, h * 0.68, w, h * 0.32, mix(BROWN, DARK, 0.15))
+    """A basket of fresh eggs on straw, hens around it in the yard."""
     fx, fy = FOCUS[focus]
-    out += ellipse(w * fx, h * (fy + 0.2), h * 0.3, h * 0.04, DARK, 'fill-opacity="0.3"')
-    out += basket(w * fx, h * (fy + 0.2), h * 0.5)
+    out = _farmstead(w, h, d, 0.36, 1 - fx)
+    out += _grass(w, h, d, h * 0.46, mix(AMBER, CREAM, 0.2), seed=11)
+    for i in range(40):
+        x = ((i * 389) % 97) / 97
+        y = 0.5 + ((i * 211) % 89) / 89 * 0.48
+        out += line(w * x, h * y, w * x + h * 0.04, h * y - h * 0.012 * (i % 3 - 1), mix(AMBER, BROWN, 0.3), h * 0.004)
+    out += _flock(w, h, [(x, y) for x, y in [(0.1, 0.55), (0.35, 0.58), (0.6, 0.54), (0.88, 0.58), (0.15, 0.9), (0.85, 0.92), (0.5, 0.96)]
+                         if abs(x - fx) > 0.25 or abs(y - fy - 0.2) > 0.3], 0.13)
+    out += basket(w * fx, h * min(0.96, fy + 0.3), h * 0.55)
     return out
 
 
 def barn_scene(w, h, d, focus='C'):
-    out = _land(w, h, d, 0.6)
+    """A layer farm: two long barns with their feed bins, a lane and a flock outside."""
     fx, fy = FOCUS[focus]
-    out += sun(w * (1 - fx), h * 0.2, h * 0.07)
-    size = 0.5 if focus == 'C' else 0.34
-    feet = fy + (0.2 if focus == 'C' else 0.18)
-    side = 0.12 if focus == 'C' else 0.1
-    out += silo(w * (fx + side if fx <= 0.5 else fx - side), h * feet, h * size * 0.8)
-    out += barn(w * fx, h * feet, h * size, ORANGE, DARK)
+    out = _land(w, h, d, 0.5)
+    out += sun(w * (1 - fx), h * 0.16, h * 0.07) + cloud(w * 0.5, h * 0.12, h * 0.06, WHITE, 0.6)
+    out += layer_barn(w * (1 - fx), h * 0.6, h * 0.1, length=3.0)
+    out += _grass(w, h, d, h * 0.62, seed=13)
+    out += layer_barn(w * (fx - 0.06 if fx > 0.5 else fx + 0.02), h * (0.72 if fy < 0.5 else 0.8), h * 0.22, length=3.6)
+    out += tree(w * 0.04, h * 0.64, h * 0.2, DEEPTEAL) + tree(w * 0.97, h * 0.66, h * 0.22, TEAL)
+    out += _flock(w, h, [(0.15, 0.92), (0.45, 0.96), (0.7, 0.9), (0.9, 0.97)], 0.12)
     return out
 
 
 def farmer_scene(w, h, d, focus='C'):
-    out = _land(w, h, d, 0.5)
-    out += rect(0, h * 0.66, w, h * 0.34, mix(AMBER, CREAM, 0.3))
+    """A producer holding a fresh egg, hens at her feet and the barns behind."""
     fx, fy = FOCUS[focus]
-    out += figure(w * fx, h * (fy + 0.26), h * 0.78, TEAL, NAVY, SKIN[2], HAIR[1], 'cap', hold=egg(0.22, -0.42, 0.05, SHELL))
-    out += hen(w * (fx + 0.22 if fx < 0.6 else fx - 0.22), h * (fy + 0.25), h * 0.2, WHITE, fx > 0.6)
+    out = _farmstead(w, h, d, 0.42, 1 - fx)
+    out += _grass(w, h, d, h * 0.55, seed=17)
+    out += fence(0, w, h * 0.58, h * 0.06, WHITE)
+    out += _flock(w, h, [(x, y) for x, y in [(0.1, 0.7), (0.45, 0.75), (0.7, 0.68), (0.92, 0.78), (0.6, 0.95), (0.85, 0.93), (0.3, 0.95)]
+                         if abs(x - fx) > 0.18], 0.13)
+    out += figure(w * fx, h * 0.99, h * 0.86, TEAL, NAVY, SKIN[2], HAIR[1], 'cap', pose='carry',
+                  hold=egg(0.25, -0.5, 0.03, SHELL))
     return out
 
 
 def chicks_scene(w, h, d, focus='C'):
+    """Day-old chicks under the brooder's warm light."""
     out = rect(0, 0, w, h, d.linear([(0, mix(AMBER, WHITE, 0.4)), (1, AMBER)]))
-    out += rect(0, h * 0.7, w, h * 0.3, mix(AMBER, BROWN, 0.3))
-    for i, (x, y) in enumerate([(0.3, 0.8), (0.5, 0.86), (0.7, 0.8), (0.4, 0.95), (0.62, 0.96)]):
-        out += chick(w * x, h * y, h * 0.22, '#f7d774' if i % 2 else mix(AMBER, WHITE, 0.5), i % 2 == 1)
+    out += circle(w * 0.5, h * 0.05, h * 0.5, WHITE, 'fill-opacity="0.25"')
+    out += rect(0, h * 0.66, w, h * 0.34, mix(AMBER, BROWN, 0.3))
+    out += rect(w * 0.42, 0, w * 0.01, h * 0.1, DARK) + path('M%.1f,%.1f L%.1f,%.1f L%.1f,%.1f Z' % (w * 0.36, h * 0.16, w * 0.49, h * 0.16, w * 0.425, h * 0.08), DARK)
+    out += ellipse(w * 0.425, h * 0.165, w * 0.05, h * 0.015, AMBER)
+    spots = [(0.12, 0.8), (0.3, 0.78), (0.5, 0.84), (0.7, 0.79), (0.88, 0.82), (0.2, 0.95), (0.4, 0.97), (0.62, 0.96), (0.82, 0.97)]
+    for i, (x, y) in enumerate(sorted(spots, key=lambda p: p[1])):
+        out += chick(w * x, h * y, h * 0.2 * (0.7 + 0.4 * y), '#f7d774' if i % 2 else mix(AMBER, WHITE, 0.5), i % 2 == 1)
     return out
 
 
@@ -360,27 +476,59 @@ def fried_scene(w, h, d, focus='C'):
 
 
 def truck_scene(w, h, d, focus='C'):
-    out = _land(w, h, d, 0.55)
-    out += rect(0, h * 0.68, w, h * 0.32, mix(DARK, MID, 0.5)) + rect(0, h * 0.83, w, h * 0.012, AMBER)
+    """The VREL truck on the road past the layer barns."""
+    out = _farmstead(w, h, d, 0.45)
+    out += _grass(w, h, d, h * 0.56, seed=19)
+    out += rect(0, h * 0.68, w, h * 0.2, mix(DARK, MID, 0.5)) + rect(0, h * 0.775, w, h * 0.01, AMBER)
     fx, fy = FOCUS[focus]
-    out += truck(w * fx, h * (fy + 0.3), h * 0.42)
+    out += truck(w * fx, h * 0.84, h * 0.4)
     return out
 
 
 def breakfast_table(w, h, d, focus, item):
-    """A breakfast table seen from above, with one item in the named corner."""
-    out = rect(0, 0, w, h, mix(CREAM, AMBER, 0.2))
-    for i in range(0, int(h / (h * 0.1)) + 1):
-        out += rect(0, i * h * 0.1, w, h * 0.004, BROWN, 0, 'fill-opacity="0.15"')
-    out += rect(w * 0.05, h * 0.05, w * 0.9, h * 0.9, 'none', 0,
-                'stroke="%s" stroke-width="%.1f" stroke-opacity="0.15" stroke-dasharray="%.1f %.1f"' % (TEAL, h * 0.01, h * 0.03, h * 0.02))
+    """A breakfast table seen from above and laid edge to edge, the named dish large in its corner."""
+    out = rect(0, 0, w, h, mix(CREAM, WHITE, 0.3))
+    # A checked cloth over the whole table.
+    step = h * 0.1
+    for i in range(int(w / step) + 2):
+        out += rect(i * step, 0, step * 0.5, h, AMBER, 0, 'fill-opacity="0.18"')
+    for j in range(int(h / step) + 2):
+        out += rect(0, j * step, w, step * 0.5, AMBER, 0, 'fill-opacity="0.18"')
     fx, fy = FOCUS[focus]
+    # Supporting things laid around the table, some running off its edges; the corner dish comes last.
+    spots = [(0.12, 0.15), (0.5, 0.1), (0.88, 0.15), (0.1, 0.55), (0.42, 0.5), (0.9, 0.55), (0.15, 0.92), (0.55, 0.9), (0.92, 0.92),
+             (0.68, 0.32), (0.3, 0.3), (0.3, 0.75), (0.7, 0.72)]
+    kinds = ['mug', 'eggs', 'toast', 'plate', 'napkin', 'cup', 'eggs', 'toast', 'mug', 'plate', 'cup', 'napkin', 'eggs']
+    for (x, y), kind in zip(spots, kinds):
+        reach = 0.45 if item == 'pan' else 0.3  # the pan's handle reaches further
+        if abs(x - fx) < reach and abs(y - fy) < 0.3:
+            continue
+        px, py = w * x, h * y
+        if kind == 'mug':
+            out += circle(px + h * 0.01, py + h * 0.012, h * 0.07, DARK, 'fill-opacity="0.15"') + circle(px, py, h * 0.07, TEAL) + \
+                circle(px, py, h * 0.055, mix(BROWN, DARK, 0.3)) + rect(px + h * 0.06, py - h * 0.012, h * 0.04, h * 0.024, TEAL, 4)
+        elif kind == 'eggs':
+            out += egg(px, py, h * 0.035, SHELL, 30) + egg(px + h * 0.06, py + h * 0.03, h * 0.032, SHELL_WHITE, -15)
+        elif kind == 'toast':
+            out += toast(px, py, h * 0.08) + toast(px + h * 0.05, py + h * 0.03, h * 0.08)
+        elif kind == 'plate':
+            out += circle(px + h * 0.012, py + h * 0.015, h * 0.11, DARK, 'fill-opacity="0.12"') + circle(px, py, h * 0.11, WHITE) + \
+                circle(px, py, h * 0.08, mix(WHITE, GREYTEAL, 0.12)) + fried_egg(px, py, h * 0.06, 1.3)
+        elif kind == 'napkin':
+            out += rect(px - h * 0.07, py - h * 0.09, h * 0.14, h * 0.18, ORANGE, 3, 'transform="rotate(12 %.1f %.1f)"' % (px, py)) + \
+                rect(px - h * 0.01, py - h * 0.09, h * 0.02, h * 0.18, LIGHT, 2, 'transform="rotate(12 %.1f %.1f)"' % (px, py))
+        else:
+            out += circle(px, py, h * 0.05, WHITE) + egg_cup(px, py + h * 0.04, h * 0.07, TEAL)
     x, y = w * fx, h * fy
     if item == 'pan':
-        out += ellipse(x + h * 0.02, y + h * 0.03, h * 0.24, h * 0.23, DARK, 'fill-opacity="0.15"') + pan(x, y, h * 0.22, 3)
+        out += ellipse(x + h * 0.03, y + h * 0.04, h * 0.36, h * 0.35, DARK, 'fill-opacity="0.15"') + pan(x, y, h * 0.34, 3)
     elif item == 'coffee':
-        out += circle(x - h * 0.1, y + h * 0.02, h * 0.14, WHITE) + toast(x - h * 0.1, y + h * 0.02, h * 0.12) + mug(x + h * 0.14, y + h * 0.12, h * 0.16)
+        out += circle(x - h * 0.1 + h * 0.02, y + h * 0.04, h * 0.22, DARK, 'fill-opacity="0.12"') + circle(x - h * 0.1, y + h * 0.02, h * 0.22, WHITE)
+        out += circle(x - h * 0.1, y + h * 0.02, h * 0.17, mix(WHITE, GREYTEAL, 0.12)) + toast(x - h * 0.14, y, h * 0.16) + fried_egg(x - h * 0.04, y + h * 0.07, h * 0.09, 0.7)
+        out += circle(x + h * 0.22, y + h * 0.14, h * 0.12, DARK, 'fill-opacity="0.15"') + circle(x + h * 0.2, y + h * 0.12, h * 0.12, ORANGE)
+        out += circle(x + h * 0.2, y + h * 0.12, h * 0.095, mix(BROWN, DARK, 0.35)) + rect(x + h * 0.3, y + h * 0.1, h * 0.07, h * 0.04, ORANGE, 6)
     else:
-        out += circle(x, y + h * 0.02, h * 0.17, WHITE) + egg_cup(x, y + h * 0.16, h * 0.2) + \
-            egg(x + h * 0.22, y + h * 0.1, h * 0.04, SHELL_WHITE) + egg(x - h * 0.22, y + h * 0.12, h * 0.035, SHELL)
+        out += circle(x + h * 0.02, y + h * 0.04, h * 0.25, DARK, 'fill-opacity="0.12"') + circle(x, y + h * 0.02, h * 0.25, WHITE)
+        out += circle(x, y + h * 0.02, h * 0.19, mix(WHITE, AMBER, 0.15)) + egg_cup(x, y + h * 0.2, h * 0.3)
+        out += egg(x + h * 0.3, y + h * 0.12, h * 0.05, SHELL_WHITE) + egg(x - h * 0.3, y + h * 0.15, h * 0.045, SHELL)
     return out
