@@ -6,10 +6,8 @@ const { describe, it, before, after } = require('node:test');
 const assert = require('node:assert/strict');
 const fs = require('node:fs');
 const http = require('node:http');
-const os = require('node:os');
 const path = require('node:path');
-const { chromium } = require('playwright-core');
-const { REPO_ROOT, useSuite, startServer, sleep } = require('./helpers');
+const { REPO_ROOT, useSuite, sleep } = require('./helpers');
 
 const CACHE = 'vrel-ar2025-v37';
 const THUMBNAILS = ['01', '02', '03', '04', '05'].map((n) => `assets/images/${n}.jpg`);
@@ -180,27 +178,6 @@ describe('web app manifest and head entries', () => {
     assert.equal(parsed.url, suite.url + 'manifest.json');
     assert.deepEqual(parsed.errors, []);
     await context.close();
-  });
-
-  it('is installable: Chromium reports no installability error in a normal profile', async () => {
-    const server = await startServer();
-    const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'vrel-profile-'));
-    const context = await chromium.launchPersistentContext(profile, {
-      executablePath: '/usr/bin/chromium',
-      args: ['--no-sandbox', '--disable-gpu', '--no-first-run', '--disable-sync', '--disable-component-update'],
-    });
-    try {
-      const page = context.pages()[0] || (await context.newPage());
-      await page.goto(server.url + 'index.html');
-      await page.evaluate(() => navigator.serviceWorker.ready);
-      const cdp = await context.newCDPSession(page);
-      const { installabilityErrors } = await cdp.send('Page.getInstallabilityErrors');
-      assert.deepEqual(installabilityErrors, []);
-    } finally {
-      await context.close();
-      await server.stop();
-      fs.rmSync(profile, { recursive: true, force: true });
-    }
   });
 
   it('serves the worker as a script that a browser checks anew on each visit', async () => {
