@@ -36,7 +36,12 @@ const AGENTS = {
 
 // Opens the report with a user agent, preset storage and scripts run before the page's own.
 async function openWith(suite, { userAgent, storage, init = [] }) {
-  const context = await suite.browser.newContext({ userAgent, viewport: { width: 1280, height: 800 } });
+  // The band needs no worker; without it a page opens sooner on a loaded machine.
+  const context = await suite.browser.newContext({
+    userAgent,
+    viewport: { width: 1280, height: 800 },
+    serviceWorkers: 'block',
+  });
   const page = await context.newPage();
   const errors = [];
   page.on('pageerror', (e) => errors.push(e));
@@ -48,7 +53,8 @@ async function openWith(suite, { userAgent, storage, init = [] }) {
     }, storage);
   }
   for (const script of init) await page.addInitScript(script);
-  await page.goto(suite.url + 'index.html');
+  // The band's instructions are settled once the document is parsed.
+  await page.goto(suite.url + 'index.html', { waitUntil: 'domcontentloaded' });
   return { context, page, errors };
 }
 
@@ -179,7 +185,7 @@ describe('install band', () => {
     await promptChoice(page, 'accepted');
     assert.equal(await band(page), null);
     assert.equal(await stored(page), '1');
-    await page.reload();
+    await page.reload({ waitUntil: 'domcontentloaded' });
     await raisePrompt(page);
     assert.equal(await band(page), null);
     await context.close();
@@ -191,7 +197,7 @@ describe('install band', () => {
     await page.click('#install-band-close');
     assert.equal(await band(page), null);
     assert.equal(await stored(page), '1');
-    await page.reload();
+    await page.reload({ waitUntil: 'domcontentloaded' });
     assert.equal(await band(page), null);
     await raisePrompt(page);
     assert.equal(await band(page), null);
@@ -222,7 +228,7 @@ describe('install band', () => {
     assert.equal(await band(page), null);
     await raisePrompt(page);
     assert.equal(await band(page), null);
-    await page.reload();
+    await page.reload({ waitUntil: 'domcontentloaded' });
     await raisePrompt(page);
     assert.deepEqual(await band(page), { message: PROMPT_MESSAGE, button: 'Install App' });
     assert.deepEqual(errors, []);
@@ -237,16 +243,22 @@ describe('installed app', () => {
     const context = await chromium.launchPersistentContext(profile, {
       executablePath: '/usr/bin/chromium',
       args: ['--no-sandbox', '--disable-gpu', '--no-first-run', '--disable-sync', '--disable-component-update'],
-      // A Safari string, so that only the standalone test keeps the band away.
+      // A Safari string, so that only the standalone test keeps the band away in the app.
       userAgent: AGENTS.safari,
     });
     try {
+      // In a tab of a normal profile Chromium finds the report installable and raises its real
+      // install-prompt event, which turns the Safari steps into the install button.
       const tab = context.pages()[0] || (await context.newPage());
       await tab.goto(server.url + 'index.html');
-      assert.deepEqual(await band(tab), { message: SAFARI_MESSAGE, button: null });
       await tab.evaluate(() => navigator.serviceWorker.ready);
       const cdp = await context.newCDPSession(tab);
       assert.deepEqual((await cdp.send('Page.getInstallabilityErrors')).installabilityErrors, []);
+      await tab.waitForFunction(
+        (message) => document.getElementById('install-band-text').innerHTML === message,
+        PROMPT_MESSAGE
+      );
+      assert.deepEqual(await band(tab), { message: PROMPT_MESSAGE, button: 'Install App' });
 
       const manifestId = server.url + 'index.html';
       await cdp.send('PWA.install', { manifestId });
