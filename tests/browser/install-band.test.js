@@ -8,7 +8,7 @@ const fs = require('node:fs');
 const os = require('node:os');
 const path = require('node:path');
 const { chromium } = require('playwright-core');
-const { useSuite, startServer, REPO_ROOT } = require('./helpers');
+const { useSuite, openReport, startServer, REPO_ROOT, CHROMIUM_PATH, CHROMIUM_ARGS } = require('./helpers');
 
 const DISMISS_KEY = 'vrel-install-dismissed';
 const PROMPT_MESSAGE = '<strong>Install</strong> this report as an app for quick access anytime.';
@@ -34,28 +34,10 @@ const AGENTS = {
   chromeAfterSafari: 'Mozilla/5.0 (Macintosh) AppleWebKit/605.1.15 (KHTML, like Gecko) Safari/605.1.15 HeadlessChrome-compatible',
 };
 
-// Opens the report with a user agent, preset storage and scripts run before the page's own.
-async function openWith(suite, { userAgent, storage, init = [] }) {
-  // The band needs no worker; without it a page opens sooner on a loaded machine.
-  const context = await suite.browser.newContext({
-    userAgent,
-    viewport: { width: 1280, height: 800 },
-    serviceWorkers: 'block',
-  });
-  const page = await context.newPage();
-  const errors = [];
-  page.on('pageerror', (e) => errors.push(e));
-  if (storage) {
-    await page.addInitScript((items) => {
-      if (sessionStorage.getItem('__test-storage-set')) return;
-      sessionStorage.setItem('__test-storage-set', '1');
-      for (const [key, value] of Object.entries(items)) localStorage.setItem(key, value);
-    }, storage);
-  }
-  for (const script of init) await page.addInitScript(script);
-  // The band's instructions are settled once the document is parsed.
-  await page.goto(suite.url + 'index.html', { waitUntil: 'domcontentloaded' });
-  return { context, page, errors };
+// Opens the report with a user agent, as parsed: the band's instructions are settled at DOM-ready.
+// The band needs no worker; without it a page opens sooner on a loaded machine.
+function openWith(suite, options) {
+  return openReport(suite, { ...options, serviceWorkers: 'block', waitUntil: 'domcontentloaded' });
 }
 
 // What the band shows: null when hidden, else its markup and whether the button shows.
@@ -241,8 +223,8 @@ describe('installed app', () => {
     const server = await startServer();
     const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'vrel-profile-'));
     const context = await chromium.launchPersistentContext(profile, {
-      executablePath: '/usr/bin/chromium',
-      args: ['--no-sandbox', '--disable-gpu', '--no-first-run', '--disable-sync', '--disable-component-update'],
+      executablePath: CHROMIUM_PATH,
+      args: CHROMIUM_ARGS,
       // A Safari string, so that only the standalone test keeps the band away in the app.
       userAgent: AGENTS.safari,
     });
