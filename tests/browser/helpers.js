@@ -110,7 +110,10 @@ function seededRandom(seed) {
  * written before the first load only, so reloads keep what the page stored); seed (replaces
  * Math.random by a seeded generator); clock (true: install the clock, paused, before load: timers and
  * animation frames run only as the test runs it with page.clock.runFor or waitForRest);
- * touch (enable touch input); path (page to open, default index.html).
+ * touch (enable touch input); path (page to open, default index.html); userAgent (the browser's
+ * user-agent string); serviceWorkers ('block' keeps the cache worker out); init (scripts run before
+ * the page's own, after the storage presets); waitUntil (load state that ends the opening, default
+ * "load").
  * Returns { page, context, errors } where errors collects uncaught page errors.
  */
 async function openReport(suite, options = {}) {
@@ -119,6 +122,8 @@ async function openReport(suite, options = {}) {
   const context = await suite.browser.newContext({
     viewport: { width, height },
     hasTouch: !!options.touch,
+    userAgent: options.userAgent,
+    serviceWorkers: options.serviceWorkers,
   });
   const page = await context.newPage();
   const errors = [];
@@ -141,7 +146,8 @@ async function openReport(suite, options = {}) {
     await page.clock.pauseAt(t0 + 1000);
     clockedPages.add(page);
   }
-  await page.goto(suite.url + (options.path || 'index.html'));
+  for (const script of options.init || []) await page.addInitScript(script);
+  await page.goto(suite.url + (options.path || 'index.html'), { waitUntil: options.waitUntil });
   return { page, context, errors };
 }
 
@@ -222,6 +228,8 @@ async function ensureStrips(page) {
 
 module.exports = {
   REPO_ROOT,
+  CHROMIUM_PATH,
+  CHROMIUM_ARGS,
   startServer,
   startSuite,
   useSuite,
