@@ -110,7 +110,8 @@ function seededRandom(seed) {
  * written before the first load only, so reloads keep what the page stored); seed (replaces
  * Math.random by a seeded generator); clock (true: install the clock, paused, before load: timers and
  * animation frames run only as the test runs it with page.clock.runFor or waitForRest);
- * touch (enable touch input); path (page to open, default index.html).
+ * touch (enable touch input); path (page to open, default index.html); beforeLoad (async function
+ * given the page, run just before the first load: routes, init scripts).
  * Returns { page, context, errors } where errors collects uncaught page errors.
  */
 async function openReport(suite, options = {}) {
@@ -141,8 +142,28 @@ async function openReport(suite, options = {}) {
     await page.clock.pauseAt(t0 + 1000);
     clockedPages.add(page);
   }
+  if (options.beforeLoad) await options.beforeLoad(page);
   await page.goto(suite.url + (options.path || 'index.html'));
   return { page, context, errors };
+}
+
+/*
+ * Serves a contents data file declaring CONTENTS_DATA = data in place of the shipped one (data null:
+ * the file is missing). Pass as openReport's beforeLoad: { beforeLoad: withContentsData(data) }.
+ */
+function withContentsData(data) {
+  return (page) =>
+    page.route(/\/contents-data\.js(\?.*)?$/, (route) =>
+      data === null
+        ? route.fulfill({ status: 404, contentType: 'text/plain', body: 'missing' })
+        : route.fulfill({ contentType: 'text/javascript', body: `const CONTENTS_DATA = ${JSON.stringify(data)};` })
+    );
+}
+
+// The shipped contents data file's CONTENTS_DATA, read from web/ (tests derive fixtures from it).
+function shippedContentsData() {
+  const source = require('node:fs').readFileSync(path.join(REPO_ROOT, 'web', 'contents-data.js'), 'utf8');
+  return new Function(`${source}; return CONTENTS_DATA;`)();
 }
 
 // Position, lock, history and canvas translation as the page holds them.
@@ -234,4 +255,6 @@ module.exports = {
   speedUpSlides,
   ensureStrips,
   sleep,
+  withContentsData,
+  shippedContentsData,
 };
