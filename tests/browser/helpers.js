@@ -112,8 +112,9 @@ function seededRandom(seed) {
  * animation frames run only as the test runs it with page.clock.runFor or waitForRest);
  * touch (enable touch input); path (page to open, default index.html); userAgent (the browser's
  * user-agent string); serviceWorkers ('block' keeps the cache worker out); init (scripts run before
- * the page's own, after the storage presets); waitUntil (load state that ends the opening, default
- * "load").
+ * the page's own, after the storage presets); beforeLoad (async function given the page, run just
+ * before the first load: routes, init scripts); waitUntil (load state that ends the opening,
+ * default "load").
  * Returns { page, context, errors } where errors collects uncaught page errors.
  */
 async function openReport(suite, options = {}) {
@@ -147,8 +148,28 @@ async function openReport(suite, options = {}) {
     clockedPages.add(page);
   }
   for (const script of options.init || []) await page.addInitScript(script);
+  if (options.beforeLoad) await options.beforeLoad(page);
   await page.goto(suite.url + (options.path || 'index.html'), { waitUntil: options.waitUntil });
   return { page, context, errors };
+}
+
+/*
+ * Serves a contents data file declaring CONTENTS_DATA = data in place of the shipped one (data null:
+ * the file is missing). Pass as openReport's beforeLoad: { beforeLoad: withContentsData(data) }.
+ */
+function withContentsData(data) {
+  return (page) =>
+    page.route(/\/contents-data\.js(\?.*)?$/, (route) =>
+      data === null
+        ? route.fulfill({ status: 404, contentType: 'text/plain', body: 'missing' })
+        : route.fulfill({ contentType: 'text/javascript', body: `const CONTENTS_DATA = ${JSON.stringify(data)};` })
+    );
+}
+
+// The shipped contents data file's CONTENTS_DATA, read from web/ (tests derive fixtures from it).
+function shippedContentsData() {
+  const source = require('node:fs').readFileSync(path.join(REPO_ROOT, 'web', 'contents-data.js'), 'utf8');
+  return new Function(`${source}; return CONTENTS_DATA;`)();
 }
 
 // Position, lock, history and canvas translation as the page holds them.
@@ -242,4 +263,6 @@ module.exports = {
   speedUpSlides,
   ensureStrips,
   sleep,
+  withContentsData,
+  shippedContentsData,
 };

@@ -1,12 +1,15 @@
 // Front-end benchmark in Chromium at 1280 x 800: start-up script time, one read-marker refresh over
-// every marker, and frame intervals while the canvas slides. Prints figures against their goals.
+// every marker, frame intervals while the canvas slides, the card renderer and a resize's layout on
+// the contents panel. Prints figures against their goals or baselines.
 'use strict';
 
-const { startSuite, openReport, ensureStrips, waitForRest } = require('../helpers');
+const { startSuite, openReport, ensureStrips, waitForRest, moveTo } = require('../helpers');
 
 const LOAD_RUNS = 10;
 const MARKER_RUNS = 2000;
 const SLIDES = 20;
+const CARD_RUNS = 200;
+const RESIZES = 20;
 // Markers of the complete report: 9 thumbnails, 105 chips, 16 heroes, the leadership header, 14 cards.
 const FULL_MARKERS = 145;
 const GOALS = { dcl: 150, longTask: 50, markers: 1, p95: 20 };
@@ -142,6 +145,55 @@ async function slideFrames(suite) {
   return { count: intervals.length, median: median(intervals), p95: percentile(intervals, 95), max: Math.max(...intervals) };
 }
 
+// The card renderer: all three columns built from CONTENTS_DATA, beside a baseline that inserts the
+// same finished markup as one string (the browser's own cost of those elements).
+async function cardRenderer(suite) {
+  const { page, context } = await openReport(suite);
+  const r = await page.evaluate((runs) => {
+    const ids = ['col1', 'col2', 'col3'];
+    const cols = ids.map((id) => document.getElementById(id));
+    const markup = cols.map((c) => c.innerHTML);
+    const render = [];
+    const base = [];
+    for (let i = 0; i < runs; i++) {
+      cols.forEach((c) => (c.textContent = ''));
+      let t0 = performance.now();
+      renderColumn(CONTENTS_DATA.col1, 'col1');
+      renderColumn(CONTENTS_DATA.col2, 'col2');
+      renderColumn(CONTENTS_DATA.col3, 'col3');
+      render.push(performance.now() - t0);
+      cols.forEach((c) => (c.textContent = ''));
+      t0 = performance.now();
+      cols.forEach((c, k) => (c.innerHTML = markup[k]));
+      base.push(performance.now() - t0);
+    }
+    const mean = (xs) => xs.reduce((a, b) => a + b, 0) / xs.length;
+    return { cards: document.querySelectorAll('.card').length, render: mean(render), base: mean(base) };
+  }, CARD_RUNS);
+  await context.close();
+  return r;
+}
+
+// Layout and style time of window resizes on the contents panel, with the settings bar open and,
+// as the baseline, closed; from a trace of RESIZES alternating sizes.
+async function resizeLayout(suite, barOpen) {
+  const { page, context } = await openReport(suite, { storage: { 'vrel-debug-bar': barOpen ? 'visible' : 'hidden' } });
+  await moveTo(page, 0, 1);
+  await page.waitForTimeout(300);
+  await suite.browser.startTracing(page, { categories: ['devtools.timeline'] });
+  for (let i = 0; i < RESIZES; i++) {
+    await page.setViewportSize(i % 2 ? { width: 1280, height: 800 } : { width: 1100, height: 700 });
+    await page.evaluate(() => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r))));
+  }
+  const events = JSON.parse((await suite.browser.stopTracing()).toString()).traceEvents;
+  await context.close();
+  let total = 0;
+  for (const e of events) {
+    if ((e.name === 'Layout' || e.name === 'UpdateLayoutTree') && e.ph === 'X' && e.dur) total += e.dur / 1000;
+  }
+  return total / RESIZES;
+}
+
 (async () => {
   const suite = await startSuite();
   try {
@@ -149,6 +201,9 @@ async function slideFrames(suite) {
     const evaluation = await scriptEvaluation(suite);
     const m = await markerRefresh(suite);
     const f = await slideFrames(suite);
+    const cards = await cardRenderer(suite);
+    const open = await resizeLayout(suite, true);
+    const closed = await resizeLayout(suite, false);
     const load = require('node:os').loadavg()[0].toFixed(2);
     console.log(`Front-end benchmark (Chromium, 1280 x 800; load average ${load} on ${require('node:os').availableParallelism()} cores)`);
     console.log(`  DOMContentLoaded (median of ${LOAD_RUNS} loads)  ${fmt(s.dcl)} (max ${fmt(s.dclMax)})  goal < ${GOALS.dcl} ms  ${verdict(s.dcl < GOALS.dcl)}`);
@@ -156,6 +211,8 @@ async function slideFrames(suite) {
     console.log(`  evaluation of the page's scripts during one load  ${fmt(evaluation)}`);
     console.log(`  long tasks during start-up (median sum)  ${fmt(s.longSum)}; longest ${fmt(s.longest)}  goal none > ${GOALS.longTask} ms  ${verdict(s.longest <= GOALS.longTask)}`);
     console.log(`  renderReadMarkers over ${m.markers} markers (mean of ${MARKER_RUNS})  ${fmt(m.mean)}  goal < ${GOALS.markers} ms  ${verdict(m.mean < GOALS.markers)}`);
+    console.log(`  card renderer, ${cards.cards} cards in three columns (mean of ${CARD_RUNS})  ${fmt(cards.render)}; baseline: the same markup as one string ${fmt(cards.base)}; ratio ${(cards.render / cards.base).toFixed(2)}`);
+    console.log(`  layout and style per resize on the contents (${RESIZES} resizes), settings bar open  ${fmt(open)}; baseline bar closed ${fmt(closed)}; ratio ${(open / closed).toFixed(2)}`);
     console.log(`  frame interval during ${SLIDES} slides (${f.count} frames)  median ${fmt(f.median)}, p95 ${fmt(f.p95)}, max ${fmt(f.max)}  goal p95 < ${GOALS.p95} ms  ${verdict(f.p95 < GOALS.p95)}`);
   } finally {
     await suite.close();
