@@ -15,6 +15,8 @@ const GOALS = { dcl: 150, longTask: 50, markers: 1, p95: 20, tick: 1 };
 const COVER_RUN_MS = 23000;
 // A crossfade lasts 0.8 s; frames up to this long after a fade starts count as crossfading.
 const FADE_WINDOW_MS = 850;
+// Until then the boxes fade in: no steady state to compare with.
+const COVER_INTRO_MS = 4000;
 
 const median = (xs) => {
   const s = [...xs].sort((a, b) => a - b);
@@ -180,10 +182,9 @@ async function coverGrid(suite) {
   for (let k = 1; k < frames.length; k++) {
     const t = frames[k];
     const inFade = fades.some((f) => t >= f && t <= f + FADE_WINDOW_MS);
-    (inFade ? fading : resting).push(t - frames[k - 1]);
+    if (inFade) fading.push(t - frames[k - 1]);
+    else if (t > COVER_INTRO_MS) resting.push(t - frames[k - 1]);
   }
-  // The first seconds of loading are no steady state.
-  resting.splice(0, 60);
   const calls = (name) =>
     events.filter((e) => e.name === 'FunctionCall' && e.ph === 'X' && e.args.data && e.args.data.functionName === name).map((e) => e.dur / 1000);
   return { fading, resting, ticks: calls('cvrTick'), groupB: calls('cvrFadeGroupB'), fades: fades.length };
