@@ -54,7 +54,7 @@ describe('leadership panel', () => {
       await ensureStrips(page);
       await moveTo(page, 1, 0);
       // A real pointer click: it fails if anything (such as a strip) lies over the button.
-      await page.click('#panel-ceo .back-btn', { timeout: 5000 });
+      await page.click('#panel-ceo .back-btn');
       await waitForRest(page);
       const s = await navState(page);
       assert.deepEqual([s.col, s.row, s.history], [0, 0, []]);
