@@ -3,6 +3,7 @@
 'use strict';
 
 const test = require('node:test');
+const { describe, it } = test;
 const assert = require('node:assert/strict');
 const fs = require('node:fs');
 const path = require('node:path');
@@ -569,4 +570,89 @@ test('the auditors\' PDF carries the date the auditors signed and their signatur
   }
   assert.doesNotMatch(signing.heading, /^Signature$/, 'no bare signature heading');
   assert.ok((pdf.match(/\/Subtype \/Image/g) || []).length >= 2, 'the signature is drawn in the PDF');
+});
+
+// ---------------------------------------------------------------- cover and leadership copy
+
+describe('cover and leadership copy in the page', () => {
+  const html = fs.readFileSync(path.join(WEB, 'index.html'), 'utf8');
+  const between = (from, to) => {
+    const start = html.indexOf(from);
+    assert.ok(start >= 0, `the page holds ${from}`);
+    return html.slice(start, html.indexOf(to, start));
+  };
+  const chairMsg = between('id="msg-chair"', 'id="msg-ceo"');
+  const ceoMsg = between('id="msg-ceo"', 'class="ceo-body-spacer"');
+  const subtitle = between('class="cover-subtitle"', '</p>');
+  const plainText = (s) => s.replace(/<[^>]*>/g, ' ').replace(/&nbsp;/g, ' ');
+
+  // The leaders as the people grid names them, and the leadership script's records.
+  const chair = peopleGrid.directors.find((p) => p.role === 'Chair');
+  const ceo = peopleGrid.seniorManagement.find((p) => p.title === 'Chief Executive Officer');
+  const ctx = vm.createContext({});
+  vm.runInContext(fs.readFileSync(path.join(WEB, 'js', 'leadership.js'), 'utf8'), ctx);
+  const LEADERS = JSON.parse(vm.runInContext('JSON.stringify(LEADERS)', ctx));
+
+  /*
+   * The figures a text quotes, each as a key: "$" for money, then the value in units, so that
+   * "$8.2 million", "$8.2M" and a statement line of 8.2 (millions) agree; commas are dropped.
+   */
+  function figures(text) {
+    const keys = [];
+    for (const m of plainText(text).matchAll(/(\$)?(\d[\d,]*(?:\.\d+)?)(\s*million\b|M\b)?/g)) {
+      const value = Number(m[2].replace(/,/g, '')) * (m[3] ? 1e6 : 1);
+      keys.push(`${m[1] || ''}${Math.round(value * 100) / 100}`);
+    }
+    return keys;
+  }
+  // Every figure the story data states, with the statement lines (in millions of dollars).
+  const known = new Set([...strings(stories)].flatMap(([, s]) => figures(s)));
+  for (const s of dashboard.statements) {
+    for (const row of s.detail) {
+      for (const y of YEARS) if (row[y] && row[y] !== '—') known.add(`$${Math.abs(tenths(row[y])) * 1e5}`);
+    }
+  }
+  const unknownFigures = (text) => figures(text).filter((k) => !known.has(k));
+
+  it('the chair and the chief executive are the people grid\'s, with portraits that exist', () => {
+    assert.ok(chair && ceo);
+    for (const [key, person, title] of [['chair', chair, 'Chair'], ['ceo', ceo, 'Chief Executive Officer']]) {
+      const l = LEADERS[key];
+      assert.deepEqual([l.name, l.sig, l.title, l.alt], [person.name, person.name, title, `${person.name}, ${title}`]);
+      assert.ok(existsExactly(l.photo), l.photo);
+      assert.ok(html.includes(`alt="${person.name}"`), `avatar of ${person.name}`);
+    }
+    assert.ok(html.includes(`<div id="leader-name">${chair.name}</div>`));
+    assert.ok(html.includes(`title="${chair.name}, Chair"`) && html.includes(`title="${ceo.name}, CEO"`));
+  });
+
+  it('each message has its paragraphs and pull quote, with programme names in italics', () => {
+    const shapeOf = (msg) => Array.from(msg.matchAll(/<div class="pull-quote"><p>|<p>/g), (m) => (m[0] === '<p>' ? 'p' : 'quote'));
+    assert.deepEqual(shapeOf(chairMsg), ['p', 'p', 'quote', 'p', 'p', 'p', 'p']);
+    assert.deepEqual(shapeOf(ceoMsg), ['p', 'p', 'quote', 'p', 'p', 'p']);
+    for (const msg of [chairMsg, ceoMsg]) {
+      const outside = msg.replace(/<em>[^<]*<\/em>/g, '');
+      assert.doesNotMatch(outside, /Programme|Horizons 2030/, 'a programme name outside italics');
+    }
+  });
+
+  it('every figure the messages and the cover quote is a figure of the stories or the statements', () => {
+    for (const [what, text] of [['chair', chairMsg], ['ceo', ceoMsg], ['cover subtitle', subtitle]]) {
+      assert.ok(figures(text).length > 0, `${what} quotes figures`);
+      assert.deepEqual(unknownFigures(text), [], `${what} quotes figures the data does not hold`);
+    }
+  });
+
+  it('the figure check sees a figure the data does not hold', () => {
+    assert.deepEqual(unknownFigures('<p>A surplus of $8.2 million on $187.1M and 403 farms.</p>'), []);
+    assert.deepEqual(unknownFigures('<p>A surplus of $8.25 million, 404 farms and 11.55 million hens.</p>'), ['$8250000', '404']);
+  });
+
+  it('the logo names the organization and its slogan', () => {
+    const about = [...strings(stories)].map(([, s]) => /^(.+) \(VREL\) is the producer-run/.exec(s)).find(Boolean);
+    assert.ok(about, 'the notes name the organization');
+    const alt = /class="cvr-egg1-logo"[^>]*alt="([^"]+)"/.exec(html)[1];
+    assert.ok(alt.startsWith(`${about[1]} — `), alt);
+    assert.match(alt.slice(about[1].length + 3), /^[A-Z][^.]+\.$/, 'a slogan follows the name');
+  });
 });

@@ -1,6 +1,7 @@
 // Front-end benchmark in Chromium at 1280 x 800: start-up script time, one read-marker refresh over
-// every marker, frame intervals while the canvas slides, the card renderer and a resize's layout on
-// the contents panel. Prints figures against their goals or baselines.
+// every marker, frame intervals while the canvas slides and while the cover grid crossfades, the
+// script time of one cover tick, the card renderer and a resize's layout on the contents panel.
+// Prints figures against their goals or baselines.
 'use strict';
 
 const { startSuite, openReport, ensureStrips, waitForRest, moveTo } = require('../helpers');
@@ -12,7 +13,13 @@ const CARD_RUNS = 200;
 const RESIZES = 20;
 // Markers of the complete report: 9 thumbnails, 105 chips, 16 heroes, the leadership header, 14 cards.
 const FULL_MARKERS = 145;
-const GOALS = { dcl: 150, longTask: 50, markers: 1, p95: 20 };
+const GOALS = { dcl: 150, longTask: 50, markers: 1, p95: 20, tick: 1 };
+// The cover's first two ticks come 12.9 s and 21.9 s after start; the run ends after the second.
+const COVER_RUN_MS = 23000;
+// A crossfade lasts 0.8 s; frames up to this long after a fade starts count as crossfading.
+const FADE_WINDOW_MS = 850;
+// Until then the boxes fade in: no steady state to compare with.
+const COVER_INTRO_MS = 4000;
 
 const median = (xs) => {
   const s = [...xs].sort((a, b) => a - b);
@@ -192,6 +199,45 @@ async function resizeLayout(suite, barOpen) {
     if ((e.name === 'Layout' || e.name === 'UpdateLayoutTree') && e.ph === 'X' && e.dur) total += e.dur / 1000;
   }
   return total / RESIZES;
+/*
+ * Frame intervals on the cover while its grid crossfades, beside the intervals of the same page at
+ * rest (frames outside every fade), and the main-thread script time of each tick (cvrTick) and of
+ * each delayed second group, read from a trace.
+ */
+async function coverGrid(suite) {
+  const context = await suite.browser.newContext({ viewport: { width: 1280, height: 800 } });
+  const page = await context.newPage();
+  await page.addInitScript(() => {
+    window.__frames = [];
+    window.__fades = [];
+    const frame = (t) => {
+      window.__frames.push(t);
+      requestAnimationFrame(frame);
+    };
+    requestAnimationFrame(frame);
+    document.addEventListener('DOMContentLoaded', () => {
+      const observer = new MutationObserver(() => window.__fades.push(performance.now()));
+      document.querySelectorAll('.cvr-layer').forEach((layer) => observer.observe(layer, { attributes: true, attributeFilter: ['style'] }));
+    });
+  });
+  await suite.browser.startTracing(page, { categories: ['devtools.timeline'] });
+  await page.goto(`${suite.url}index.html`, { waitUntil: 'load' });
+  await page.waitForTimeout(COVER_RUN_MS);
+  const { frames, fades } = await page.evaluate(() => ({ frames: window.__frames, fades: window.__fades }));
+  const events = JSON.parse((await suite.browser.stopTracing()).toString()).traceEvents;
+  await context.close();
+
+  const fading = [];
+  const resting = [];
+  for (let k = 1; k < frames.length; k++) {
+    const t = frames[k];
+    const inFade = fades.some((f) => t >= f && t <= f + FADE_WINDOW_MS);
+    if (inFade) fading.push(t - frames[k - 1]);
+    else if (t > COVER_INTRO_MS) resting.push(t - frames[k - 1]);
+  }
+  const calls = (name) =>
+    events.filter((e) => e.name === 'FunctionCall' && e.ph === 'X' && e.args.data && e.args.data.functionName === name).map((e) => e.dur / 1000);
+  return { fading, resting, ticks: calls('cvrTick'), groupB: calls('cvrFadeGroupB'), fades: fades.length };
 }
 
 (async () => {
@@ -204,6 +250,7 @@ async function resizeLayout(suite, barOpen) {
     const cards = await cardRenderer(suite);
     const open = await resizeLayout(suite, true);
     const closed = await resizeLayout(suite, false);
+    const c = await coverGrid(suite);
     const load = require('node:os').loadavg()[0].toFixed(2);
     console.log(`Front-end benchmark (Chromium, 1280 x 800; load average ${load} on ${require('node:os').availableParallelism()} cores)`);
     console.log(`  DOMContentLoaded (median of ${LOAD_RUNS} loads)  ${fmt(s.dcl)} (max ${fmt(s.dclMax)})  goal < ${GOALS.dcl} ms  ${verdict(s.dcl < GOALS.dcl)}`);
@@ -214,6 +261,11 @@ async function resizeLayout(suite, barOpen) {
     console.log(`  card renderer, ${cards.cards} cards in three columns (mean of ${CARD_RUNS})  ${fmt(cards.render)}; baseline: the same markup as one string ${fmt(cards.base)}; ratio ${(cards.render / cards.base).toFixed(2)}`);
     console.log(`  layout and style per resize on the contents (${RESIZES} resizes), settings bar open  ${fmt(open)}; baseline bar closed ${fmt(closed)}; ratio ${(open / closed).toFixed(2)}`);
     console.log(`  frame interval during ${SLIDES} slides (${f.count} frames)  median ${fmt(f.median)}, p95 ${fmt(f.p95)}, max ${fmt(f.max)}  goal p95 < ${GOALS.p95} ms  ${verdict(f.p95 < GOALS.p95)}`);
+    const mean = (xs) => xs.reduce((a, b) => a + b, 0) / Math.max(1, xs.length);
+    const fadeP95 = percentile(c.fading, 95);
+    console.log(`  frame interval while the cover grid crossfades (${c.fading.length} frames)  median ${fmt(median(c.fading))}, p95 ${fmt(fadeP95)}, max ${fmt(Math.max(...c.fading))}  goal p95 < ${GOALS.p95} ms  ${verdict(fadeP95 < GOALS.p95)}`);
+    console.log(`    baseline: the same cover at rest (${c.resting.length} frames)  median ${fmt(median(c.resting))}, p95 ${fmt(percentile(c.resting, 95))}; crossfade / rest p95 ${(fadeP95 / percentile(c.resting, 95)).toFixed(2)}`);
+    console.log(`  script time of one cover tick (${c.ticks.length} ticks)  mean ${fmt(mean(c.ticks))}, max ${fmt(Math.max(0, ...c.ticks))}; its delayed group B mean ${fmt(mean(c.groupB))}  goal < ${GOALS.tick} ms  ${verdict(c.ticks.length > 0 && Math.max(...c.ticks) < GOALS.tick)}`);
   } finally {
     await suite.close();
   }
