@@ -114,7 +114,10 @@ std::optional<std::string> localKey(std::string_view pageKey, std::string_view r
     start = slash + 1;
   }
   std::string key;
-  for (const std::string& part : parts) key += "/" + part;
+  for (const std::string& part : parts) {
+    key += '/';
+    key += part;
+  }
   return key;
 }
 
@@ -159,7 +162,7 @@ std::string elementAttributes(const Tag& tag, std::initializer_list<std::string_
   std::string out;
   for (const auto& [name, value] : tag.attributes) {
     if (std::find(kept.begin(), kept.end(), name) != kept.end()) {
-      out += " " + name + "=\"" + value + "\"";
+      out.append(" ").append(name).append("=\"").append(value).append("\"");
     }
   }
   return out;

@@ -16,6 +16,7 @@ namespace {
 // Pictures and the PDF change only with a new release; a day in the browser's cache spares the
 // network without keeping an old picture long.
 constexpr std::string_view kCacheable = "public, max-age=86400";
+constexpr std::string_view kHex = "0123456789ABCDEF";
 
 bool startsWith(std::string_view s, std::string_view prefix) noexcept {
   return s.substr(0, prefix.size()) == prefix;
@@ -24,7 +25,6 @@ bool startsWith(std::string_view s, std::string_view prefix) noexcept {
 // Every byte but unreserved characters and "/" percent-encoded, so the key goes through serve()'s
 // decoding unchanged.
 std::string percentEncoded(std::string_view key) {
-  static constexpr char kHex[] = "0123456789ABCDEF";
   std::string out;
   for (const char c : key) {
     const auto byte = static_cast<unsigned char>(c);
@@ -74,7 +74,6 @@ std::vector<std::pair<std::string, std::string>> frontDoorHeaders(const Response
 }
 
 std::string escapedForLog(std::string_view text) {
-  static constexpr char kHex[] = "0123456789ABCDEF";
   std::string out;
   out.reserve(text.size());
   for (const char c : text) {

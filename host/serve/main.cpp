@@ -6,6 +6,7 @@
 #include <netinet/in.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
@@ -94,16 +95,16 @@ std::string originOf(const std::string& host, int port) {
 std::string clientAddress(MHD_Connection* connection) {
   const MHD_ConnectionInfo* info =
       MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CLIENT_ADDRESS);
-  char text[INET6_ADDRSTRLEN] = "?";
+  std::array<char, INET6_ADDRSTRLEN> text{'?'};
   if (info != nullptr && info->client_addr != nullptr) {
     const sockaddr* address = info->client_addr;
     const void* raw =
         address->sa_family == AF_INET6
             ? static_cast<const void*>(&reinterpret_cast<const sockaddr_in6*>(address)->sin6_addr)
             : static_cast<const void*>(&reinterpret_cast<const sockaddr_in*>(address)->sin_addr);
-    inet_ntop(address->sa_family, raw, text, sizeof text);
+    inet_ntop(address->sa_family, raw, text.data(), text.size());
   }
-  return text;
+  return text.data();
 }
 
 // One request in flight: its target as the client sent it (query included), for the log.
@@ -233,10 +234,12 @@ MHD_Result Server::answer(MHD_Connection* connection, const std::string& method,
   char* data = body->data();
   MHD_Response* response = MHD_create_response_from_buffer_with_free_callback_cls(
       size, data,
-      [](void* owned) { std::unique_ptr<std::string>(static_cast<std::string*>(owned)); },
+      [](void* owned) {
+        const std::unique_ptr<std::string> body(static_cast<std::string*>(owned));
+      },
       body.get());
   if (response == nullptr) return MHD_NO;
-  body.release();  // now owned by the response
+  static_cast<void>(body.release());  // now owned by the response
   for (const auto& [name, value] : headers) {
     MHD_add_response_header(response, name.c_str(), value.c_str());
   }
