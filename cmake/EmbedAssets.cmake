@@ -1,19 +1,24 @@
-# vrel_embed_assets(TARGET <lib> ROOT <folder> NAME <function> [RAW <key>...])
+# vrel_embed_assets(TARGET <lib> ROOT <folder> NAME <function> [SEPARATE <key>...] [RAW <key>...])
 # Builds a static library holding the asset table of <folder>, reachable as vrel::<function>().
 # The embed tool writes a depfile naming every file and folder it read, so editing, adding or
-# removing anything below <folder> regenerates the table on the next build. RAW keys are stored
+# removing anything below <folder> regenerates the table on the next build. The tool inlines each
+# page's local style sheets and scripts and leaves out the files nothing else names; SEPARATE keys
+# are scripts that stay separate files (never inlined). RAW keys are stored
 # uncompressed (a deliberately corrupt entry, for tests only).
 function(vrel_embed_assets)
-  cmake_parse_arguments(ARG "" "TARGET;ROOT;NAME" "RAW" ${ARGN})
+  cmake_parse_arguments(ARG "" "TARGET;ROOT;NAME" "RAW;SEPARATE" ${ARGN})
   set(out ${CMAKE_CURRENT_BINARY_DIR}/${ARG_NAME})
-  set(raw_args)
+  set(tool_args)
   foreach(key IN LISTS ARG_RAW)
-    list(APPEND raw_args --raw ${key})
+    list(APPEND tool_args --raw ${key})
+  endforeach()
+  foreach(key IN LISTS ARG_SEPARATE)
+    list(APPEND tool_args --separate ${key})
   endforeach()
   add_custom_command(
     OUTPUT ${out}/${ARG_NAME}.cpp ${out}/${ARG_NAME}.S ${out}/${ARG_NAME}.bin
     COMMAND vrel-embed --root ${ARG_ROOT} --name ${ARG_NAME} --out-dir ${out}
-            --depfile ${out}/${ARG_NAME}.d ${raw_args}
+            --depfile ${out}/${ARG_NAME}.d ${tool_args}
     DEPENDS vrel-embed
     DEPFILE ${out}/${ARG_NAME}.d
     COMMENT "Embedding ${ARG_ROOT} as ${ARG_NAME}"

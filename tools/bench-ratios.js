@@ -4,6 +4,7 @@ const fs = require('fs');
 
 const PAIRS = [
   ['BM_LookupPerfectHash', 'BM_LookupUnorderedMap', 'lookup: perfect hash vs std::unordered_map', 1],
+  ['BM_ServeIndex', 'BM_BrotliDecodeIndex', 'serve(/index.html) vs raw Brotli decode of its stream', 1.2],
   ['BM_ServeIndex', 'BM_MemcpyIndex', 'serve(/index.html) vs memcpy', null],
   ['BM_ServeLargestPicture', 'BM_MemcpyLargestPicture', 'serve(largest picture) vs memcpy', 2],
 ];

@@ -1,7 +1,8 @@
 // Benchmarks of the asset table and serve(), each beside the baseline it is judged against:
 // lookups against std::unordered_map of the same keys, serving against a plain memcpy of the same
-// decompressed bytes.
+// decompressed bytes and against a raw Brotli decode of the same stored stream.
 #include <benchmark/benchmark.h>
+#include <brotli/decode.h>
 
 #include <cstring>
 #include <string>
@@ -94,13 +95,31 @@ void memcpyBenchmark(benchmark::State& state, const std::string& key) {
   state.SetLabel(key);
 }
 
+// The floor for serving a compressed entry: one reference-decoder call into a buffer of the right
+// size, nothing else.
+void brotliDecodeBenchmark(benchmark::State& state, const std::string& key) {
+  const std::string_view stream = vrel::reportAssets().lookup(key).value_or("");
+  std::string target(vrel::reportAssets().get(key).value_or("").size(), '\0');
+  for (auto _ : state) {
+    std::size_t size = target.size();
+    BrotliDecoderDecompress(stream.size(), reinterpret_cast<const std::uint8_t*>(stream.data()),
+                            &size, reinterpret_cast<std::uint8_t*>(target.data()));
+    benchmark::DoNotOptimize(target.data());
+    benchmark::ClobberMemory();
+  }
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * target.size()));
+  state.SetLabel(key);
+}
+
 void BM_ServeIndex(benchmark::State& state) { serveBenchmark(state, "/index.html"); }
+void BM_BrotliDecodeIndex(benchmark::State& state) { brotliDecodeBenchmark(state, "/index.html"); }
 void BM_MemcpyIndex(benchmark::State& state) { memcpyBenchmark(state, "/index.html"); }
 void BM_ServeLargestPicture(benchmark::State& state) { serveBenchmark(state, largestPictureKey()); }
 void BM_MemcpyLargestPicture(benchmark::State& state) {
   memcpyBenchmark(state, largestPictureKey());
 }
 BENCHMARK(BM_ServeIndex);
+BENCHMARK(BM_BrotliDecodeIndex);
 BENCHMARK(BM_MemcpyIndex);
 BENCHMARK(BM_ServeLargestPicture);
 BENCHMARK(BM_MemcpyLargestPicture);

@@ -66,7 +66,9 @@ Response serve(const AssetTable& table, std::string_view url, std::string_view o
   if (!body) return response;  // not even the start page: the request fails
 
   response.status = 200;
-  response.body = endsWith(answeredKey, ".html") ? sanitizeUtf8(*body) : std::move(*body);
+  // A page is served as UTF-8; one that is valid already (the usual case) is not copied.
+  const bool page = endsWith(answeredKey, ".html");
+  response.body = page && !isValidUtf8(*body) ? sanitizeUtf8(*body) : std::move(*body);
   response.headers = {{"Content-Type", contentTypeFor(path, response.body)},
                       {"Access-Control-Allow-Origin", std::string(origin)}};
   return response;

@@ -1,6 +1,7 @@
 #include "utf8.h"
 
 #include <cstdint>
+#include <cstring>
 
 namespace vrel {
 namespace {
@@ -73,6 +74,30 @@ std::string sanitizeUtf8(std::string_view bytes) {
     }
   }
   return out;
+}
+
+bool isValidUtf8(std::string_view bytes) noexcept {
+  constexpr std::uint64_t kHighBits = 0x8080808080808080ULL;
+  std::size_t pos = 0;
+  while (pos < bytes.size()) {
+    if (bytes.size() - pos >= sizeof(std::uint64_t)) {
+      std::uint64_t word = 0;
+      std::memcpy(&word, bytes.data() + pos, sizeof word);
+      if ((word & kHighBits) == 0) {
+        pos += sizeof word;
+        continue;
+      }
+    }
+    if (static_cast<std::uint8_t>(bytes[pos]) < 0x80) {
+      ++pos;
+      continue;
+    }
+    std::size_t consumed = 0;
+    const std::size_t valid = validSequence(bytes.substr(pos), consumed);
+    if (valid == 0) return false;
+    pos += valid;
+  }
+  return true;
 }
 
 std::string percentDecodeBytes(std::string_view text) {

@@ -12,12 +12,15 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <optional>
+#include <set>
 #include <sstream>
 #include <stdexcept>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "inline_page.h"
 #include "perfect_hash.h"
 #include "stored_stream.h"
 #include "utf8.h"
@@ -31,20 +34,22 @@ struct Options {
   std::string name;
   fs::path outDir;
   fs::path depfile;
-  std::vector<std::string> rawKeys;  // stored uncompressed: a deliberately broken entry for tests
+  std::vector<std::string> rawKeys;    // stored uncompressed: a deliberately broken entry for tests
+  std::set<std::string> separateKeys;  // scripts the pages keep loading as separate files
   unsigned jobs = 0;
 };
 
 struct Entry {
   std::string key;
   fs::path file;
-  std::string data;  // the Brotli stream
+  std::string data;                 // the Brotli stream
+  std::optional<std::string> text;  // what to store instead of the file's contents (a page inlined)
 };
 
 [[noreturn]] void usage(const std::string& problem) {
   std::cerr << "vrel-embed: " << problem << "\n"
             << "usage: vrel-embed --root DIR --name IDENTIFIER --out-dir DIR [--depfile FILE]"
-               " [--raw KEY]... [--jobs N]\n";
+               " [--raw KEY]... [--separate KEY]... [--jobs N]\n";
   std::exit(2);
 }
 
@@ -64,6 +69,8 @@ Options parseOptions(int argc, char** argv) {
       options.depfile = value;
     } else if (arg == "--raw") {
       options.rawKeys.push_back(value);
+    } else if (arg == "--separate") {
+      options.separateKeys.insert(value);
     } else if (arg == "--jobs") {
       options.jobs = static_cast<unsigned>(std::stoul(value));
     } else {
@@ -171,7 +178,7 @@ void compressAll(std::vector<Entry>& entries, const Options& options) {
     for (std::size_t n = next++; n < order.size(); n = next++) {
       Entry& entry = entries[order[n]];
       try {
-        const std::string input = readFile(entry.file);
+        const std::string input = entry.text ? *entry.text : readFile(entry.file);
         const bool raw = std::find(options.rawKeys.begin(), options.rawKeys.end(), entry.key) !=
                          options.rawKeys.end();
         if (raw) {
@@ -201,6 +208,24 @@ void compressAll(std::vector<Entry>& entries, const Options& options) {
   for (const std::string& error : errors) {
     if (!error.empty()) throw std::runtime_error(error);
   }
+}
+
+// Puts each page's style sheets and scripts into it and leaves out the files nothing names any
+// more. The files left out are still read, so they go with the folders into the depfile.
+void inlinePages(const Options& options, std::vector<Entry>& entries,
+                 std::vector<fs::path>& folders) {
+  std::vector<std::string> keys;
+  for (const Entry& entry : entries) keys.push_back(entry.key);
+  const vrel::embed::Inlining inlining = vrel::embed::inlinePages(
+      keys, options.separateKeys,
+      [&options](const std::string& key) { return readFile(options.root / key.substr(1)); });
+  for (Entry& entry : entries) {
+    const auto page = inlining.pages.find(entry.key);
+    if (page != inlining.pages.end()) entry.text = page->second;
+    if (inlining.dropped.count(entry.key) > 0) folders.push_back(entry.file);
+  }
+  std::erase_if(entries,
+                [&inlining](const Entry& entry) { return inlining.dropped.count(entry.key) > 0; });
 }
 
 void writeFile(const fs::path& file, const std::string& contents) {
@@ -326,6 +351,7 @@ int main(int argc, char** argv) {
   try {
     std::vector<fs::path> folders;
     std::vector<Entry> entries = collect(options, folders);
+    inlinePages(options, entries, folders);
     compressAll(entries, options);
     writeOutputs(options, entries, folders);
   } catch (const std::exception& e) {

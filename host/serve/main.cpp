@@ -1,31 +1,50 @@
 // vrel-serve: the web edition. Serves the same compiled-in asset table through the same serve()
-// as the desktop shell, over HTTP on loopback, so the report runs in any browser.
-#include <httplib.h>
+// as the desktop shell, over HTTP on loopback, so the report runs in any browser; or exports the
+// served files to a folder for a static web server.
+#include <arpa/inet.h>
+#include <microhttpd.h>
+#include <netinet/in.h>
 
-#include <atomic>
+#include <algorithm>
+#include <array>
+#include <chrono>
 #include <csignal>
 #include <cstdlib>
+#include <cstring>
 #include <iostream>
 #include <memory>
+#include <mutex>
+#include <stdexcept>
 #include <string>
 #include <thread>
 
 #include "asset_table.h"
+#include "front_door.h"
+#include "head_deadline.h"
+#include "listen_socket.h"
 #include "serve.h"
 
 namespace {
 
 constexpr const char* kUsage =
     "usage: vrel-serve [--host ADDRESS] [--port PORT]\n"
+    "       vrel-serve --export DIR\n"
     "  --host ADDRESS  address to listen on (default 127.0.0.1)\n"
-    "  --port PORT     port to listen on, 0 for any free port (default 8080)\n";
+    "  --port PORT     port to listen on, 0 for any free port (default 8080)\n"
+    "  --export DIR    write the served files to the new or empty folder DIR and exit\n";
 
-constexpr std::size_t kWorkerThreads = 64;
-constexpr time_t kKeepAliveSeconds = 2;
+// A browser opens up to six connections per site; a few people behind one address with several
+// tabs each stay well within this, while one client cannot take every connection.
+constexpr unsigned kConnectionsPerAddress = 64;
+constexpr unsigned kConnections = 1000;
+// Seconds a client has for a whole request head, and that an idle connection stays open.
+constexpr int kHeadSeconds = 10;
+constexpr unsigned kIdleSeconds = 10;
 
 struct Options {
   std::string host = "127.0.0.1";
   int port = 8080;
+  std::string exportDir;
 };
 
 [[noreturn]] void usageError(const std::string& problem) {
@@ -51,14 +70,18 @@ Options parseOptions(int argc, char** argv) {
       std::cout << kUsage;
       std::exit(0);
     }
-    if (arg != "--host" && arg != "--port") usageError("unknown argument \"" + arg + "\"");
+    if (arg != "--host" && arg != "--port" && arg != "--export") {
+      usageError("unknown argument \"" + arg + "\"");
+    }
     if (i + 1 >= argc) usageError("missing value for " + arg);
     const std::string value = argv[++i];
+    if (value.empty()) usageError("empty value for " + arg);
     if (arg == "--host") {
-      if (value.empty()) usageError("empty host");
       options.host = value;
-    } else {
+    } else if (arg == "--port") {
       options.port = parsePort(value);
+    } else {
+      options.exportDir = value;
     }
   }
   return options;
@@ -69,101 +92,230 @@ std::string originOf(const std::string& host, int port) {
   return "http://" + (ipv6 ? "[" + host + "]" : host) + ":" + std::to_string(port);
 }
 
-void answerFromTable(const std::string& origin, const httplib::Request& request,
-                     httplib::Response& response) {
-  // The URL is built from our own origin and the raw request target, never from the Host header,
-  // so that every client gets the same answer whatever name it used for this server.
-  const vrel::Response answer = vrel::serve(vrel::reportAssets(), origin + request.target, origin);
-  if (!answer.missedKey.empty()) {
-    std::cerr << "vrel-serve: no file for " << answer.missedKey << ", answering the fallback\n";
+std::string clientAddress(MHD_Connection* connection) {
+  const MHD_ConnectionInfo* info =
+      MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CLIENT_ADDRESS);
+  std::array<char, INET6_ADDRSTRLEN> text{'?'};
+  if (info != nullptr && info->client_addr != nullptr) {
+    const sockaddr* address = info->client_addr;
+    const void* raw =
+        address->sa_family == AF_INET6
+            ? static_cast<const void*>(&reinterpret_cast<const sockaddr_in6*>(address)->sin6_addr)
+            : static_cast<const void*>(&reinterpret_cast<const sockaddr_in*>(address)->sin_addr);
+    inet_ntop(address->sa_family, raw, text.data(), text.size());
   }
-  response.status = answer.status;
-  if (!answer.ok()) {
-    response.set_content("Not found\n", "text/plain");
-    return;
-  }
-  for (const auto& [name, value] : answer.headers) {
-    if (name != "Content-Type") response.set_header(name, value);
-  }
-  response.set_content(answer.body, std::string(answer.header("Content-Type")));
+  return text.data();
 }
 
-// Runs before the request body is read, so any method but GET and HEAD gets 405 whether or not
-// it carries a body. It also drops Accept-Encoding: the HTTP library would otherwise compress every
-// text answer again at Brotli's slowest setting (about 0.1 s for a 100 KB script), which on
-// loopback costs far more than it saves. The request object is not const itself; the library
-// only hands it over as such.
-httplib::Server::HandlerResponse screenRequest(const httplib::Request& request,
-                                               httplib::Response& response) {
-  const_cast<httplib::Request&>(request).headers.erase("Accept-Encoding");
-  if (request.method == "GET" || request.method == "HEAD") {
-    return httplib::Server::HandlerResponse::Unhandled;
+// One request in flight: its target as the client sent it (query included), for the log.
+struct RequestState {
+  std::string target;
+  bool headSeen = false;
+};
+
+class Server {
+ public:
+  Server(std::string origin)
+      : origin_(std::move(origin)), deadline_(std::chrono::seconds(kHeadSeconds)) {}
+
+  // The library's callbacks; `cls` is the Server.
+  static void* onRequestLine(void* cls, const char* uri, MHD_Connection* connection);
+  static MHD_Result onRequest(void* cls, MHD_Connection* connection, const char* url,
+                              const char* method, const char* version, const char* uploadData,
+                              std::size_t* uploadSize, void** requestContext);
+  static void onRequestDone(void* cls, MHD_Connection* connection, void** requestContext,
+                            MHD_RequestTerminationCode reason);
+  static void onConnection(void* cls, MHD_Connection* connection, void** socketContext,
+                           MHD_ConnectionNotificationCode event);
+  // Leaves the path exactly as sent: serve() does its own percent-decoding.
+  static std::size_t keepPathEncoded(void* cls, MHD_Connection* connection, char* text);
+
+ private:
+  MHD_Result answer(MHD_Connection* connection, const std::string& method, const char* url,
+                    const RequestState& state);
+  void log(MHD_Connection* connection, const std::string& method, const std::string& target,
+           unsigned status, std::size_t size);
+
+  const std::string origin_;
+  vrel::edition::HeadDeadline deadline_;
+  std::mutex logMutex_;
+};
+
+void* Server::onRequestLine(void* cls, const char* uri, MHD_Connection* connection) {
+  static_cast<void>(cls);
+  static_cast<void>(connection);
+  // Owned by the library until onRequestDone takes it back.
+  return std::make_unique<RequestState>(RequestState{uri, false}).release();
+}
+
+MHD_Result Server::onRequest(void* cls, MHD_Connection* connection, const char* url,
+                             const char* method, const char* version, const char* uploadData,
+                             std::size_t* uploadSize, void** requestContext) {
+  static_cast<void>(version);
+  static_cast<void>(uploadData);
+  auto& server = *static_cast<Server*>(cls);
+  auto& state = *static_cast<RequestState*>(*requestContext);
+  const bool readable = std::strcmp(method, MHD_HTTP_METHOD_GET) == 0 ||
+                        std::strcmp(method, MHD_HTTP_METHOD_HEAD) == 0;
+  if (!state.headSeen) {
+    state.headSeen = true;
+    server.deadline_.headReceived(connection);
+    // Other methods are refused at once, unread body and all (the connection then closes). GET
+    // and HEAD are answered on the next call, once the request is complete, which keeps the
+    // connection open for the next request.
+    return readable ? MHD_YES : server.answer(connection, method, url, state);
   }
-  response.status = 405;
-  response.set_header("Allow", "GET, HEAD");
-  response.set_content("Method not allowed\n", "text/plain");
-  return httplib::Server::HandlerResponse::Handled;
+  if (*uploadSize != 0) {  // a body sent with GET or HEAD: it is not wanted
+    *uploadSize = 0;
+    return MHD_YES;
+  }
+  return server.answer(connection, method, url, state);
+}
+
+void Server::onRequestDone(void* cls, MHD_Connection* connection, void** requestContext,
+                           MHD_RequestTerminationCode reason) {
+  static_cast<void>(reason);
+  const std::unique_ptr<RequestState> state(static_cast<RequestState*>(*requestContext));
+  *requestContext = nullptr;
+  static_cast<Server*>(cls)->deadline_.answered(connection);
+}
+
+void Server::onConnection(void* cls, MHD_Connection* connection, void** socketContext,
+                          MHD_ConnectionNotificationCode event) {
+  static_cast<void>(socketContext);
+  auto& server = *static_cast<Server*>(cls);
+  if (event == MHD_CONNECTION_NOTIFY_STARTED) {
+    const MHD_ConnectionInfo* info =
+        MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CONNECTION_FD);
+    if (info != nullptr) server.deadline_.opened(connection, info->connect_fd);
+  } else {
+    server.deadline_.closed(connection);
+  }
+}
+
+std::size_t Server::keepPathEncoded(void* cls, MHD_Connection* connection, char* text) {
+  static_cast<void>(cls);
+  static_cast<void>(connection);
+  return std::char_traits<char>::length(text);
+}
+
+MHD_Result Server::answer(MHD_Connection* connection, const std::string& method, const char* url,
+                          const RequestState& state) {
+  unsigned status = MHD_HTTP_OK;
+  std::vector<std::pair<std::string, std::string>> headers;
+  auto body = std::make_unique<std::string>();
+  if (method != MHD_HTTP_METHOD_GET && method != MHD_HTTP_METHOD_HEAD) {
+    status = MHD_HTTP_METHOD_NOT_ALLOWED;
+    headers = {{"Allow", "GET, HEAD"}, {"Content-Type", "text/plain"}};
+    *body = "Method not allowed\n";
+  } else {
+    // The URL is built from our own origin and the request's path, never from the Host header,
+    // so that every client gets the same answer whatever name it used for this server.
+    vrel::Response answer = vrel::serve(vrel::reportAssets(), origin_ + url, origin_);
+    if (!answer.missedKey.empty()) {
+      const std::lock_guard<std::mutex> lock(logMutex_);
+      std::cerr << "vrel-serve: no file for " << vrel::edition::escapedForLog(answer.missedKey)
+                << ", answering the fallback\n";
+    }
+    if (answer.ok()) {
+      headers = answer.headers;
+      const auto extra = vrel::edition::frontDoorHeaders(answer);
+      headers.insert(headers.end(), extra.begin(), extra.end());
+      *body = std::move(answer.body);
+    } else {
+      status = MHD_HTTP_NOT_FOUND;
+      headers = {{"Content-Type", "text/plain"}};
+      *body = "Not found\n";
+    }
+  }
+  log(connection, method, state.target, status, body->size());
+
+  const std::size_t size = body->size();
+  char* data = body->data();
+  MHD_Response* response = MHD_create_response_from_buffer_with_free_callback_cls(
+      size, data,
+      [](void* owned) {
+        const std::unique_ptr<std::string> body(static_cast<std::string*>(owned));
+      },
+      body.get());
+  if (response == nullptr) return MHD_NO;
+  static_cast<void>(body.release());  // now owned by the response
+  for (const auto& [name, value] : headers) {
+    MHD_add_response_header(response, name.c_str(), value.c_str());
+  }
+  const MHD_Result queued = MHD_queue_response(connection, status, response);
+  MHD_destroy_response(response);
+  return queued;
+}
+
+void Server::log(MHD_Connection* connection, const std::string& method, const std::string& target,
+                 unsigned status, std::size_t size) {
+  const std::lock_guard<std::mutex> lock(logMutex_);
+  std::cerr << clientAddress(connection) << " \"" << vrel::edition::escapedForLog(method) << " "
+            << vrel::edition::escapedForLog(target) << "\" " << status << " " << size << "\n";
+}
+
+int exportTo(const std::string& dir) {
+  try {
+    const std::size_t count = vrel::edition::exportFiles(vrel::reportAssets(), dir);
+    std::cout << "Exported " << count << " files to " << dir << "\n";
+    return 0;
+  } catch (const std::exception& e) {
+    std::cerr << "vrel-serve: cannot export: " << e.what() << "\n";
+    return 1;
+  }
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
   const Options options = parseOptions(argc, argv);
+  if (!options.exportDir.empty()) return exportTo(options.exportDir);
 
-  // Signals are taken by a dedicated thread with sigwait, so stopping the server happens outside
-  // any signal handler.
+  // Signals are taken by sigwait on the main thread; every thread started later inherits the
+  // blocked set, so none of them is interrupted.
   sigset_t stopSignals;
   sigemptyset(&stopSignals);
   sigaddset(&stopSignals, SIGINT);
   sigaddset(&stopSignals, SIGTERM);
   pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
+  signal(SIGPIPE, SIG_IGN);
 
-  httplib::Server server;
-  const int port = options.port == 0
-                       ? server.bind_to_any_port(options.host)
-                       : (server.bind_to_port(options.host, options.port) ? options.port : -1);
-  if (port < 0) {
-    std::cerr << "vrel-serve: cannot listen on " << options.host << " port " << options.port
-              << "\n";
+  std::unique_ptr<vrel::edition::ListenSocket> socket;
+  try {
+    socket = std::make_unique<vrel::edition::ListenSocket>(options.host, options.port);
+  } catch (const std::exception& e) {
+    std::cerr << "vrel-serve: cannot listen on " << options.host << " port " << options.port << ": "
+              << e.what() << "\n";
     return 1;
   }
-  const std::string origin = originOf(options.host, port);
+  if (!socket->loopback()) {
+    std::cerr << "vrel-serve: warning: listening on " << options.host
+              << " serves the report to every network that can reach this machine. To publish "
+                 "the report, export it (vrel-serve --export DIR) and put the files behind a "
+                 "real web server.\n";
+  }
+  const std::string origin = originOf(options.host, socket->port());
 
-  server.Get(".*", [&origin](const httplib::Request& request, httplib::Response& response) {
-    answerFromTable(origin, request, response);
-  });
-  server.set_pre_routing_handler(screenRequest);
-  // A browser keeps up to six connections per page open between requests; enough workers and a
-  // short keep-alive let several pages (or test contexts) load at once without waiting for a
-  // worker held by an idle connection.
-  server.new_task_queue = [] {
-    return std::make_unique<httplib::ThreadPool>(kWorkerThreads).release();
-  };
-  server.set_keep_alive_timeout(kKeepAliveSeconds);
-  // Headers and body go out in separate writes; without this, Nagle's algorithm holds the second
-  // one back until the client's delayed acknowledgement, tens of milliseconds per file.
-  server.set_tcp_nodelay(true);
-  server.set_logger([](const httplib::Request& request, const httplib::Response& response) {
-    std::cerr << request.remote_addr << " \"" << request.method << " " << request.target << "\" "
-              << response.status << " " << response.body.size() << "\n";
-  });
-
-  // Waits for SIGINT or SIGTERM, polling a flag so that it also ends when the server stops on
-  // its own.
-  std::atomic<bool> serverDone{false};
-  std::thread signalWaiter([&server, &serverDone, stopSignals] {
-    const timespec poll{0, 200'000'000};
-    while (!serverDone) {
-      if (sigtimedwait(&stopSignals, nullptr, &poll) > 0) {
-        server.stop();
-        return;
-      }
-    }
-  });
+  Server server(origin);
+  const unsigned threads = std::max(2U, std::thread::hardware_concurrency());
+  MHD_Daemon* daemon = MHD_start_daemon(
+      MHD_USE_INTERNAL_POLLING_THREAD | MHD_USE_EPOLL, 0, nullptr, nullptr, &Server::onRequest,
+      &server, MHD_OPTION_LISTEN_SOCKET, socket->fd(), MHD_OPTION_THREAD_POOL_SIZE, threads,
+      MHD_OPTION_CONNECTION_LIMIT, kConnections, MHD_OPTION_PER_IP_CONNECTION_LIMIT,
+      kConnectionsPerAddress, MHD_OPTION_CONNECTION_TIMEOUT, kIdleSeconds,
+      MHD_OPTION_URI_LOG_CALLBACK, &Server::onRequestLine, &server, MHD_OPTION_NOTIFY_COMPLETED,
+      &Server::onRequestDone, &server, MHD_OPTION_NOTIFY_CONNECTION, &Server::onConnection, &server,
+      MHD_OPTION_UNESCAPE_CALLBACK, &Server::keepPathEncoded, &server, MHD_OPTION_END);
+  if (daemon == nullptr) {
+    std::cerr << "vrel-serve: cannot start the server on " << origin << "\n";
+    return 1;
+  }
+  socket->release();  // the daemon closes it
 
   std::cout << "Serving the report at " << origin << "/" << std::endl;
-  const bool ok = server.listen_after_bind();
-  serverDone = true;
-  signalWaiter.join();
-  return ok ? 0 : 1;
+  int signalNumber = 0;
+  sigwait(&stopSignals, &signalNumber);
+  MHD_stop_daemon(daemon);
+  return 0;
 }

@@ -21,6 +21,8 @@ void serveAndCheck(const std::string& url) {
   check(response.header("Access-Control-Allow-Origin") == "vrel://localhost");
   const std::string path = vrel::requestedPath(url, "vrel://localhost");
   check(vrel::sanitizeUtf8(path) == path);
+  // The check without copying agrees with sanitising on any bytes.
+  check(vrel::isValidUtf8(url) == (vrel::sanitizeUtf8(url) == url));
 }
 
 }  // namespace

@@ -21,6 +21,30 @@ std::string contentTypeOf(std::string_view url) {
 std::string bodyOf(std::string_view url) { return get(url).body; }
 std::string startPage() { return sanitizeUtf8(test::siteFile("index.html")); }
 
+// ---- UTF-8 check -------------------------------------------------------------------------
+
+TEST(Utf8, CheckWithoutCopyAgreesWithSanitising) {
+  // Each bad or multi-byte sequence is tried at every offset around the eight-byte steps.
+  const std::vector<std::string> pieces = {
+      "",     "\xC3\xBC",     "\xE2\x82\xAC", "\xF0\x9F\x98\x80",  "\x80",
+      "\xC3", "\xE2\x82",     "\xED\xA0\x80", "\xC0\xAF",          "\xF4\x90\x80\x80",
+      "\xFF", "\xF0\x9F\x98", "\xE0\x9F\xBF", std::string(1, '\0')};
+  for (const std::string& piece : pieces) {
+    for (std::size_t offset = 0; offset < 18; ++offset) {
+      const std::string text = std::string(offset, 'a') + piece + "tail of ascii text";
+      SCOPED_TRACE(::testing::PrintToString(text));
+      EXPECT_EQ(isValidUtf8(text), sanitizeUtf8(text) == text);
+    }
+  }
+}
+
+TEST(Serve, AValidPageIsServedAsItIsStored) {
+  const std::string stored = *fixtureAssets().get("/page.html");
+  ASSERT_TRUE(isValidUtf8(stored));
+  EXPECT_EQ(bodyOf("vrel://localhost/page.html"), stored);
+  EXPECT_FALSE(isValidUtf8(test::siteFile("index.html")));  // the sanitised case stays covered
+}
+
 // ---- From request URL to path --------------------------------------------------------------
 
 struct PathCase {

@@ -9,9 +9,11 @@
 
 namespace vrel {
 // Built by the embed tool from fixtures/site (with /corrupt.txt stored uncompressed) and from
-// fixtures/no-index (no start page at all).
+// fixtures/no-index (no start page at all), and from fixtures/inline (pages whose style sheets and
+// scripts are inlined, /data.js kept separate).
 const AssetTable& fixtureAssets();
 const AssetTable& noIndexAssets();
+const AssetTable& inlineAssets();
 }  // namespace vrel
 
 namespace vrel::test {

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# vrel-serve over real HTTP on loopback: arguments, types, methods, headers, logging, shutdown.
+# vrel-serve over real HTTP on loopback: arguments, types, methods, headers, logging, shutdown,
+# and the faults a careless server has: ranges, pipelining, slow clients, a taken port, export.
 # Usage: vrel_serve_test.sh VREL_SERVE_BINARY
 set -uo pipefail
 bin=$1
@@ -16,7 +17,7 @@ check() {  # check DESCRIPTION EXPECTED ACTUAL
   fi
 }
 
-for args in "--bogus" "--port" "--port abc" "--port 70000" "--port -1" "--host"; do
+for args in "--bogus" "--port" "--port abc" "--port 70000" "--port -1" "--host" "--export"; do
   # shellcheck disable=SC2086
   "$bin" $args >"$work/out" 2>"$work/err"
   check "'$args' exits 2" 2 $?
@@ -46,7 +47,55 @@ check "missing picture falls back" "200 text/html" "$(type_of /assets/images/no-
 headers=$(curl -s -D - -o /dev/null -H "Host: localhost:$port" "$origin/")
 check "allow-origin is the server's own origin" "$origin" \
   "$(grep -i '^Access-Control-Allow-Origin:' <<<"$headers" | cut -d' ' -f2 | tr -d '\r')"
-check "no caching headers" 0 "$(grep -ciE '^(Cache-Control|ETag|Last-Modified|Content-Security-Policy):' <<<"$headers")"
+check "no validators or policy" 0 "$(grep -ciE '^(ETag|Last-Modified|Content-Security-Policy):' <<<"$headers")"
+header_of() {  # header_of PATH NAME
+  curl -s -D - -o /dev/null "$origin$1" | grep -i "^$2:" | cut -d' ' -f2- | tr -d '\r'
+}
+for path in / /index.html /stories-data.js /contents-data.js /sw.js /manifest.json; do
+  check "$path is revalidated" "no-cache" "$(header_of "$path" Cache-Control)"
+done
+for path in /assets/icon-192.png /assets/icon.svg /assets/auditors.pdf /assets/images/01.jpg; do
+  check "$path is cacheable" "public, max-age=86400" "$(header_of "$path" Cache-Control)"
+done
+check "nosniff" "nosniff" "$(header_of /stories-data.js X-Content-Type-Options)"
+
+# Ranges are ignored: the whole file, labelled complete, however many ranges are asked for.
+full_length=$(curl -s "$origin/stories-data.js" | wc -c)
+check "a range answers the whole file" "200 $full_length" \
+  "$(curl -s -o /dev/null -w '%{http_code} %{size_download}' -H 'Range: bytes=0-9' "$origin/stories-data.js")"
+many=$(printf '0-%d,' $(seq 1 1500))
+check "1500 ranges answer the file once" "200 $full_length" \
+  "$(curl -s -o /dev/null -w '%{http_code} %{size_download}' -H "Range: bytes=${many%,}" "$origin/stories-data.js")"
+
+check "%0a in a path answers the start page" "200 text/html" "$(type_of /%0a)"
+check "%0d in a path answers the start page" "200 text/html" "$(type_of /assets%0d)"
+
+# Two requests in one write: both answered, in order.
+pipelined=$(python3 - "$port" <<'PY'
+import socket, sys
+s = socket.create_connection(("127.0.0.1", int(sys.argv[1])), timeout=10)
+s.sendall(b"GET /assets/icon.svg HTTP/1.1\r\nHost: a\r\n\r\nGET /stories-data.js HTTP/1.1\r\nHost: a\r\n\r\n")
+data = b""
+while data.count(b"HTTP/1.1 200 OK") < 2 or not data.rstrip().endswith(b";"):
+    chunk = s.recv(1 << 16)
+    if not chunk:
+        break
+    data += chunk
+print(" ".join(l.split(b": ")[1].decode() for l in data.split(b"\r\n") if l.startswith(b"Content-Type:")))
+PY
+)
+check "pipelined requests answered in order" "image/svg+xml text/javascript" "$pipelined"
+
+curl -s -o /dev/null "$origin/%1b%5b31mred"
+check "control characters are escaped in the log" 1 "$(grep -c 'no file for /\\x1B\[31mred' "$work/log")"
+check "no escape character reaches the log" 0 "$(grep -c $'\x1b' "$work/log")"
+
+check "listen backlog is the system's maximum" "$(cat /proc/sys/net/core/somaxconn)" \
+  "$(ss -ltnH "sport = :$port" | awk '{print $3}')"
+"$bin" --port "$port" >/dev/null 2>"$work/second"
+check "a second server on the taken port exits 1" 1 $?
+check "and says why" 1 "$(grep -c "cannot listen on 127.0.0.1 port $port: Address already in use" "$work/second")"
+check "the first server still answers" "200 text/html" "$(type_of /)"
 
 get_length=$(curl -s "$origin/index.html" | wc -c)
 head_length=$(curl -sI "$origin/index.html" | grep -i '^Content-Length:' | cut -d' ' -f2 | tr -d '\r')
@@ -62,6 +111,61 @@ check "405 names the allowed methods" "GET, HEAD" \
 check "one access line per request" 1 "$(grep -c '"GET /assets/images/no-such.jpg" 200' "$work/log")"
 check "the miss is noted" 1 "$(grep -c 'no file for /assets/images/no-such.jpg' "$work/log")"
 
+# Slow clients from another loopback address: each sends a header line every second and never
+# ends its head. The server caps them per address, shuts each at its head deadline, keeps
+# answering everyone else, and still stops at once.
+python3 - "$port" 300 >"$work/slow" <<'PY' &
+import socket, sys, time
+port, count = int(sys.argv[1]), int(sys.argv[2])
+sockets = []
+for _ in range(count):
+    s = socket.socket()
+    s.bind(("127.0.0.2", 0))
+    s.settimeout(2)
+    try:
+        s.connect(("127.0.0.1", port))
+        s.sendall(b"GET / HTTP/1.1\r\n")
+        sockets.append([s, time.time()])
+    except OSError:
+        s.close()
+time.sleep(1.5)
+def shut(s):
+    s.setblocking(False)
+    try:
+        return s.recv(1) == b""
+    except BlockingIOError:
+        return False
+    except OSError:
+        return True
+    finally:
+        s.setblocking(True)
+alive = [entry for entry in sockets if not shut(entry[0])]
+capped = len(alive)
+closed_at = []
+start = time.time()
+while alive and time.time() - start < 30:
+    time.sleep(1)
+    for entry in list(alive):
+        try:
+            entry[0].sendall(b"X-Slow: 1\r\n")
+            gone = shut(entry[0])
+        except OSError:
+            gone = True
+        if gone:
+            closed_at.append(time.time() - entry[1])
+            alive.remove(entry)
+print(capped, len(alive), round(max(closed_at or [99])))
+PY
+slow_pid=$!
+sleep 3
+check "a normal client is answered beside 300 slow ones" "200 text/html" \
+  "$(curl -s -o /dev/null --max-time 5 -w '%{http_code} %{content_type}' "$origin/")"
+wait "$slow_pid"
+read -r capped still_open latest_close <"$work/slow"
+check "at most 64 connections per address" 64 "$capped"
+check "every slow client is shut" 0 "$still_open"
+check "within the head deadline" 1 "$([ "$latest_close" -le 13 ] && echo 1)"
+
 for signal in TERM INT; do
   kill -s "$signal" "$pid"
   status=timeout
@@ -73,4 +177,49 @@ for signal in TERM INT; do
   check "SIG$signal stops the server cleanly" 0 "$status"
   [ "$signal" = TERM ] && start
 done
+# SIGTERM with many connections open still stops the server at once.
+start
+python3 - "$port" <<'PY' &
+import socket, sys, time
+held = [socket.create_connection(("127.0.0.1", int(sys.argv[1]))) for _ in range(50)]
+for s in held:
+    s.sendall(b"GET / HTTP/1.1\r\n")
+time.sleep(6)
+PY
+holder=$!
+sleep 1
+kill -s TERM "$pid"
+status=timeout
+for _ in $(seq 20); do
+  if ! kill -0 "$pid" 2>/dev/null; then wait "$pid"; status=$?; break; fi
+  sleep 0.1
+done
+pid=""
+check "SIGTERM with 50 open connections stops within 2 s" 0 "$status"
+kill "$holder" 2>/dev/null; wait "$holder" 2>/dev/null
+
+# Anything but loopback is served with a warning; loopback without one.
+"$bin" --host 0.0.0.0 --port 0 >"$work/out" 2>"$work/warn" &
+pid=$!
+for _ in $(seq 50); do grep -q 'Serving the report at' "$work/out" && break; sleep 0.1; done
+check "binding 0.0.0.0 warns" 1 "$(grep -c 'warning: listening on 0.0.0.0 .*export it (vrel-serve --export DIR)' "$work/warn")"
+kill "$pid"; wait "$pid"; pid=""
+check "loopback has no warning" 0 "$(grep -c warning "$work/log")"
+
+# Export: the served file set, byte for byte as served, into a new folder only.
+start
+"$bin" --export "$work/site" >"$work/export-out" 2>&1
+check "export exits 0" 0 $?
+check "export writes the index as served" "$(curl -s "$origin/index.html" | sha256sum)" \
+  "$(sha256sum <"$work/site/index.html")"
+check "export writes the data files" "$(curl -s "$origin/stories-data.js" | sha256sum)" \
+  "$(sha256sum <"$work/site/stories-data.js")"
+check "export writes pictures" "$(curl -s "$origin/assets/icon-192.png" | sha256sum)" \
+  "$(sha256sum <"$work/site/assets/icon-192.png")"
+check "export leaves out the inlined sources" 0 "$(find "$work/site" -path '*/css/*' -o -path '*/js/*' | wc -l)"
+check "export reports the count" 1 "$(grep -c "^Exported $(find "$work/site" -type f | wc -l) files to $work/site$" "$work/export-out")"
+"$bin" --export "$work/site" >/dev/null 2>"$work/export-err"
+check "export into a folder in use exits 1" 1 $?
+check "and says why" 1 "$(grep -c "cannot export: $work/site exists and is not empty" "$work/export-err")"
+
 [ "$failures" -eq 0 ]

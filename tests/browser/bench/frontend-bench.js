@@ -81,7 +81,8 @@ async function scriptEvaluation(suite) {
   await context.close();
   let total = 0;
   for (const e of events) {
-    if (e.name === 'EvaluateScript' && e.ph === 'X' && e.dur && /\/js\//.test(e.args.data.url || '')) total += e.dur / 1000;
+    // The page's own scripts are inline in index.html; the data files are not counted.
+    if (e.name === 'EvaluateScript' && e.ph === 'X' && e.dur && /index\.html$/.test(e.args.data.url || '')) total += e.dur / 1000;
   }
   return total;
 }

@@ -1,0 +1,179 @@
+// The web edition's own pieces: its listening socket, extra headers, log escaping, request-head
+// deadline and export.
+#include <arpa/inet.h>
+#include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <stdexcept>
+#include <string>
+
+#include "front_door.h"
+#include "head_deadline.h"
+#include "listen_socket.h"
+#include "test_support.h"
+
+namespace vrel {
+namespace {
+
+using edition::ListenSocket;
+
+// A connected client socket to 127.0.0.1:`port`, closed on destruction.
+class Client {
+ public:
+  explicit Client(int port) : fd_(socket(AF_INET, SOCK_STREAM, 0)) {
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(static_cast<std::uint16_t>(port));
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    if (connect(fd_, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) {
+      throw std::runtime_error("connect failed");
+    }
+  }
+  ~Client() { close(fd_); }
+  Client(const Client&) = delete;
+  Client& operator=(const Client&) = delete;
+  [[nodiscard]] int fd() const { return fd_; }
+
+ private:
+  int fd_;
+};
+
+int intOption(int fd, int level, int name) {
+  int value = -1;
+  socklen_t length = sizeof value;
+  getsockopt(fd, level, name, &value, &length);
+  return value;
+}
+
+// ---- listening socket ------------------------------------------------------------------
+
+TEST(ListenSocket, AcceptedConnectionsHaveNoDelayAndThePortIsNotShared) {
+  const ListenSocket listener("127.0.0.1", 0);
+  ASSERT_GT(listener.port(), 0);
+  EXPECT_TRUE(listener.loopback());
+  EXPECT_EQ(intOption(listener.fd(), SOL_SOCKET, SO_REUSEPORT), 0);
+
+  const Client client(listener.port());
+  const int accepted = accept(listener.fd(), nullptr, nullptr);
+  ASSERT_GE(accepted, 0);
+  EXPECT_NE(intOption(accepted, IPPROTO_TCP, TCP_NODELAY), 0);
+  close(accepted);
+
+  try {
+    const ListenSocket second("127.0.0.1", listener.port());
+    FAIL() << "a second socket bound the same port";
+  } catch (const std::runtime_error& e) {
+    EXPECT_STREQ(e.what(), "Address already in use");
+  }
+}
+
+TEST(ListenSocket, KnowsWhichAddressesAreLoopback) {
+  EXPECT_TRUE(ListenSocket("127.0.0.2", 0).loopback());
+  EXPECT_FALSE(ListenSocket("0.0.0.0", 0).loopback());
+  EXPECT_THROW(ListenSocket("no-such-host.invalid", 0), std::runtime_error);
+}
+
+// ---- headers and log -------------------------------------------------------------------
+
+TEST(FrontDoor, NoSniffEverywhereAndOnlyPicturesAndThePdfCached) {
+  const struct {
+    const char* type;
+    const char* cacheControl;
+  } cases[] = {
+      {"text/html", "no-cache"},
+      {"text/javascript", "no-cache"},
+      {"application/json", "no-cache"},
+      {"text/css", "no-cache"},
+      {"text/plain", "no-cache"},
+      {"image/jpeg", "public, max-age=86400"},
+      {"image/png", "public, max-age=86400"},
+      {"image/svg+xml", "public, max-age=86400"},
+      {"application/pdf", "public, max-age=86400"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.type);
+    Response response;
+    response.status = 200;
+    response.headers = {{"Content-Type", c.type}};
+    const auto headers = edition::frontDoorHeaders(response);
+    ASSERT_EQ(headers.size(), 2U);
+    EXPECT_EQ(headers[0],
+              (std::pair<std::string, std::string>{"X-Content-Type-Options", "nosniff"}));
+    EXPECT_EQ(headers[1], (std::pair<std::string, std::string>{"Cache-Control", c.cacheControl}));
+  }
+}
+
+TEST(FrontDoor, LogTextHasNoControlCharacters) {
+  const struct {
+    std::string in;
+    std::string out;
+  } cases[] = {
+      {"/index.html?x=1", "/index.html?x=1"},        {"/\x1b[31mred", "/\\x1B[31mred"},
+      {"/a\nforged line", "/a\\x0Aforged line"},     {"/\r\t\x7f", "/\\x0D\\x09\\x7F"},
+      {"/\"quoted\" \\", "/\\x22quoted\\x22 \\x5C"}, {"/\xc3\xbc", "/\\xC3\\xBC"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.out);
+    EXPECT_EQ(edition::escapedForLog(c.in), c.out);
+  }
+}
+
+// ---- request-head deadline -------------------------------------------------------------
+
+// Whether `fd` sees its peer shut the connection within `seconds`.
+bool peerShutsWithin(int fd, int seconds) {
+  pollfd watched{fd, POLLIN, 0};
+  if (poll(&watched, 1, seconds * 1000) <= 0) return false;
+  char byte = 0;
+  return recv(fd, &byte, 1, 0) == 0;
+}
+
+TEST(HeadDeadline, ShutsConnectionsThatSendNoWholeHeadInTime) {
+  int waiting[2];
+  int answered[2];
+  ASSERT_EQ(socketpair(AF_UNIX, SOCK_STREAM, 0, waiting), 0);
+  ASSERT_EQ(socketpair(AF_UNIX, SOCK_STREAM, 0, answered), 0);
+  {
+    edition::HeadDeadline deadline(std::chrono::milliseconds(300));
+    const int slow = 1;
+    const int quick = 2;
+    deadline.opened(&slow, waiting[0]);
+    deadline.opened(&quick, answered[0]);
+    deadline.headReceived(&quick);
+    EXPECT_TRUE(peerShutsWithin(waiting[1], 10));
+    EXPECT_FALSE(peerShutsWithin(answered[1], 1));  // its head came: no deadline while answering
+    deadline.answered(&quick);                      // waits for the next head from now on
+    EXPECT_TRUE(peerShutsWithin(answered[1], 10));
+  }
+  for (const int fd : {waiting[0], waiting[1], answered[0], answered[1]}) close(fd);
+}
+
+// ---- export ----------------------------------------------------------------------------
+
+TEST(Export, WritesEveryFileAsServedAndRefusesAFolderInUse) {
+  char pattern[] = "/tmp/vrel-export-test-XXXXXX";
+  const std::string dir = mkdtemp(pattern);
+  const std::string out = dir + "/site";
+  EXPECT_EQ(edition::exportFiles(inlineAssets(), out), inlineAssets().size());
+  for (std::size_t slot = 0; slot < inlineAssets().size(); ++slot) {
+    const std::string key(inlineAssets().keyAt(slot));
+    SCOPED_TRACE(key);
+    EXPECT_EQ(test::readBytes(out + key), serve(inlineAssets(), "x:" + key, "x:").body);
+  }
+  try {
+    edition::exportFiles(inlineAssets(), out);
+    FAIL() << "exported into a folder that holds files";
+  } catch (const std::runtime_error& e) {
+    EXPECT_EQ(std::string(e.what()), out + " exists and is not empty");
+  }
+  EXPECT_EQ(std::system(("rm -rf '" + dir + "'").c_str()), 0);
+}
+
+}  // namespace
+}  // namespace vrel

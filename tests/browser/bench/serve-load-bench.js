@@ -1,0 +1,84 @@
+// Load run of vrel-serve on loopback: several simulated browser tabs, each loading the report's
+// start (the page, its data files and the first pictures) over six keep-alive connections, again
+// and again for a fixed time. Prints pages per second and the page-load p50 and p99.
+'use strict';
+
+const http = require('node:http');
+const { spawn } = require('node:child_process');
+
+const TABS = 8;
+const CONNECTIONS_PER_TAB = 6;
+const SECONDS = 10;
+// What a tab fetches for one page load before the first panel shows.
+const PAGE_FILES = [
+  'index.html',
+  'stories-data.js',
+  'contents-data.js',
+  'assets/egg1.svg',
+  'assets/egg2.svg',
+  'assets/images/cover-thumb.jpg',
+  'start-images/PIC-1.jpg',
+  'start-images/PIC-2.jpg',
+];
+
+function startServer() {
+  const bin = process.env.VREL_SERVE_BIN;
+  if (!bin) throw new Error('VREL_SERVE_BIN is not set');
+  const server = spawn(bin, ['--host', '127.0.0.1', '--port', '0'], { stdio: ['ignore', 'pipe', 'ignore'] });
+  return new Promise((resolve, reject) => {
+    let out = '';
+    server.stdout.on('data', (chunk) => {
+      out += chunk;
+      const m = /Serving the report at (http:\/\/127\.0\.0\.1:\d+\/)/.exec(out);
+      if (m) resolve({ server, url: m[1] });
+    });
+    server.on('exit', (code) => reject(new Error(`vrel-serve exited with ${code}`)));
+  });
+}
+
+function fetchFile(agent, url) {
+  return new Promise((resolve, reject) => {
+    http
+      .get(url, { agent }, (res) => {
+        res.on('data', () => {});
+        res.on('end', () => (res.statusCode === 200 ? resolve() : reject(new Error(`${url}: ${res.statusCode}`))));
+      })
+      .on('error', reject);
+  });
+}
+
+// One tab: loads the page's files (six at a time, as a browser would) until the time is up.
+async function runTab(base, until, times) {
+  const agent = new http.Agent({ keepAlive: true, maxSockets: CONNECTIONS_PER_TAB });
+  while (Date.now() < until) {
+    const t0 = process.hrtime.bigint();
+    await fetchFile(agent, base + PAGE_FILES[0]);
+    await Promise.all(PAGE_FILES.slice(1).map((file) => fetchFile(agent, base + file)));
+    times.push(Number(process.hrtime.bigint() - t0) / 1e6);
+  }
+  agent.destroy();
+}
+
+const percentile = (xs, p) => {
+  const s = [...xs].sort((a, b) => a - b);
+  return s[Math.min(s.length - 1, Math.ceil((p / 100) * s.length) - 1)];
+};
+
+(async () => {
+  const { server, url } = await startServer();
+  try {
+    const times = [];
+    const start = Date.now();
+    const until = start + SECONDS * 1000;
+    await Promise.all(Array.from({ length: TABS }, () => runTab(url, until, times)));
+    const seconds = (Date.now() - start) / 1000;
+    const load = require('node:os').loadavg()[0].toFixed(2);
+    console.log(`vrel-serve load run (${TABS} tabs x ${CONNECTIONS_PER_TAB} keep-alive connections, ${SECONDS} s, ${PAGE_FILES.length} files per page; load average ${load})`);
+    console.log(`  ${(times.length / seconds).toFixed(1)} pages/s; page load p50 ${percentile(times, 50).toFixed(1)} ms, p99 ${percentile(times, 99).toFixed(1)} ms`);
+  } finally {
+    server.kill('SIGTERM');
+  }
+})().catch((e) => {
+  console.error(e);
+  process.exit(1);
+});
