@@ -79,6 +79,9 @@ void ReportApplication::applicationStartup(GApplication* application, gpointer s
   }};
   g_action_map_add_action_entries(G_ACTION_MAP(application), actions.data(),
                                   static_cast<gint>(actions.size()), self);
+  const std::array<const char*, 2> quitAccelerators{"<Control>q", nullptr};
+  gtk_application_set_accels_for_action(GTK_APPLICATION(application), "app.quit",
+                                        quitAccelerators.data());
   // Logging out, a terminal's Ctrl+C or `kill` quit like the menu does, so website data is written.
   auto* report = static_cast<ReportApplication*>(self);
   for (int signal : {SIGTERM, SIGINT, SIGHUP}) {

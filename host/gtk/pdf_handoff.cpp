@@ -52,8 +52,7 @@ std::string privateFolder() {
   if (g_mkdir_with_parents(runtime, kFolderMode) != 0) {
     throw HandOffError(systemError(runtime, errno));
   }
-  GCharPtr folder(
-      g_build_filename(runtime, std::string(kHostConfig.identifier).c_str(), nullptr));
+  GCharPtr folder(g_build_filename(runtime, std::string(kHostConfig.identifier).c_str(), nullptr));
   if (mkdir(folder.get(), kFolderMode) != 0 && errno != EEXIST) {
     throw HandOffError(systemError(folder.get(), errno));
   }
@@ -104,10 +103,9 @@ std::optional<std::string> writePrivatePdfCopy(std::string_view address) {
   // Written to a new file and renamed over the old name: a link planted under that name is
   // replaced, never followed.
   GErrorPtr error;
-  if (g_file_set_contents_full(path.get(), response.body.data(),
-                               static_cast<gssize>(response.body.size()),
-                               G_FILE_SET_CONTENTS_CONSISTENT, kFileMode,
-                               OutError(error)) == FALSE) {
+  if (g_file_set_contents_full(
+          path.get(), response.body.data(), static_cast<gssize>(response.body.size()),
+          G_FILE_SET_CONTENTS_CONSISTENT, kFileMode, OutError(error)) == FALSE) {
     throw HandOffError(error->message);
   }
   return std::string(path.get());
