@@ -279,3 +279,14 @@ export function launchApp(desktop, env = desktop.env) {
   const ended = once(app, 'exit').then(([code, signal]) => ({code, signal, stderr}));
   return {app, ended, stderr: () => stderr};
 }
+
+// The box {left, top, width, height} (window pixels) around the pixels of `window` close to
+// `colour` (such as a link's blue), or nothing when none shows.
+export async function areaOfColour(desktop, window, colour) {
+  const file = path.join(desktop.home, `shot-${window}.png`);
+  await run('import', ['-window', window, file], {env: desktop.env});
+  const {stdout} = await run('convert', [file, '-fuzz', '8%', '-fill', 'black', '+opaque', colour,
+    '-fuzz', '8%', '-fill', 'white', '-opaque', colour, '-format', '%@', 'info:']);
+  const [width, height, left, top] = (/^(\d+)x(\d+)\+(\d+)\+(\d+)$/.exec(stdout.trim()) || []).slice(1).map(Number);
+  return width > 1 && height > 1 ? {left, top, width, height} : undefined;
+}
