@@ -21,6 +21,11 @@ namespace {
 constexpr const char* kProgramName = "vrel-annual-report";
 // Side of the report's icon in the About dialog, in pixels.
 constexpr int kAboutLogoSize = 128;
+// The About dialog's description, the organization and its site (set by the build from
+// packaging/product.cmake, which the desktop entry and metainfo share).
+constexpr const char* kSummary = VREL_SUMMARY;
+constexpr const char* kWebsite = VREL_WEBSITE;
+constexpr const char* kCopyright = "\u00a9 2025 " VREL_ORGANIZATION;
 
 std::string versionText() {
   auto version = parseSemanticVersion(kHostConfig.version);
@@ -57,8 +62,11 @@ void ReportApplication::run() {
     throw StartError(std::string("cannot open display") +
                      (display != nullptr ? std::string(" ") + display : std::string()));
   }
-  application_ = ObjectRef<GtkApplication>::adopt(gtk_application_new(
-      std::string(kHostConfig.identifier).c_str(), G_APPLICATION_DEFAULT_FLAGS));
+  // One instance per user session: a second start asks the running one (over the session bus) to
+  // present its window, then ends. A WebDriver session drives a process of its own.
+  application_ = ObjectRef<GtkApplication>::adopt(
+      gtk_application_new(std::string(kHostConfig.identifier).c_str(),
+                          automation_ ? G_APPLICATION_NON_UNIQUE : G_APPLICATION_DEFAULT_FLAGS));
   if (!application_) {
     throw StartError("the application could not be created");
   }
@@ -79,6 +87,9 @@ void ReportApplication::applicationStartup(GApplication* application, gpointer s
   }};
   g_action_map_add_action_entries(G_ACTION_MAP(application), actions.data(),
                                   static_cast<gint>(actions.size()), self);
+  const std::array<const char*, 2> quitAccelerators{"<Control>q", nullptr};
+  gtk_application_set_accels_for_action(GTK_APPLICATION(application), "app.quit",
+                                        quitAccelerators.data());
   // Logging out, a terminal's Ctrl+C or `kill` quit like the menu does, so website data is written.
   auto* report = static_cast<ReportApplication*>(self);
   for (int signal : {SIGTERM, SIGINT, SIGHUP}) {
@@ -133,8 +144,10 @@ void ReportApplication::showAbout() {
       icon != nullptr
           ? gdk_pixbuf_scale_simple(icon, kAboutLogoSize, kAboutLogoSize, GDK_INTERP_BILINEAR)
           : nullptr);
-  gtk_show_about_dialog(parent, "program-name", name.c_str(), "version", version.c_str(), "title",
-                        title.c_str(), "logo", logo.get(), nullptr);
+  gtk_show_about_dialog(parent, "program-name", name.c_str(), "version", version.c_str(),
+                        "comments", kSummary, "website", kWebsite, "website-label", kWebsite,
+                        "copyright", kCopyright, "title", title.c_str(), "logo", logo.get(),
+                        nullptr);
 }
 
 // Closing the window lets the main loop end on its own, after the web view has been torn down.

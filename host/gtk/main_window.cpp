@@ -2,8 +2,10 @@
 // window with its menu bar) gets the configured content size and minimum.
 #include "main_window.h"
 
+#include <array>
 #include <cstdio>
 #include <string>
+#include <string_view>
 
 #include "asset_table.h"
 #include "host_config.h"
@@ -15,6 +17,30 @@ namespace vrel::gtk {
 namespace {
 
 constexpr const char* kIconKey = "/assets/icon-512.png";
+
+// The Edit menu's actions and the web view's editing command each one runs.
+struct EditingAction {
+  const char* name;
+  const char* command;
+};
+constexpr std::array<EditingAction, 6> kEditingActions{{
+    {"undo", WEBKIT_EDITING_COMMAND_UNDO},
+    {"redo", WEBKIT_EDITING_COMMAND_REDO},
+    {"cut", WEBKIT_EDITING_COMMAND_CUT},
+    {"copy", WEBKIT_EDITING_COMMAND_COPY},
+    {"paste", WEBKIT_EDITING_COMMAND_PASTE},
+    {"select-all", WEBKIT_EDITING_COMMAND_SELECT_ALL},
+}};
+
+// Shortcuts that belong to the window rather than to the page.
+struct Shortcut {
+  const char* action;
+  const char* accelerator;
+};
+constexpr std::array<Shortcut, 2> kShortcuts{{
+    {"win.close", "<Control>w"},
+    {"win.fullscreen", "F11"},
+}};
 
 const char* terminationReasonText(WebKitWebProcessTerminationReason reason) {
   switch (reason) {
@@ -78,7 +104,9 @@ MainWindow::MainWindow(GtkApplication* application, WebKitWebContext* context, b
   gtk_widget_set_vexpand(webView_.get(), TRUE);
   connectNavigationPolicy(webView());
 
-  menuBar_ = ObjectRef<GtkWidget>::retain(buildMenuBar(application, *this));
+  addActions(application);
+  ObjectRef<GMenu> menu = buildMenuModel();
+  menuBar_ = ObjectRef<GtkWidget>::retain(gtk_menu_bar_new_from_model(G_MENU_MODEL(menu.get())));
   GtkWidget* layout = gtk_box_new(GTK_ORIENTATION_VERTICAL, 0);
   gtk_box_pack_start(GTK_BOX(layout), menuBar_.get(), FALSE, FALSE, 0);
   gtk_box_pack_start(GTK_BOX(layout), webView_.get(), TRUE, TRUE, 0);
@@ -140,6 +168,56 @@ void MainWindow::toggleFullScreen() {
   } else {
     gtk_window_fullscreen(window());
   }
+}
+
+void MainWindow::addActions(GtkApplication* application) {
+  static constexpr std::array<GActionEntry, 4> kWindowActions{{
+      {"close", closeActivated, nullptr, nullptr, nullptr, {}},
+      {"fullscreen", fullScreenActivated, nullptr, nullptr, nullptr, {}},
+      {"minimize", minimizeActivated, nullptr, nullptr, nullptr, {}},
+      {"zoom", zoomActivated, nullptr, nullptr, nullptr, {}},
+  }};
+  GActionMap* actions = G_ACTION_MAP(window());
+  g_action_map_add_action_entries(actions, kWindowActions.data(),
+                                  static_cast<gint>(kWindowActions.size()), this);
+  for (const EditingAction& editing : kEditingActions) {
+    const GActionEntry entry{editing.name, editingActivated, nullptr, nullptr, nullptr, {}};
+    g_action_map_add_action_entries(actions, &entry, 1, this);
+  }
+  for (const Shortcut& shortcut : kShortcuts) {
+    const std::array<const char*, 2> accelerators{shortcut.accelerator, nullptr};
+    gtk_application_set_accels_for_action(application, shortcut.action, accelerators.data());
+  }
+}
+
+void MainWindow::closeActivated(GSimpleAction* /*action*/, GVariant* /*parameter*/, gpointer self) {
+  static_cast<MainWindow*>(self)->close();
+}
+
+// Runs the web view's editing command named by the action's entry in kEditingActions.
+void MainWindow::editingActivated(GSimpleAction* action, GVariant* /*parameter*/, gpointer self) {
+  const std::string_view name = g_action_get_name(G_ACTION(action));
+  for (const EditingAction& editing : kEditingActions) {
+    if (name == editing.name) {
+      webkit_web_view_execute_editing_command(static_cast<MainWindow*>(self)->webView(),
+                                              editing.command);
+      return;
+    }
+  }
+}
+
+void MainWindow::fullScreenActivated(GSimpleAction* /*action*/, GVariant* /*parameter*/,
+                                     gpointer self) {
+  static_cast<MainWindow*>(self)->toggleFullScreen();
+}
+
+void MainWindow::minimizeActivated(GSimpleAction* /*action*/, GVariant* /*parameter*/,
+                                   gpointer self) {
+  static_cast<MainWindow*>(self)->minimize();
+}
+
+void MainWindow::zoomActivated(GSimpleAction* /*action*/, GVariant* /*parameter*/, gpointer self) {
+  static_cast<MainWindow*>(self)->toggleMaximized();
 }
 
 void MainWindow::loadStartPage() { webkit_web_view_load_uri(webView(), startAddress().c_str()); }

@@ -1,4 +1,5 @@
-// The main window: the menu bar above the web view that shows the report from the app origin.
+// The main window: the menu bar above the web view that shows the report from the app origin, and
+// the window's actions behind the menu (close, editing, full screen, minimize, zoom).
 #pragma once
 
 #include <gtk/gtk.h>
@@ -31,12 +32,18 @@ class MainWindow {
   void toggleFullScreen();
 
  private:
+  static void closeActivated(GSimpleAction* action, GVariant* parameter, gpointer self);
+  static void editingActivated(GSimpleAction* action, GVariant* parameter, gpointer self);
+  static void fullScreenActivated(GSimpleAction* action, GVariant* parameter, gpointer self);
+  static void minimizeActivated(GSimpleAction* action, GVariant* parameter, gpointer self);
+  static void zoomActivated(GSimpleAction* action, GVariant* parameter, gpointer self);
   static gboolean windowStateEvent(GtkWidget* widget, GdkEventWindowState* event, gpointer self);
   static void windowDestroy(GtkWidget* widget, gpointer self);
   static void webViewWebProcessTerminated(WebKitWebView* webView,
                                           WebKitWebProcessTerminationReason reason, gpointer self);
   static void webViewClose(WebKitWebView* webView, gpointer self);
 
+  void addActions(GtkApplication* application);
   void loadStartPage();
 
   ObjectRef<GtkWidget> window_;

@@ -1,15 +1,15 @@
-// The menu bar: the application's items, File, Edit, View and Window.
+// The menu bar's model: the application's items, File, Edit, View and Window.
 #pragma once
 
-#include <gtk/gtk.h>
+#include <gio/gio.h>
+
+#include "object_ref.h"
 
 namespace vrel::gtk {
 
-class MainWindow;
-
-// Adds the window's actions (close, editing, full screen, minimize, zoom) to `window`, registers
-// the keyboard shortcuts that belong to the window rather than to the page, and returns the menu
-// bar (a floating widget) whose items also name the application's "app.about" and "app.quit".
-GtkWidget* buildMenuBar(GtkApplication* application, MainWindow& window);
+// The menu model of the window's menu bar. Its items name the application's actions "app.about"
+// and "app.quit" and the main window's "win.*" actions; the Edit items show their usual shortcuts
+// without binding them.
+ObjectRef<GMenu> buildMenuModel();
 
 }  // namespace vrel::gtk

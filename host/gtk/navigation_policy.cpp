@@ -4,21 +4,20 @@
 // frames of its own (the built-in PDF viewer and about:, data:, blob: documents); a main-frame
 // document must come from the app origin. Anything else is refused, and when it is a user's click
 // on an address the link-opener rule accepts, the address goes to the system's default handler.
-// New-window requests never create a window: an app-origin PDF is written to a private temporary
-// file and opened in the system's PDF viewer, an openable outside address goes to its handler.
+// New-window requests never create a window: an app-origin PDF goes to the system's PDF viewer
+// (through the private copy of pdf_handoff), an openable outside address to its handler.
 #include "navigation_policy.h"
-
-#include <glib/gstdio.h>
 
 #include <array>
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "host_config.h"
 #include "link_rule.h"
 #include "object_ref.h"
-#include "serve.h"
+#include "pdf_handoff.h"
 
 namespace vrel::gtk {
 namespace {
@@ -26,8 +25,6 @@ namespace {
 // Schemes of frames the engine creates itself (the built-in PDF viewer and its documents).
 constexpr std::array<std::string_view, 4> kEngineFrameSchemes{
     "webkit-pdfjs-viewer:", "about:", "data:", "blob:"};
-constexpr std::string_view kPdfContentType = "application/pdf";
-constexpr std::string_view kPdfSuffix = ".pdf";
 
 // Context-menu items that would download a file or ask for a new window.
 constexpr std::array<WebKitContextMenuAction, 11> kRemovedMenuActions{
@@ -57,9 +54,9 @@ bool mayLoad(std::string_view address) {
   return isAppAddress(address, kHostConfig.origin) || isEngineFrameAddress(address);
 }
 
-void reportOpenFailure(std::string_view what, const GError* error) {
+void reportOpenFailure(std::string_view what, const char* reason) {
   std::fprintf(stderr, "%s: could not open %.*s: %s\n", g_get_prgname(),
-               static_cast<int>(what.size()), what.data(), error->message);
+               static_cast<int>(what.size()), what.data(), reason);
 }
 
 // Hands `address` to the system's default handler for its scheme.
@@ -68,65 +65,28 @@ void openWithSystemHandler(WebKitWebView* webView, const char* address) {
   GtkWindow* parent = GTK_IS_WINDOW(toplevel) ? GTK_WINDOW(toplevel) : nullptr;
   GErrorPtr error;
   if (gtk_show_uri_on_window(parent, address, GDK_CURRENT_TIME, OutError(error)) == FALSE) {
-    reportOpenFailure(address, error.get());
+    reportOpenFailure(address, error->message);
   }
 }
 
-// The private folder that receives the PDFs handed to the system viewer: in the user's runtime
-// directory (cleared at logout), readable by the user alone.
-std::string privateTemporaryFolder() {
-  GCharPtr folder(g_build_filename(g_get_user_runtime_dir(),
-                                   std::string(kHostConfig.identifier).c_str(), nullptr));
-  if (g_mkdir_with_parents(folder.get(), 0700) != 0) {
-    return {};
+// Hands an app-origin address that answers a PDF to the system's PDF viewer, through a private
+// copy on disk. Any other app address opens nothing: the report has one window.
+void openAppPdf(WebKitWebView* webView, const char* address) {
+  try {
+    const std::optional<std::string> file = writePrivatePdfCopy(address);
+    if (!file) {
+      return;
+    }
+    GErrorPtr error;
+    GCharPtr fileAddress(g_filename_to_uri(file->c_str(), nullptr, OutError(error)));
+    if (!fileAddress) {
+      reportOpenFailure(address, error->message);
+      return;
+    }
+    openWithSystemHandler(webView, fileAddress.get());
+  } catch (const HandOffError& failure) {
+    reportOpenFailure(address, failure.what());
   }
-  g_chmod(folder.get(), 0700);
-  return folder.get();
-}
-
-// The file name under which an app PDF is written: the last segment of its path, ".pdf"-suffixed.
-std::string pdfFileName(const std::string& requestedPath) {
-  GCharPtr base(g_path_get_basename(requestedPath.c_str()));
-  std::string name = base.get();
-  if (name.empty() || name == "." || name == "/" || name == "..") {
-    name = "document";
-  }
-  if (name.size() < kPdfSuffix.size() ||
-      name.compare(name.size() - kPdfSuffix.size(), kPdfSuffix.size(), kPdfSuffix) != 0) {
-    name += kPdfSuffix;
-  }
-  return name;
-}
-
-// Opens an app-origin address in the system's PDF viewer when it answers a PDF; false otherwise.
-bool openAppPdf(WebKitWebView* webView, const char* address) {
-  Response response = serve(reportAssets(), address, kHostConfig.origin);
-  if (!response.ok() || !response.missedKey.empty() ||
-      response.header("Content-Type") != kPdfContentType) {
-    return false;
-  }
-  const std::string folder = privateTemporaryFolder();
-  if (folder.empty()) {
-    std::fprintf(stderr, "%s: could not open %s: no private temporary folder\n", g_get_prgname(),
-                 address);
-    return true;
-  }
-  const std::string name = pdfFileName(requestedPath(address, kHostConfig.origin));
-  GCharPtr path(g_build_filename(folder.c_str(), name.c_str(), nullptr));
-  GErrorPtr error;
-  if (g_file_set_contents_full(path.get(), response.body.data(),
-                               static_cast<gssize>(response.body.size()),
-                               G_FILE_SET_CONTENTS_CONSISTENT, 0600, OutError(error)) == FALSE) {
-    reportOpenFailure(address, error.get());
-    return true;
-  }
-  GCharPtr fileAddress(g_filename_to_uri(path.get(), nullptr, OutError(error)));
-  if (!fileAddress) {
-    reportOpenFailure(address, error.get());
-    return true;
-  }
-  openWithSystemHandler(webView, fileAddress.get());
-  return true;
 }
 
 const char* requestAddress(WebKitNavigationAction* action) {

@@ -11,7 +11,7 @@ GBytesPtr bytesFromString(std::string&& text) {
   const gsize size = owned->size();
   return GBytesPtr(g_bytes_new_with_free_func(
       data, size,
-      [](gpointer text) { std::unique_ptr<std::string>(static_cast<std::string*>(text)); },
+      [](gpointer owner) { std::unique_ptr<std::string>(static_cast<std::string*>(owner)); },
       owned.release()));
 }
 

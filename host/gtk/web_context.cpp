@@ -1,13 +1,46 @@
-// The web context of the report: where website data lives and which scheme serves the app.
+// The web context of the report: where website data lives, which scheme serves the app, and the
+// refusal of every download.
 #include "web_context.h"
 
+#include <cstdio>
 #include <string>
+#include <string_view>
 
 #include "host_config.h"
 #include "scheme_handler.h"
 #include "start_error.h"
 
 namespace vrel::gtk {
+namespace {
+
+// How much of a refused download's address is noted: data: addresses can be megabytes long.
+constexpr std::size_t kNotedAddressLength = 120;
+
+// Claims the destination decision so the engine's default (the user's download folder) never
+// applies; the download is already cancelled.
+gboolean downloadDecideDestination(WebKitDownload* download, gchar* /*suggestedName*/,
+                                   gpointer /*userData*/) {
+  webkit_download_cancel(download);
+  return TRUE;
+}
+
+// The report saves no files: a page's download (a link with a download attribute, a blob: or
+// data: address, a document the view cannot show) is cancelled before anything is written, and
+// noted with one line on standard error.
+void contextDownloadStarted(WebKitWebContext* /*context*/, WebKitDownload* download,
+                            gpointer /*userData*/) {
+  g_signal_connect(download, "decide-destination", G_CALLBACK(downloadDecideDestination), nullptr);
+  webkit_download_set_allow_overwrite(download, FALSE);
+  webkit_download_cancel(download);
+  const char* uri = webkit_uri_request_get_uri(webkit_download_get_request(download));
+  const std::string_view address = uri != nullptr ? uri : "";
+  const std::string_view noted = address.substr(0, kNotedAddressLength);
+  std::fprintf(stderr, "%s: refused a download of %.*s%s\n", g_get_prgname(),
+               static_cast<int>(noted.size()), noted.data(),
+               noted.size() < address.size() ? "..." : "");
+}
+
+}  // namespace
 
 ObjectRef<WebKitWebContext> createWebContext(bool allowAutomation) {
   const std::string identifier(kHostConfig.identifier);
@@ -28,6 +61,7 @@ ObjectRef<WebKitWebContext> createWebContext(bool allowAutomation) {
   webkit_web_context_set_cache_model(context.get(), WEBKIT_CACHE_MODEL_DOCUMENT_VIEWER);
   webkit_web_context_set_automation_allowed(context.get(), allowAutomation ? TRUE : FALSE);
   registerAssetScheme(context.get());
+  g_signal_connect(context.get(), "download-started", G_CALLBACK(contextDownloadStarted), nullptr);
   return context;
 }
 

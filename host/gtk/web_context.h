@@ -10,7 +10,8 @@ namespace vrel::gtk {
 
 // Creates the context: website data kept in the user's data directory (cache in the user's cache
 // directory), each under the application identifier, never ephemeral and never cleared; the app
-// scheme registered; automation allowed only when `allowAutomation` is set (test build).
+// scheme registered; every download cancelled before it writes a file; automation allowed only
+// when `allowAutomation` is set (test build).
 ObjectRef<WebKitWebContext> createWebContext(bool allowAutomation);
 
 }  // namespace vrel::gtk

@@ -2,34 +2,27 @@
 // content process brings the start page back, a start without a display is a fatal report.
 import assert from 'node:assert/strict';
 import net from 'node:net';
-import {after, before, describe, test} from 'node:test';
+import {describe, test} from 'node:test';
 import {START_FAILURE, appWindow, childProcesses, colourCount, freePort, launchApp, pressKeys,
-  startDesktop, waitFor, wmctrl} from './support.mjs';
+  useDesktop, waitFor, wmctrl} from './support.mjs';
 
 const CRASH_NOTE = 'vrel-annual-report: the web content process crashed; reloading the start page\n';
 // A blank or unpainted view shows one or two colours; the report's start page shows many.
 const MIN_PAGE_COLOURS = 16;
 
 describe('the shipped application', () => {
-  let desktop;
-
-  before(async () => {
-    desktop = await startDesktop();
-  });
-  after(async () => {
-    await desktop?.stop();
-  });
+  const suite = useDesktop();
 
   const endings = [
-    {how: 'Quit (Ctrl+Q)', end: (window) => pressKeys(desktop, window, 'ctrl+q')},
-    {how: 'File > Close Window (Ctrl+W)', end: (window) => pressKeys(desktop, window, 'ctrl+w')},
-    {how: 'the window manager closing the window', end: (window) => wmctrl(desktop, '-i', '-c', window)},
+    {how: 'Quit (Ctrl+Q)', end: (window) => pressKeys(suite.desktop, window, 'ctrl+q')},
+    {how: 'File > Close Window (Ctrl+W)', end: (window) => pressKeys(suite.desktop, window, 'ctrl+w')},
+    {how: 'the window manager closing the window', end: (window) => wmctrl(suite.desktop, '-i', '-c', window)},
     {how: 'SIGTERM (as at logout)', end: async (window, app) => app.app.kill('SIGTERM')},
   ];
   for (const {how, end} of endings) {
     test(`ends with status 0 after ${how}`, async () => {
-      const app = launchApp(desktop);
-      const window = await appWindow(desktop);
+      const app = launchApp(suite.desktop);
+      const window = await appWindow(suite.desktop);
       await end(window, app);
       const {code, signal, stderr} = await app.ended;
       assert.deepEqual({code, signal}, {code: 0, signal: null}, stderr);
@@ -38,27 +31,27 @@ describe('the shipped application', () => {
   }
 
   test('reloads the start page when the web content process dies', async () => {
-    const app = launchApp(desktop);
-    const window = await appWindow(desktop);
+    const app = launchApp(suite.desktop);
+    const window = await appWindow(suite.desktop);
     const webProcess = () => childProcesses(app.app.pid).find((child) => child.name.startsWith('WebKitWebProces'));
     const first = await waitFor(webProcess, 'the web content process');
-    await waitFor(async () => (await colourCount(desktop, window)) > MIN_PAGE_COLOURS, 'the painted page');
+    await waitFor(async () => (await colourCount(suite.desktop, window)) > MIN_PAGE_COLOURS, 'the painted page');
     process.kill(first.pid, 'SIGKILL');
     await waitFor(() => app.stderr().includes(CRASH_NOTE), 'the crash noted on standard error');
     const second = await waitFor(() => webProcess()?.pid !== first.pid && webProcess(), 'a new web process');
     assert.notEqual(second.pid, first.pid);
-    await waitFor(async () => (await colourCount(desktop, window)) > MIN_PAGE_COLOURS, 'the page painted again');
+    await waitFor(async () => (await colourCount(suite.desktop, window)) > MIN_PAGE_COLOURS, 'the page painted again');
     assert.equal(app.stderr().split(CRASH_NOTE).length - 1, 1, 'noted once');
-    await pressKeys(desktop, window, 'ctrl+q');
+    await pressKeys(suite.desktop, window, 'ctrl+q');
     assert.equal((await app.ended).code, 0);
   });
 
   test('serves no inspector, even when the engine\'s inspector-server variables are set', async () => {
     const [socketPort, httpPort] = [await freePort(), await freePort()];
-    const app = launchApp(desktop, {...desktop.env, WEBKIT_INSPECTOR_SERVER: `127.0.0.1:${socketPort}`,
+    const app = launchApp(suite.desktop, {...suite.desktop.env, WEBKIT_INSPECTOR_SERVER: `127.0.0.1:${socketPort}`,
       WEBKIT_INSPECTOR_HTTP_SERVER: `127.0.0.1:${httpPort}`});
-    const window = await appWindow(desktop);
-    await waitFor(async () => (await colourCount(desktop, window)) > MIN_PAGE_COLOURS, 'the painted page');
+    const window = await appWindow(suite.desktop);
+    await waitFor(async () => (await colourCount(suite.desktop, window)) > MIN_PAGE_COLOURS, 'the painted page');
     for (const port of [socketPort, httpPort]) {
       const refused = await new Promise((resolve) => {
         const socket = net.connect(port, '127.0.0.1', () => {
@@ -74,9 +67,9 @@ describe('the shipped application', () => {
   });
 
   test('without a display writes the fatal start report and aborts', async () => {
-    const env = {...desktop.env};
+    const env = {...suite.desktop.env};
     delete env.DISPLAY;
-    const {code, signal, stderr} = await launchApp(desktop, env).ended;
+    const {code, signal, stderr} = await launchApp(suite.desktop, env).ended;
     assert.deepEqual({code, signal}, {code: null, signal: 'SIGABRT'});
     assert.equal(stderr, `${START_FAILURE}cannot open display\n`);
   });

@@ -8,6 +8,7 @@ import os from 'node:os';
 import path from 'node:path';
 import {promisify} from 'node:util';
 import {fileURLToPath} from 'node:url';
+import {after, before} from 'node:test';
 import {Builder} from 'selenium-webdriver';
 
 const run = promisify(execFile);
@@ -83,11 +84,27 @@ function installRecordingHandler(home, log) {
       ['[Default Applications]', ...types.map((t) => `${t}=vrel-test-recorder.desktop`), ''].join('\n'));
 }
 
-// The environment of one desktop: a display with a window manager, and fresh user folders
-// (data, config, cache, runtime) so website data starts empty and can be inspected.
+// A session bus of the desktop's own (as a logged-in desktop has), so the application can find a
+// running instance of itself; resolves with the bus process and its address.
+async function startSessionBus(env) {
+  const bus = spawn('dbus-daemon', ['--session', '--nofork', '--print-address=1', '--nopidfile'],
+      {env, stdio: ['ignore', 'pipe', 'ignore']});
+  let address = '';
+  for await (const chunk of bus.stdout) {
+    address += chunk;
+    if (address.includes('\n')) break;
+  }
+  if (!address.trim()) throw new Error('the session bus did not start');
+  return {bus, address: address.trim()};
+}
+
+// The environment of one desktop: a display with a window manager, a session bus, and a fresh
+// home with its user folders (data, config, cache, runtime, downloads) so website data starts
+// empty and what the application writes can be inspected.
 export async function startDesktop() {
   const home = fs.mkdtempSync(path.join(os.tmpdir(), 'vrel-desktop-'));
-  for (const dir of ['data', 'config', 'cache', 'run']) fs.mkdirSync(path.join(home, dir), {mode: 0o700});
+  for (const dir of ['data', 'config', 'cache', 'run', 'Downloads']) fs.mkdirSync(path.join(home, dir), {mode: 0o700});
+  fs.writeFileSync(path.join(home, 'config', 'user-dirs.dirs'), 'XDG_DOWNLOAD_DIR="$HOME/Downloads"\n');
   const opened = path.join(home, 'opened.txt');
   installRecordingHandler(home, opened);
 
@@ -104,6 +121,7 @@ export async function startDesktop() {
   const env = {...process.env};
   for (const name of ['WAYLAND_DISPLAY', 'DBUS_SESSION_BUS_ADDRESS', 'GDK_BACKEND']) delete env[name];
   Object.assign(env, {
+    HOME: home,
     DISPLAY: display,
     XDG_DATA_HOME: path.join(home, 'data'),
     XDG_CONFIG_HOME: path.join(home, 'config'),
@@ -115,6 +133,8 @@ export async function startDesktop() {
     WEBKIT_DISABLE_DMABUF_RENDERER: '1',
     LIBGL_ALWAYS_SOFTWARE: '1',
   });
+  const sessionBus = await startSessionBus(env);
+  env.DBUS_SESSION_BUS_ADDRESS = sessionBus.address;
   const windowManager = startProcess('openbox', ['--sm-disable'], env);
   await waitFor(async () => (await run('wmctrl', ['-m'], {env})).stdout.includes('Openbox'),
       'the window manager');
@@ -125,6 +145,8 @@ export async function startDesktop() {
     openedAddresses: () => (fs.existsSync(opened) ? fs.readFileSync(opened, 'utf8').split('\n').filter(Boolean) : []),
     async stop() {
       await windowManager.stop();
+      sessionBus.bus.kill('SIGTERM');
+      await once(sessionBus.bus, 'exit').catch(() => {});
       xvfb.kill('SIGTERM');
       await once(xvfb, 'exit').catch(() => {});
       fs.rmSync(home, {recursive: true, force: true});
@@ -162,6 +184,27 @@ export async function openSession(driver) {
 // Ends a session whose application may already be gone.
 export async function closeSession(session) {
   await session.quit().catch(() => {});
+}
+
+// Registers a describe block's set-up and tear-down: a desktop, and with `driver` WebKitWebDriver,
+// and with `session` a WebDriver session on the test build (and its window). Returns the object
+// that the hooks fill in: {desktop, driver, session, window}.
+export function useDesktop({driver = false, session = false} = {}) {
+  const suite = {};
+  before(async () => {
+    suite.desktop = await startDesktop();
+    if (driver || session) suite.driver = await startDriver(suite.desktop);
+    if (session) {
+      suite.session = await openSession(suite.driver);
+      suite.window = await appWindow(suite.desktop);
+    }
+  });
+  after(async () => {
+    if (suite.session) await closeSession(suite.session);
+    await suite.driver?.stop();
+    await suite.desktop?.stop();
+  });
+  return suite;
 }
 
 // The X window of the report (the visible one titled with the product name).
@@ -235,4 +278,15 @@ export function launchApp(desktop, env = desktop.env) {
   app.stderr.on('data', (chunk) => (stderr += chunk));
   const ended = once(app, 'exit').then(([code, signal]) => ({code, signal, stderr}));
   return {app, ended, stderr: () => stderr};
+}
+
+// The box {left, top, width, height} (window pixels) around the pixels of `window` close to
+// `colour` (such as a link's blue), or nothing when none shows.
+export async function areaOfColour(desktop, window, colour) {
+  const file = path.join(desktop.home, `shot-${window}.png`);
+  await run('import', ['-window', window, file], {env: desktop.env});
+  const {stdout} = await run('convert', [file, '-fuzz', '8%', '-fill', 'black', '+opaque', colour,
+    '-fuzz', '8%', '-fill', 'white', '-opaque', colour, '-format', '%@', 'info:']);
+  const [width, height, left, top] = (/^(\d+)x(\d+)\+(\d+)\+(\d+)$/.exec(stdout.trim()) || []).slice(1).map(Number);
+  return width > 1 && height > 1 ? {left, top, width, height} : undefined;
 }
