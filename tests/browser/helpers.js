@@ -110,7 +110,8 @@ function seededRandom(seed) {
  * written before the first load only, so reloads keep what the page stored); seed (replaces
  * Math.random by a seeded generator); clock (true: install the clock, paused, before load: timers and
  * animation frames run only as the test runs it with page.clock.runFor or waitForRest);
- * touch (enable touch input); path (page to open, default index.html).
+ * touch (enable touch input); path (page to open, default index.html); storiesData (a file served
+ * in place of stories-data.js, or false to refuse that request).
  * Returns { page, context, errors } where errors collects uncaught page errors.
  */
 async function openReport(suite, options = {}) {
@@ -141,8 +142,16 @@ async function openReport(suite, options = {}) {
     await page.clock.pauseAt(t0 + 1000);
     clockedPages.add(page);
   }
+  if (options.storiesData !== undefined) await routeStoriesData(context, options.storiesData);
   await page.goto(suite.url + (options.path || 'index.html'));
   return { page, context, errors };
+}
+
+// Serves a fixture file in place of the story data, or refuses the request when file is false.
+async function routeStoriesData(context, file) {
+  await context.route('**/stories-data.js', (route) =>
+    file === false ? route.abort() : route.fulfill({ path: file, contentType: 'text/javascript; charset=utf-8' })
+  );
 }
 
 // Position, lock, history and canvas translation as the page holds them.
@@ -226,6 +235,7 @@ module.exports = {
   startSuite,
   useSuite,
   openReport,
+  routeStoriesData,
   seededRandom,
   navState,
   waitForRest,
