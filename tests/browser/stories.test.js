@@ -68,7 +68,7 @@ describe('story renderer over the edge-case fixture', () => {
           position: cs.backgroundPosition,
           height: hero.getBoundingClientRect().height,
           needed,
-          hasInlineHeight: hero.style.height !== '',
+          hasInlineHeight: hero.style.minHeight !== '',
         };
       });
       const vh = await page.evaluate(() => window.innerHeight);

@@ -44,6 +44,16 @@ function pgBlockHtml(block) {
   );
 }
 
+/*
+ * A count with the reader's digit grouping (1,234 in English). A reader whose locale has no grouping
+ * (the bare C locale of a system without a language set) gets the English grouping, so that large
+ * counts in the report stay readable. Also used by the story renderer's progress bars.
+ */
+function formatCount(n) {
+  const text = Number(n).toLocaleString();
+  return /^\d{5,}$/.test(text) ? Number(n).toLocaleString('en') : text;
+}
+
 // First letters of the first two words of a name.
 function pgInitials(name) {
   return name
@@ -113,7 +123,7 @@ function pgInfoHtml(p) {
     html += `<div class="pg-info-zone-name">${p.zoneArea}</div>`;
     if (p.eqh) {
       const cells = [
-        [Number(p.eqh).toLocaleString(), 'Egg Quota Holders'],
+        [formatCount(p.eqh), 'Egg Quota Holders'],
         [pgMillions(p.layers), 'Layers'],
       ];
       if (p.pqh) cells.push([String(p.pqh), 'Pullet Quota Holders'], [pgMillions(p.pullets), 'Pullets']);

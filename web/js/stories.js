@@ -90,7 +90,7 @@
     const pct = progressPct(item);
     const hasPct = item.pct !== undefined && item.pct !== null;
     const pctText = `<span class="pb-row-pct" style="color:${item.color}">${pct}%</span>`;
-    const meta = hasPct ? pctText : `${Number(item.value).toLocaleString()} ${pctText}`;
+    const meta = hasPct ? pctText : `${formatCount(item.value)} ${pctText}`;
     return (
       `<div class="pb-row"><div class="pb-row-header"><span class="pb-row-name">${item.label}</span>` +
       `<span class="pb-row-meta">${meta}</span></div>` +
@@ -145,7 +145,8 @@
 
   function renderHero(record, pgId, peopleBlock) {
     const hero = record.hero;
-    const height = hero.heroHeight ? ` style="height:${hero.heroHeight}"` : '';
+    // The record's height is the hero's least height: the hero grows when its text needs more.
+    const height = hero.heroHeight ? ` style="min-height:${hero.heroHeight}"` : '';
     const withGrid = peopleBlock && typeof pgHeroMapHtml === 'function';
     const titleId = withGrid ? ` id="${pgId}-title"` : '';
     return (

@@ -1,8 +1,11 @@
-// Front-end benchmark in Chromium at 1280 x 800: start-up script time, one read-marker refresh over
-// every marker, and frame intervals while the canvas slides. Prints figures against their goals.
+// Front-end benchmark in Chromium at 1280 x 800: start-up script time, the story renderer, one
+// read-marker refresh over every marker, and frame intervals while the canvas slides. Prints figures
+// against their goals.
 'use strict';
 
-const { startSuite, openReport, ensureStrips, waitForRest } = require('../helpers');
+const fs = require('node:fs');
+const path = require('node:path');
+const { REPO_ROOT, startSuite, openReport, ensureStrips, waitForRest } = require('../helpers');
 
 const LOAD_RUNS = 10;
 const MARKER_RUNS = 2000;
@@ -23,10 +26,11 @@ const fmt = (ms) => `${ms.toFixed(ms < 10 ? 3 : 1)} ms`;
 const verdict = (ok) => (ok ? 'ok' : 'MISSED');
 
 // Navigation start to the end of DOMContentLoaded for one load of path, with the long tasks seen.
-async function timedLoad(suite, path, route) {
+// route, when given, answers the requests for routeUrl (default: the page itself).
+async function timedLoad(suite, path, route, routeUrl = `${suite.url}${path}`) {
   const context = await suite.browser.newContext({ viewport: { width: 1280, height: 800 } });
   const page = await context.newPage();
-  if (route) await page.route(`${suite.url}${path}`, route);
+  if (route) await page.route(routeUrl, route);
   await page.addInitScript(() => {
     window.__long = [];
     new PerformanceObserver((list) => {
@@ -59,6 +63,60 @@ async function startup(suite) {
     longest = Math.max(longest, ...r.long, 0);
   }
   return { dcl: median(dcl), dclMax: Math.max(...dcl), base: median(base), longSum: median(longSums), longest };
+}
+
+/*
+ * The story renderer: the page loaded with all story panels built against the same page without the
+ * story data (the request refused), alternately; and the renderer's own script time, measured by
+ * running it in a page loaded without the data, after the data, exactly as the page would.
+ */
+async function storyRenderer(suite) {
+  const withData = [];
+  const without = [];
+  let longestWith = 0;
+  let longestWithout = 0;
+  const refuse = (route) => route.abort();
+  for (let i = 0; i < LOAD_RUNS; i++) {
+    const a = await timedLoad(suite, 'index.html', refuse, '**/stories-data.js');
+    const b = await timedLoad(suite, 'index.html');
+    without.push(a.dcl);
+    withData.push(b.dcl);
+    longestWithout = Math.max(longestWithout, ...a.long, 0);
+    longestWith = Math.max(longestWith, ...b.long, 0);
+  }
+  const data = fs.readFileSync(path.join(REPO_ROOT, 'web', 'stories-data.js'), 'utf8');
+  const renderer = fs.readFileSync(path.join(REPO_ROOT, 'web', 'js', 'stories.js'), 'utf8');
+  const script = [];
+  const panels = [];
+  for (let i = 0; i < LOAD_RUNS; i++) {
+    const { page, context } = await openReport(suite, { storiesData: false });
+    const r = await page.evaluate(
+      ([dataText, rendererText]) => {
+        const run = (text) => {
+          const el = document.createElement('script');
+          el.textContent = text;
+          document.body.appendChild(el);
+        };
+        run(dataText);
+        const t0 = performance.now();
+        run(rendererText);
+        return { ms: performance.now() - t0, built: document.querySelectorAll('.story-hero').length };
+      },
+      [data, renderer]
+    );
+    script.push(r.ms);
+    panels.push(r.built);
+    await context.close();
+  }
+  return {
+    dcl: median(withData),
+    dclWithout: median(without),
+    longestWith,
+    longestWithout,
+    script: median(script),
+    scriptMax: Math.max(...script),
+    panels: Math.min(...panels),
+  };
 }
 
 // Main-thread time of the page's own scripts during one traced load.
@@ -147,6 +205,7 @@ async function slideFrames(suite) {
   try {
     const s = await startup(suite);
     const evaluation = await scriptEvaluation(suite);
+    const st = await storyRenderer(suite);
     const m = await markerRefresh(suite);
     const f = await slideFrames(suite);
     const load = require('node:os').loadavg()[0].toFixed(2);
@@ -155,6 +214,9 @@ async function slideFrames(suite) {
     console.log(`    baseline: empty page of the same origin, loaded alternately  ${fmt(s.base)}; report / baseline ${(s.dcl / s.base).toFixed(1)}`);
     console.log(`  evaluation of the page's scripts during one load  ${fmt(evaluation)}`);
     console.log(`  long tasks during start-up (median sum)  ${fmt(s.longSum)}; longest ${fmt(s.longest)}  goal none > ${GOALS.longTask} ms  ${verdict(s.longest <= GOALS.longTask)}`);
+    console.log(`  story renderer over the shipped data (${st.panels} panels; median of ${LOAD_RUNS})  ${fmt(st.script)} (max ${fmt(st.scriptMax)})  goal one task < ${GOALS.longTask} ms  ${verdict(st.scriptMax < GOALS.longTask)}`);
+    console.log(`    DOMContentLoaded with all panels built  ${fmt(st.dcl)}; without the story data ${fmt(st.dclWithout)}; ratio ${(st.dcl / st.dclWithout).toFixed(2)}`);
+    console.log(`    longest task during those loads  ${fmt(st.longestWith)} with the data, ${fmt(st.longestWithout)} without`);
     console.log(`  renderReadMarkers over ${m.markers} markers (mean of ${MARKER_RUNS})  ${fmt(m.mean)}  goal < ${GOALS.markers} ms  ${verdict(m.mean < GOALS.markers)}`);
     console.log(`  frame interval during ${SLIDES} slides (${f.count} frames)  median ${fmt(f.median)}, p95 ${fmt(f.p95)}, max ${fmt(f.max)}  goal p95 < ${GOALS.p95} ms  ${verdict(f.p95 < GOALS.p95)}`);
   } finally {
