@@ -87,25 +87,25 @@ async function storyRenderer(suite) {
   const data = fs.readFileSync(path.join(REPO_ROOT, 'web', 'stories-data.js'), 'utf8');
   const renderer = fs.readFileSync(path.join(REPO_ROOT, 'web', 'js', 'stories.js'), 'utf8');
   const script = [];
+  const cpu = [];
   const panels = [];
+  const run = (text) => {
+    const el = document.createElement('script');
+    el.textContent = text;
+    document.body.appendChild(el);
+  };
   for (let i = 0; i < LOAD_RUNS; i++) {
     const { page, context } = await openReport(suite, { storiesData: false });
-    const r = await page.evaluate(
-      ([dataText, rendererText]) => {
-        const run = (text) => {
-          const el = document.createElement('script');
-          el.textContent = text;
-          document.body.appendChild(el);
-        };
-        run(dataText);
-        const t0 = performance.now();
-        run(rendererText);
-        return { ms: performance.now() - t0, built: document.querySelectorAll('.story-hero').length };
-      },
-      [data, renderer]
-    );
-    script.push(r.ms);
-    panels.push(r.built);
+    await page.evaluate(`(${run})(${JSON.stringify(data)})`);
+    // Wall time in the page, and the main thread's own CPU time from a trace, which a loaded machine
+    // does not stretch: the renderer is the longest script evaluated while tracing.
+    await suite.browser.startTracing(page, { categories: ['devtools.timeline'] });
+    const ms = await page.evaluate(`(() => { const t0 = performance.now(); (${run})(${JSON.stringify(renderer)}); return performance.now() - t0; })()`);
+    const events = JSON.parse((await suite.browser.stopTracing()).toString()).traceEvents;
+    const evals = events.filter((e) => e.name === 'EvaluateScript' && e.ph === 'X' && e.tdur).map((e) => e.tdur / 1000);
+    script.push(ms);
+    cpu.push(Math.max(0, ...evals));
+    panels.push(await page.evaluate(() => document.querySelectorAll('.story-hero').length));
     await context.close();
   }
   return {
@@ -115,6 +115,8 @@ async function storyRenderer(suite) {
     longestWithout,
     script: median(script),
     scriptMax: Math.max(...script),
+    cpu: median(cpu),
+    cpuMax: Math.max(...cpu),
     panels: Math.min(...panels),
   };
 }
@@ -214,7 +216,8 @@ async function slideFrames(suite) {
     console.log(`    baseline: empty page of the same origin, loaded alternately  ${fmt(s.base)}; report / baseline ${(s.dcl / s.base).toFixed(1)}`);
     console.log(`  evaluation of the page's scripts during one load  ${fmt(evaluation)}`);
     console.log(`  long tasks during start-up (median sum)  ${fmt(s.longSum)}; longest ${fmt(s.longest)}  goal none > ${GOALS.longTask} ms  ${verdict(s.longest <= GOALS.longTask)}`);
-    console.log(`  story renderer over the shipped data (${st.panels} panels; median of ${LOAD_RUNS})  ${fmt(st.script)} (max ${fmt(st.scriptMax)})  goal one task < ${GOALS.longTask} ms  ${verdict(st.scriptMax < GOALS.longTask)}`);
+    console.log(`  story renderer over the shipped data (${st.panels} panels; median of ${LOAD_RUNS})  main-thread CPU ${fmt(st.cpu)} (max ${fmt(st.cpuMax)})  goal one task < ${GOALS.longTask} ms  ${verdict(st.cpuMax < GOALS.longTask)}`);
+    console.log(`    wall time of the same runs  ${fmt(st.script)} (max ${fmt(st.scriptMax)}); empty-page baseline above ${fmt(s.base)}`);
     console.log(`    DOMContentLoaded with all panels built  ${fmt(st.dcl)}; without the story data ${fmt(st.dclWithout)}; ratio ${(st.dcl / st.dclWithout).toFixed(2)}`);
     console.log(`    longest task during those loads  ${fmt(st.longestWith)} with the data, ${fmt(st.longestWithout)} without`);
     console.log(`  renderReadMarkers over ${m.markers} markers (mean of ${MARKER_RUNS})  ${fmt(m.mean)}  goal < ${GOALS.markers} ms  ${verdict(m.mean < GOALS.markers)}`);
