@@ -134,7 +134,8 @@ describe('story renderer over the edge-case fixture', () => {
     assert.equal(got.spacer[1][0], '\u00a0');
     assert.ok(got.spacer[1][1] > 10, 'the &nbsp; paragraph keeps a line of height');
     // Unknown and typeless blocks leave nothing: back, hero, seven bands, body, strip.
-    assert.deepEqual(got.blocks, ['back-btn', 'story-hero', ...Array(7).fill('').map((_, i) => ['color-band orange', 'color-band teal', 'color-band light', 'color-band', 'color-band', 'color-band', 'color-band'][i]), 'story-body', 'story-strip-wrapper']);
+    const bands = ['color-band orange', 'color-band teal', 'color-band light', 'color-band', 'color-band', 'color-band', 'color-band'];
+    assert.deepEqual(got.blocks, ['back-btn', 'story-hero', ...bands, 'story-body', 'story-strip-wrapper']);
   });
 
   it('two-column items: text sizes, person avatar default and override, captions, unknown item dropped', async () => {
