@@ -243,7 +243,8 @@ describe('story strips', () => {
       assert.deepEqual(strips[id], stories.filter((c) => c !== col).map((c) => `${c},0`), id);
     }
     assert.deepEqual(strips['strip-financials'], ['fin', 'fin']);
-    assert.deepEqual(strips['strip-fin'], []);
+    // The static financial overview and its strip are gone once the story renderer has built the panel.
+    assert.equal(strips['strip-fin'], undefined);
   });
 
   it('shows each chip with its tag, title, picture and marker', async () => {

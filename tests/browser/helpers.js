@@ -114,7 +114,8 @@ function seededRandom(seed) {
  * user-agent string); serviceWorkers ('block' keeps the cache worker out); init (scripts run before
  * the page's own, after the storage presets); beforeLoad (async function given the page, run just
  * before the first load: routes, init scripts); waitUntil (load state that ends the opening,
- * default "load").
+ * default "load"); storiesData (a file served in place of stories-data.js, or false to refuse
+ * that request).
  * Returns { page, context, errors } where errors collects uncaught page errors.
  */
 async function openReport(suite, options = {}) {
@@ -148,6 +149,7 @@ async function openReport(suite, options = {}) {
     clockedPages.add(page);
   }
   for (const script of options.init || []) await page.addInitScript(script);
+  if (options.storiesData !== undefined) await routeStoriesData(context, options.storiesData);
   if (options.beforeLoad) await options.beforeLoad(page);
   await page.goto(suite.url + (options.path || 'index.html'), { waitUntil: options.waitUntil });
   return { page, context, errors };
@@ -170,6 +172,13 @@ function withContentsData(data) {
 function shippedContentsData() {
   const source = require('node:fs').readFileSync(path.join(REPO_ROOT, 'web', 'contents-data.js'), 'utf8');
   return new Function(`${source}; return CONTENTS_DATA;`)();
+}
+
+// Serves a fixture file in place of the story data, or refuses the request when file is false.
+async function routeStoriesData(context, file) {
+  await context.route('**/stories-data.js', (route) =>
+    file === false ? route.abort() : route.fulfill({ path: file, contentType: 'text/javascript; charset=utf-8' })
+  );
 }
 
 // Position, lock, history and canvas translation as the page holds them.
@@ -255,6 +264,7 @@ module.exports = {
   startSuite,
   useSuite,
   openReport,
+  routeStoriesData,
   seededRandom,
   navState,
   waitForRest,

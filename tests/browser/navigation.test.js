@@ -27,7 +27,10 @@ describe('navigation', () => {
     assert.deepEqual(bar.litDots, [0]);
     assert.equal(bar.onLight, false);
     assert.ok(bar.labels.length >= 2, 'leadership and financials back buttons carry labels');
-    assert.ok(bar.labels.every((t) => t === 'Cover'));
+    // The page's own buttons read "Cover"; those the story renderer built read "Back" until the first
+    // move rewrites every label.
+    const labels = await page.$$eval('.back-label', (ls) => ls.map((l) => [!!l.closest('.story-panel, .financials-panel'), l.textContent]));
+    assert.ok(labels.every(([built, t]) => t === (built ? 'Back' : 'Cover')), JSON.stringify(labels));
     assert.deepEqual(errors, []);
     await context.close();
   });

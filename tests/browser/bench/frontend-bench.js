@@ -1,10 +1,12 @@
-// Front-end benchmark in Chromium at 1280 x 800: start-up script time, one read-marker refresh over
-// every marker, frame intervals while the canvas slides and while the cover grid crossfades, the
-// script time of one cover tick, the card renderer and a resize's layout on the contents panel.
-// Prints figures against their goals or baselines.
+// Front-end benchmark in Chromium at 1280 x 800: start-up script time, the story renderer, one
+// read-marker refresh over every marker, frame intervals while the canvas slides and while the
+// cover grid crossfades, the script time of one cover tick, the card renderer and a resize's
+// layout on the contents panel. Prints figures against their goals or baselines.
 'use strict';
 
-const { startSuite, openReport, ensureStrips, waitForRest, moveTo } = require('../helpers');
+const fs = require('node:fs');
+const path = require('node:path');
+const { REPO_ROOT, startSuite, openReport, ensureStrips, waitForRest, moveTo } = require('../helpers');
 
 const LOAD_RUNS = 10;
 const MARKER_RUNS = 2000;
@@ -33,10 +35,11 @@ const fmt = (ms) => `${ms.toFixed(ms < 10 ? 3 : 1)} ms`;
 const verdict = (ok) => (ok ? 'ok' : 'MISSED');
 
 // Navigation start to the end of DOMContentLoaded for one load of path, with the long tasks seen.
-async function timedLoad(suite, path, route) {
+// route, when given, answers the requests for routeUrl (default: the page itself).
+async function timedLoad(suite, path, route, routeUrl = `${suite.url}${path}`) {
   const context = await suite.browser.newContext({ viewport: { width: 1280, height: 800 } });
   const page = await context.newPage();
-  if (route) await page.route(`${suite.url}${path}`, route);
+  if (route) await page.route(routeUrl, route);
   await page.addInitScript(() => {
     window.__long = [];
     new PerformanceObserver((list) => {
@@ -69,6 +72,62 @@ async function startup(suite) {
     longest = Math.max(longest, ...r.long, 0);
   }
   return { dcl: median(dcl), dclMax: Math.max(...dcl), base: median(base), longSum: median(longSums), longest };
+}
+
+/*
+ * The story renderer: the page loaded with all story panels built against the same page without the
+ * story data (the request refused), alternately; and the renderer's own script time, measured by
+ * running it in a page loaded without the data, after the data, exactly as the page would.
+ */
+async function storyRenderer(suite) {
+  const withData = [];
+  const without = [];
+  let longestWith = 0;
+  let longestWithout = 0;
+  const refuse = (route) => route.abort();
+  for (let i = 0; i < LOAD_RUNS; i++) {
+    const a = await timedLoad(suite, 'index.html', refuse, '**/stories-data.js');
+    const b = await timedLoad(suite, 'index.html');
+    without.push(a.dcl);
+    withData.push(b.dcl);
+    longestWithout = Math.max(longestWithout, ...a.long, 0);
+    longestWith = Math.max(longestWith, ...b.long, 0);
+  }
+  const data = fs.readFileSync(path.join(REPO_ROOT, 'web', 'stories-data.js'), 'utf8');
+  const renderer = fs.readFileSync(path.join(REPO_ROOT, 'web', 'js', 'stories.js'), 'utf8');
+  const script = [];
+  const cpu = [];
+  const panels = [];
+  const run = (text) => {
+    const el = document.createElement('script');
+    el.textContent = text;
+    document.body.appendChild(el);
+  };
+  for (let i = 0; i < LOAD_RUNS; i++) {
+    const { page, context } = await openReport(suite, { storiesData: false });
+    await page.evaluate(`(${run})(${JSON.stringify(data)})`);
+    // Wall time in the page, and the main thread's own CPU time from a trace, which a loaded machine
+    // does not stretch: the renderer is the longest script evaluated while tracing.
+    await suite.browser.startTracing(page, { categories: ['devtools.timeline'] });
+    const ms = await page.evaluate(`(() => { const t0 = performance.now(); (${run})(${JSON.stringify(renderer)}); return performance.now() - t0; })()`);
+    const events = JSON.parse((await suite.browser.stopTracing()).toString()).traceEvents;
+    const evals = events.filter((e) => e.name === 'EvaluateScript' && e.ph === 'X' && e.tdur).map((e) => e.tdur / 1000);
+    script.push(ms);
+    cpu.push(Math.max(0, ...evals));
+    panels.push(await page.evaluate(() => document.querySelectorAll('.story-hero').length));
+    await context.close();
+  }
+  return {
+    dcl: median(withData),
+    dclWithout: median(without),
+    longestWith,
+    longestWithout,
+    script: median(script),
+    scriptMax: Math.max(...script),
+    cpu: median(cpu),
+    cpuMax: Math.max(...cpu),
+    panels: Math.min(...panels),
+  };
 }
 
 // Main-thread time of the page's own scripts during one traced load.
@@ -200,6 +259,8 @@ async function resizeLayout(suite, barOpen) {
     if ((e.name === 'Layout' || e.name === 'UpdateLayoutTree') && e.ph === 'X' && e.dur) total += e.dur / 1000;
   }
   return total / RESIZES;
+}
+
 /*
  * Frame intervals on the cover while its grid crossfades, beside the intervals of the same page at
  * rest (frames outside every fade), and the main-thread script time of each tick (cvrTick) and of
@@ -246,6 +307,7 @@ async function coverGrid(suite) {
   try {
     const s = await startup(suite);
     const evaluation = await scriptEvaluation(suite);
+    const st = await storyRenderer(suite);
     const m = await markerRefresh(suite);
     const f = await slideFrames(suite);
     const cards = await cardRenderer(suite);
@@ -258,6 +320,10 @@ async function coverGrid(suite) {
     console.log(`    baseline: empty page of the same origin, loaded alternately  ${fmt(s.base)}; report / baseline ${(s.dcl / s.base).toFixed(1)}`);
     console.log(`  evaluation of the page's scripts during one load  ${fmt(evaluation)}`);
     console.log(`  long tasks during start-up (median sum)  ${fmt(s.longSum)}; longest ${fmt(s.longest)}  goal none > ${GOALS.longTask} ms  ${verdict(s.longest <= GOALS.longTask)}`);
+    console.log(`  story renderer over the shipped data (${st.panels} panels; median of ${LOAD_RUNS})  main-thread CPU ${fmt(st.cpu)} (max ${fmt(st.cpuMax)})  goal one task < ${GOALS.longTask} ms  ${verdict(st.cpuMax < GOALS.longTask)}`);
+    console.log(`    wall time of the same runs  ${fmt(st.script)} (max ${fmt(st.scriptMax)}); empty-page baseline above ${fmt(s.base)}`);
+    console.log(`    DOMContentLoaded with all panels built  ${fmt(st.dcl)}; without the story data ${fmt(st.dclWithout)}; ratio ${(st.dcl / st.dclWithout).toFixed(2)}`);
+    console.log(`    longest task during those loads  ${fmt(st.longestWith)} with the data, ${fmt(st.longestWithout)} without`);
     console.log(`  renderReadMarkers over ${m.markers} markers (mean of ${MARKER_RUNS})  ${fmt(m.mean)}  goal < ${GOALS.markers} ms  ${verdict(m.mean < GOALS.markers)}`);
     console.log(`  card renderer, ${cards.cards} cards in three columns (mean of ${CARD_RUNS})  ${fmt(cards.render)}; baseline: the same markup as one string ${fmt(cards.base)}; ratio ${(cards.render / cards.base).toFixed(2)}`);
     console.log(`  layout and style per resize on the contents (${RESIZES} resizes), settings bar open  ${fmt(open)}; baseline bar closed ${fmt(closed)}; ratio ${(open / closed).toFixed(2)}`);

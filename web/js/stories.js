@@ -1,0 +1,200 @@
+// Story renderer: builds every story panel named in STORIES_DATA, then fills the story strips.
+(function buildStoryPanels() {
+  // Without the data file nothing is built: the shells stay empty and the financial panel keeps its
+  // static overview.
+  if (typeof STORIES_DATA === 'undefined' || !Array.isArray(STORIES_DATA)) return;
+
+  // Caption of a strip whose record names none.
+  const DEFAULT_STRIP_LABEL = 'Discover more stories';
+  // Font size of a text item without a size (or with size 0).
+  const DEFAULT_TEXT_SIZE = 15;
+  // Columns of a photo grid without a column count (or with 0).
+  const DEFAULT_PHOTO_COLUMNS = 4;
+  const BACK_BUTTON =
+    '<button class="back-btn" type="button" onclick="goBack()">' +
+    '<svg viewBox="0 0 24 24" fill="none" stroke="currentColor" stroke-width="2.5" aria-hidden="true"><path d="M19 12H5M12 19l-7-7 7-7"/></svg>' +
+    '<span class="back-label">Back</span></button>';
+  const CHECK_ICON =
+    '<svg style="width:11px;height:11px" viewBox="0 0 24 24" fill="none" stroke="#fff" stroke-width="3.5" stroke-linecap="round" stroke-linejoin="round" aria-hidden="true"><polyline points="20 6 9 17 4 12"/></svg>';
+  // Band styles with a class of their own; every other value gets the plain band and an inline ground.
+  const BAND_CLASSES = { orange: 'color-band orange', teal: 'color-band teal', light: 'color-band light' };
+
+  // Inline style of the hero picture: heroBg wins, then the image, then the gradient.
+  function heroStyle(hero) {
+    if (hero.heroBg) return `background:${hero.heroBg}`;
+    if (hero.image) {
+      const position = hero.imagePosition ? `;background-position:${hero.imagePosition}` : '';
+      return `background-image:url('${hero.image}')${position}`;
+    }
+    return hero.gradient ? `background:${hero.gradient}` : '';
+  }
+
+  // Attribute text of a band container for a style.
+  function bandClass(style) {
+    if (BAND_CLASSES[style]) return `class="${BAND_CLASSES[style]}"`;
+    const ground = style === 'navy' ? 'var(--vrel-navy)' : 'var(--vrel-dark)';
+    return `class="color-band" style="background:${ground}"`;
+  }
+
+  function renderItem(item) {
+    switch (item && item.type) {
+      case 'text':
+        return `<p style="font-size:${item.size || DEFAULT_TEXT_SIZE}px;line-height:1.8;color:#444">${item.content}</p>`;
+      case 'person': {
+        const avatar = item.avatarGradient ? ` style="background:${item.avatarGradient}"` : '';
+        return (
+          `<div class="person-card"><div class="person-avatar"${avatar}></div><div class="person-info">` +
+          `<div class="person-name">${item.name}</div><div class="person-role">${item.role}</div>` +
+          `<p class="person-quote">${item.quote}</p></div></div>`
+        );
+      }
+      case 'image':
+        return (
+          `<div class="img-placeholder" style="background:${item.gradient}"></div>` +
+          (item.caption ? `<p style="font-size:13px;color:#888;font-style:italic;margin-top:12px">${item.caption}</p>` : '')
+        );
+      default:
+        return '';
+    }
+  }
+
+  function renderItems(items) {
+    return (items || []).map(renderItem).join('');
+  }
+
+  function renderStats(stats) {
+    const cells = stats
+      .map((s) => `<div><div class="band-stat-value">${s.value}</div><div class="band-stat-label">${s.label}</div></div>`)
+      .join('');
+    return `<div class="band-stats" style="grid-template-columns:repeat(${stats.length}, 1fr)">${cells}</div>`;
+  }
+
+  function renderTimeline(entries) {
+    const rows = entries
+      .map(
+        (e) =>
+          `<div class="timeline-entry"><div class="timeline-year">${e.year}</div>` +
+          `<div><div class="timeline-title">${e.title}</div><div class="timeline-desc">${e.description}</div></div></div>`
+      )
+      .join('');
+    return `<div class="timeline">${rows}</div>`;
+  }
+
+  // The share a bar shows: pct unchanged, else value of total to one decimal, printed shortest.
+  function progressPct(item) {
+    if (item.pct !== undefined && item.pct !== null) return item.pct;
+    return Math.round((item.value / item.total) * 1000) / 10;
+  }
+
+  function renderProgressRow(item) {
+    const pct = progressPct(item);
+    const hasPct = item.pct !== undefined && item.pct !== null;
+    const pctText = `<span class="pb-row-pct" style="color:${item.color}">${pct}%</span>`;
+    const meta = hasPct ? pctText : `${formatCount(item.value)} ${pctText}`;
+    return (
+      `<div class="pb-row"><div class="pb-row-header"><span class="pb-row-name">${item.label}</span>` +
+      `<span class="pb-row-meta">${meta}</span></div>` +
+      `<div class="pb-track"><div class="pb-fill" style="width:${pct}%;background:${item.color}"></div></div></div>`
+    );
+  }
+
+  function renderProgressBars(block) {
+    const groups = block.groups
+      .map((g) => `<div>${g.label ? `<div class="pb-group-label">${g.label}</div>` : ''}${g.items.map(renderProgressRow).join('')}</div>`)
+      .join('');
+    const columns = block.groups.length > 1 ? `grid-template-columns:repeat(${block.groups.length}, 1fr)` : '';
+    return (
+      '<div class="pb-section">' +
+      (block.heading ? `<div class="pb-section-heading">${block.heading}</div>` : '') +
+      `<div class="pb-groups" style="${columns}">${groups}</div></div>`
+    );
+  }
+
+  function renderPhotoGrid(block) {
+    const cells = block.items.map((cell) => `<div class="photo-cell" style="background:${cell.gradient}"></div>`).join('');
+    const columns = block.columns || DEFAULT_PHOTO_COLUMNS;
+    return `<div class="photo-grid" style="display:grid;grid-template-columns:repeat(${columns}, 1fr);gap:2px;padding-bottom:2px;flex-shrink:0">${cells}</div>`;
+  }
+
+  function renderBlock(block) {
+    switch (block && block.type) {
+      case 'quote-band':
+        return `<div ${bandClass(block.style)}><p class="big-quote">${block.quote}</p></div>`;
+      case 'heading-band':
+        return `<div ${bandClass(block.style)}><h2>${block.heading}</h2>${block.body ? `<p>${block.body}</p>` : ''}</div>`;
+      case 'stats-band':
+        return `<div ${bandClass(block.style)}><h2>${block.heading}</h2>${renderStats(block.stats)}</div>`;
+      case 'timeline-band':
+        return `<div ${bandClass(block.style)}><h2>${block.heading}</h2>${renderTimeline(block.entries)}</div>`;
+      case 'body':
+        return `<div class="story-body">${block.paragraphs.map((p) => `<p>${p}</p>`).join('')}</div>`;
+      case 'two-col':
+        return `<div class="story-two-col"><div>${renderItems(block.left)}</div><div>${renderItems(block.right)}</div></div>`;
+      case 'photo-grid':
+        return renderPhotoGrid(block);
+      case 'progress-bars':
+        return renderProgressBars(block);
+      case 'financial-dashboard':
+        return typeof finDashboardHtml === 'function' ? finDashboardHtml(block) : '';
+      case 'people-grid':
+        return typeof pgBlockHtml === 'function' ? pgBlockHtml(block) : '';
+      default:
+        return '';
+    }
+  }
+
+  function renderHero(record, pgId, peopleBlock) {
+    const hero = record.hero;
+    // The record's height is the hero's least height: the hero grows when its text needs more.
+    const height = hero.heroHeight ? ` style="min-height:${hero.heroHeight}"` : '';
+    const withGrid = peopleBlock && typeof pgHeroMapHtml === 'function';
+    const titleId = withGrid ? ` id="${pgId}-title"` : '';
+    return (
+      `<div class="story-hero"${height}>` +
+      `<div class="story-hero-img" style="${heroStyle(hero)}"></div>` +
+      '<div class="story-hero-overlay"></div>' +
+      `<div class="read-check" data-marker-for="${record.panelId}">${CHECK_ICON}</div>` +
+      (withGrid ? pgHeroMapHtml(pgId) : '') +
+      '<div class="story-hero-content">' +
+      (withGrid ? pgTogglesHtml(pgId, peopleBlock) : '') +
+      `<div class="section-label">${hero.label}</div>` +
+      `<h1${titleId}>${hero.heading}</h1>` +
+      `<p>${hero.subheading}</p>` +
+      '</div></div>'
+    );
+  }
+
+  function renderStrip(record) {
+    const stripId = record.panelId.replace('panel-', 'strip-');
+    return (
+      '<div class="story-strip-wrapper">' +
+      `<div class="story-strip-label">${record.stripLabel || DEFAULT_STRIP_LABEL}</div>` +
+      `<div class="story-strip" id="${stripId}"></div></div>`
+    );
+  }
+
+  function renderRecord(record) {
+    const panel = document.getElementById(record.panelId);
+    if (!panel) return;
+    const blocks = record.blocks || [];
+    const peopleBlock = blocks.find((b) => b && b.type === 'people-grid');
+    const pgId = `pg-${record.panelId}`;
+    if (peopleBlock) {
+      peopleBlock._pgId = pgId;
+      window[`_pgdata_${pgId}`] = { dirs: peopleBlock.directors, mgmt: peopleBlock.seniorManagement };
+    }
+    const html = BACK_BUTTON + renderHero(record, pgId, peopleBlock) + blocks.map(renderBlock).join('') + renderStrip(record);
+    panel.innerHTML = html;
+  }
+
+  for (const record of STORIES_DATA) {
+    // A record outside the supported shape is left out; the others are still built.
+    try {
+      renderRecord(record);
+    } catch (err) {
+      // Nothing is shown or logged for a damaged record.
+    }
+  }
+
+  if (typeof buildStrips === 'function') buildStrips();
+})();
