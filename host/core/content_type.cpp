@@ -10,6 +10,8 @@
 namespace vrel {
 namespace {
 
+using namespace std::string_view_literals;
+
 bool startsWith(std::string_view s, std::string_view prefix) noexcept {
   return s.substr(0, prefix.size()) == prefix;
 }
@@ -33,17 +35,18 @@ struct Signature {
 };
 
 constexpr std::array<Signature, 11> kBinarySignatures{{
-    {std::string_view("\xFF\xD8\xFF", 3), "image/jpeg"},
-    {std::string_view("\x89PNG\r\n\x1A\n", 8), "image/png"},
-    {"%PDF-", "application/pdf"},
-    {"GIF87a", "image/gif"},
-    {"GIF89a", "image/gif"},
-    {"wOFF", "font/woff"},
-    {"wOF2", "font/woff2"},
-    {std::string_view("\x00\x00\x01\x00", 4), "image/x-icon"},
-    {"BM", "image/bmp"},
-    {std::string_view("\x00\x61\x73\x6D", 4), "application/wasm"},
-    {"OggS\x00", "application/ogg"},
+    // Literals with their length: several signatures hold NUL bytes.
+    {"\xFF\xD8\xFF"sv, "image/jpeg"},
+    {"\x89PNG\r\n\x1A\n"sv, "image/png"},
+    {"%PDF-"sv, "application/pdf"},
+    {"GIF87a"sv, "image/gif"},
+    {"GIF89a"sv, "image/gif"},
+    {"wOFF"sv, "font/woff"},
+    {"wOF2"sv, "font/woff2"},
+    {"\x00\x00\x01\x00"sv, "image/x-icon"},
+    {"BM"sv, "image/bmp"},
+    {"\x00\x61\x73\x6D"sv, "application/wasm"},
+    {"OggS\x00"sv, "application/ogg"},
 }};
 
 // Tags that mark an HTML document when they open the body after white space, followed by a blank

@@ -186,6 +186,8 @@ TEST(ServeHostile, EveryEncodedByteValueIsHandled) {
 
 // ---- Content type rule ----------------------------------------------------------------------
 
+using namespace std::string_literals;
+
 struct TypeCase {
   std::string path;
   std::string body;
@@ -204,7 +206,13 @@ TEST(ContentType, SignaturesFirstThenExtension) {
       {"a.json", "<htmlx", "application/json"},  // a tag must end with a blank or ">"
       {"a.css", "<b>bold</b>", "text/html"},
       {"a.js", "<!-- old comment", "text/html"},
-      {"a.webp", "RIFF\x10\x00\x00\x00WEBPVP8 ", "image/webp"},
+      // Bodies holding NUL bytes are std::string literals, so they keep their full length; the
+      // names without an extension can only be answered by sniffing.
+      {"a.webp", "RIFF\x10\x00\x00\x00WEBPVP8 "s, "image/webp"},
+      {"picture", "RIFF\x10\x00\x00\x00WEBPVP8 "s, "image/webp"},
+      {"picture", "RIFF\x10\x00\x00\x00WAVEfmt "s, "text/html"},
+      {"sound", "OggS\x00\x02\x00\x00"s, "application/ogg"},
+      {"notes", "OggSxyz"s, "text/html"},  // the signature includes its NUL byte
       {"a.woff2", "wOF2....", "font/woff2"},
       {"a.js", "const x = 1;", "text/javascript"},
       {"a.JS", "const x = 1;", "text/javascript"},
@@ -213,9 +221,8 @@ TEST(ContentType, SignaturesFirstThenExtension) {
       {"no-extension", "plain", "text/html"},
       {"dir.d/file", "plain", "text/html"},
       {".DS_Store",
-       std::string("\x00\x00\x00\x01"
-                   "Bud1",
-                   8),
+       "\x00\x00\x00\x01"
+       "Bud1"s,
        "text/html"},
       {"a.svg", "<svg></svg>", "image/svg+xml"},
       {"a.png", "", "image/png"},
