@@ -9,12 +9,15 @@
 #include <algorithm>
 #include <atomic>
 #include <cctype>
+#include <charconv>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <sstream>
 #include <stdexcept>
 #include <string>
+#include <string_view>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -41,18 +44,32 @@ struct Entry {
   std::string data;  // the Brotli stream
 };
 
-[[noreturn]] void usage(const std::string& problem) {
-  std::cerr << "vrel-embed: " << problem << "\n"
-            << "usage: vrel-embed --root DIR --name IDENTIFIER --out-dir DIR [--depfile FILE]"
-               " [--raw KEY]... [--jobs N]\n";
-  std::exit(2);
+// A command line the tool cannot run with: main prints it with the usage and exits 2.
+class UsageError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+constexpr std::string_view kUsage =
+    "usage: vrel-embed --root DIR --name IDENTIFIER --out-dir DIR [--depfile FILE]"
+    " [--raw KEY]... [--jobs N]\n";
+
+// A whole number of at least 1, all of the text (no sign, blank or trailing characters).
+unsigned parseJobs(const std::string& value) {
+  unsigned jobs = 0;
+  const char* end = value.data() + value.size();
+  const auto [stop, error] = std::from_chars(value.data(), end, jobs);
+  if (error != std::errc() || stop != end || jobs == 0) {
+    throw UsageError("--jobs needs a whole number of 1 or more, not \"" + value + "\"");
+  }
+  return jobs;
 }
 
 Options parseOptions(int argc, char** argv) {
   Options options;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
-    if (i + 1 >= argc) usage("missing value for " + arg);
+    if (i + 1 >= argc) throw UsageError("missing value for " + arg);
     const std::string value = argv[++i];
     if (arg == "--root") {
       options.root = value;
@@ -65,19 +82,19 @@ Options parseOptions(int argc, char** argv) {
     } else if (arg == "--raw") {
       options.rawKeys.push_back(value);
     } else if (arg == "--jobs") {
-      options.jobs = static_cast<unsigned>(std::stoul(value));
+      options.jobs = parseJobs(value);
     } else {
-      usage("unknown option " + arg);
+      throw UsageError("unknown option " + arg);
     }
   }
   if (options.root.empty() || options.name.empty() || options.outDir.empty()) {
-    usage("--root, --name and --out-dir are required");
+    throw UsageError("--root, --name and --out-dir are required");
   }
   const bool identifier =
       std::all_of(options.name.begin(), options.name.end(),
                   [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; }) &&
       !std::isdigit(static_cast<unsigned char>(options.name.front()));
-  if (!identifier) usage("--name must be a C++ identifier");
+  if (!identifier) throw UsageError("--name must be a C++ identifier");
   return options;
 }
 
@@ -322,12 +339,15 @@ void writeOutputs(const Options& options, const std::vector<Entry>& entries,
 }  // namespace
 
 int main(int argc, char** argv) {
-  const Options options = parseOptions(argc, argv);
   try {
+    const Options options = parseOptions(argc, argv);
     std::vector<fs::path> folders;
     std::vector<Entry> entries = collect(options, folders);
     compressAll(entries, options);
     writeOutputs(options, entries, folders);
+  } catch (const UsageError& e) {
+    std::cerr << "vrel-embed: " << e.what() << "\n" << kUsage;
+    return 2;
   } catch (const std::exception& e) {
     std::cerr << "vrel-embed: " << e.what() << "\n";
     return 1;

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "test_support.h"
 
@@ -98,10 +99,38 @@ TEST(EmbedTool, StopsWithAMessageNamingTheProblem) {
   const RunResult invalid = embedInto(badName.path(), out.path());
   EXPECT_EQ(invalid.exitCode, 1);
   EXPECT_EQ(invalid.output, "vrel-embed: file name is not valid UTF-8: " + badFile.string() + "\n");
+}
 
-  const RunResult usage = runEmbed("--root");
-  EXPECT_EQ(usage.exitCode, 2);
-  EXPECT_NE(usage.output.find("usage: vrel-embed"), std::string::npos);
+TEST(EmbedTool, ABadCommandLinePrintsTheUsageAndExits2) {
+  const TempDir out;
+  const std::string valid = "--root " + quoted(test::fixturePath("site")) +
+                            " --name testAssets --out-dir " + quoted(out.path().string());
+  struct UsageCase {
+    std::string arguments;
+    std::string problem;
+  };
+  const std::vector<UsageCase> cases = {
+      {"--root", "missing value for --root"},
+      {valid + " --colour red", "unknown option --colour"},
+      {"--name testAssets --out-dir " + quoted(out.path().string()),
+       "--root, --name and --out-dir are required"},
+      {valid + " --name 9lives", "--name must be a C++ identifier"},
+      {valid + " --jobs abc", "--jobs needs a whole number of 1 or more, not \"abc\""},
+      {valid + " --jobs 4x", "--jobs needs a whole number of 1 or more, not \"4x\""},
+      {valid + " --jobs -1", "--jobs needs a whole number of 1 or more, not \"-1\""},
+      {valid + " --jobs 0", "--jobs needs a whole number of 1 or more, not \"0\""},
+      {valid + " --jobs 99999999999",
+       "--jobs needs a whole number of 1 or more, not \"99999999999\""},
+  };
+  for (const UsageCase& c : cases) {
+    SCOPED_TRACE(c.arguments);
+    const RunResult result = runEmbed(c.arguments);
+    EXPECT_EQ(result.exitCode, 2);
+    EXPECT_EQ(result.output.rfind("vrel-embed: " + c.problem + "\nusage: vrel-embed --root DIR", 0),
+              0U)
+        << result.output;
+  }
+  EXPECT_FALSE(fs::exists(out.path() / "testAssets.cpp"));  // nothing was written
 }
 
 }  // namespace
