@@ -112,13 +112,8 @@ std::uint64_t assetKeyHash(std::string_view key, std::uint64_t seed) noexcept {
 std::uint32_t assetSlot(std::string_view key, std::uint64_t seed,
                         const std::uint32_t* displacements, std::uint32_t bucketCount,
                         std::uint32_t count) noexcept {
-  // Multiply-shift maps each 32-bit half onto its range without a division; the bucket's
-  // displacement (below `count`) then rotates the slot with one conditional subtraction.
-  const std::uint64_t h = assetKeyHash(key, seed);
-  const auto bucket = static_cast<std::uint32_t>(((h >> 32) * bucketCount) >> 32);
-  const auto home = static_cast<std::uint32_t>(((h & 0xffffffffU) * count) >> 32);
-  const std::uint32_t slot = home + displacements[bucket];
-  return slot >= count ? slot - count : slot;
+  const AssetHome home = assetHome(assetKeyHash(key, seed), bucketCount, count);
+  return assetDisplacedSlot(home.slot, displacements[home.bucket], count);
 }
 
 std::optional<std::string_view> AssetTable::lookup(std::string_view key) const noexcept {
