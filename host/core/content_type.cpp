@@ -1,10 +1,10 @@
 // Content types: file signatures first, then the path's extension.
-#include <algorithm>
 #include <array>
 #include <cctype>
 #include <string>
 #include <string_view>
 
+#include "file_kind.h"
 #include "serve.h"
 
 namespace vrel {
@@ -95,25 +95,6 @@ std::string_view sniff(std::string_view body) noexcept {
   return {};
 }
 
-struct ExtensionType {
-  std::string_view extension;
-  std::string_view type;
-};
-
-constexpr std::array<ExtensionType, 22> kExtensionTypes{{
-    {"html", "text/html"},        {"js", "text/javascript"},
-    {"json", "application/json"}, {"svg", "image/svg+xml"},
-    {"txt", "text/plain"},        {"css", "text/css"},
-    {"htm", "text/html"},         {"mjs", "text/javascript"},
-    {"map", "application/json"},  {"webmanifest", "application/manifest+json"},
-    {"xml", "application/xml"},   {"jpg", "image/jpeg"},
-    {"jpeg", "image/jpeg"},       {"png", "image/png"},
-    {"gif", "image/gif"},         {"webp", "image/webp"},
-    {"ico", "image/x-icon"},      {"pdf", "application/pdf"},
-    {"woff", "font/woff"},        {"woff2", "font/woff2"},
-    {"ttf", "font/ttf"},          {"wasm", "application/wasm"},
-}};
-
 }  // namespace
 
 std::string contentTypeFor(std::string_view path, std::string_view body) {
@@ -121,13 +102,7 @@ std::string contentTypeFor(std::string_view path, std::string_view body) {
     const std::string_view sniffed = sniff(body);
     if (!sniffed.empty()) return std::string(sniffed);
   }
-  const std::size_t dot = path.rfind('.');
-  std::string piece(dot == std::string_view::npos ? path : path.substr(dot + 1));
-  std::transform(piece.begin(), piece.end(), piece.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  for (const ExtensionType& entry : kExtensionTypes) {
-    if (entry.extension == piece) return std::string(entry.type);
-  }
+  if (const auto kind = fileKindOf(path)) return std::string(kind->type);
   return "text/html";
 }
 

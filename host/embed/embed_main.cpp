@@ -21,6 +21,7 @@
 #include <thread>
 #include <vector>
 
+#include "file_kind.h"
 #include "perfect_hash.h"
 #include "stored_stream.h"
 #include "utf8.h"
@@ -100,24 +101,14 @@ Options parseOptions(int argc, char** argv) {
 
 // How a file is stored: text compresses well and is worth the slowest, best setting; pictures,
 // PDFs and fonts are already compressed, so they are stored as they are and decoding them is a
-// copy; anything else gets a middle setting.
+// copy; a file of unknown kind gets a middle setting.
 constexpr int kStored = -1;
+constexpr int kMiddleQuality = 5;
 
 int qualityFor(const fs::path& file) {
-  static const std::vector<std::string> kText = {".html", ".htm",  ".js",         ".mjs",
-                                                 ".css",  ".json", ".svg",        ".txt",
-                                                 ".xml",  ".map",  ".webmanifest"};
-  static const std::vector<std::string> kCompressed = {
-      ".jpg", ".jpeg", ".png", ".gif", ".webp", ".pdf", ".woff", ".woff2", ".zip", ".gz", ".mp4"};
-  std::string ext = file.extension().string();
-  std::transform(ext.begin(), ext.end(), ext.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  const auto in = [&ext](const std::vector<std::string>& list) {
-    return std::find(list.begin(), list.end(), ext) != list.end();
-  };
-  if (in(kText)) return BROTLI_MAX_QUALITY;
-  if (in(kCompressed)) return kStored;
-  return 5;
+  const auto kind = vrel::fileKindOf(file.filename().string());
+  if (!kind) return kMiddleQuality;
+  return kind->compressed ? kStored : BROTLI_MAX_QUALITY;
 }
 
 std::string readFile(const fs::path& file) {

@@ -66,6 +66,21 @@ TEST(AssetTable, LookupNeedsTheExactKey) {
   EXPECT_TRUE(fixtureAssets().lookup("/dir with space/a b.txt").has_value());
 }
 
+TEST(AssetTable, AlreadyCompressedKindsAreStoredAsTheyAre) {
+  // Pictures and PDFs become stored streams (decoding is a copy); text and unknown kinds go
+  // through the encoder.
+  for (const char* file : {"picture.jpg", "image.png", "anim.gif", "doc.pdf"}) {
+    SCOPED_TRACE(file);
+    EXPECT_EQ(fixtureAssets().lookup(std::string("/") + file),
+              embed::storedBrotliStream(test::siteFile(file)));
+  }
+  for (const char* file : {"index.html", "style.css", "script.js", "file.unknownext"}) {
+    SCOPED_TRACE(file);
+    EXPECT_NE(fixtureAssets().lookup(std::string("/") + file),
+              embed::storedBrotliStream(test::siteFile(file)));
+  }
+}
+
 TEST(AssetTable, ACorruptStreamCountsAsMissing) {
   EXPECT_TRUE(fixtureAssets().lookup("/corrupt.txt").has_value());
   EXPECT_FALSE(fixtureAssets().get("/corrupt.txt").has_value());

@@ -217,7 +217,8 @@ TEST(ContentType, SignaturesFirstThenExtension) {
       {"a.js", "const x = 1;", "text/javascript"},
       {"a.JS", "const x = 1;", "text/javascript"},
       {"a.txt", "\xEF\xBB\xBFtext with a byte order mark", "text/plain"},
-      {"a.tar.gz", "", "text/html"},
+      {"a.tar.gz", "", "application/gzip"},  // the last piece decides
+      {"a.tar.old", "", "text/html"},
       {"no-extension", "plain", "text/html"},
       {"dir.d/file", "plain", "text/html"},
       {".DS_Store",
