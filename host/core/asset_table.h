@@ -72,9 +72,6 @@ class AssetTable {
   const AssetTableData& data_;
 };
 
-// Decompresses one Brotli stream; nothing when it is not a complete, valid stream.
-std::optional<std::string> brotliDecompress(std::string_view compressed);
-
 // The table of the front end (web/), generated at build time.
 const AssetTable& reportAssets();
 

@@ -1,24 +1,17 @@
-// Content types: file signatures first, then the path's extension.
+#include "content_type.h"
+
 #include <array>
 #include <cctype>
 #include <string>
 #include <string_view>
 
 #include "file_kind.h"
-#include "serve.h"
+#include "string_match.h"
 
 namespace vrel {
 namespace {
 
 using namespace std::string_view_literals;
-
-bool startsWith(std::string_view s, std::string_view prefix) noexcept {
-  return s.substr(0, prefix.size()) == prefix;
-}
-
-bool endsWith(std::string_view s, std::string_view suffix) noexcept {
-  return s.size() >= suffix.size() && s.substr(s.size() - suffix.size()) == suffix;
-}
 
 bool startsWithNoCase(std::string_view s, std::string_view prefix) noexcept {
   if (s.size() < prefix.size()) return false;

@@ -11,6 +11,7 @@
 
 #include <brotli/decode.h>
 
+#include "brotli_stream.h"
 #include "perfect_hash.h"
 #include "stored_stream.h"
 #include "test_support.h"

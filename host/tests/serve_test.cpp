@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "content_type.h"
 #include "test_support.h"
 #include "utf8.h"
 
