@@ -26,7 +26,10 @@ std::vector<std::string> fixtureKeys() {
   const fs::path root = test::fixturePath("site");
   for (const auto& entry : fs::recursive_directory_iterator(root)) {
     if (entry.is_regular_file()) {
-      keys.push_back("/" + entry.path().lexically_relative(root).generic_string());
+      // Appended rather than "/" + path, on which GCC 12 at -O3 warns falsely (-Wrestrict).
+      std::string key = "/";
+      key += entry.path().lexically_relative(root).generic_string();
+      keys.push_back(std::move(key));
     }
   }
   return keys;
