@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -28,9 +29,11 @@ RunResult runEmbed(const std::string& arguments) {
   FILE* pipe = popen(command.c_str(), "r");
   if (pipe == nullptr) return {-1, "popen failed"};
   std::string output;
-  char buffer[4096];
+  std::array<char, 4096> buffer{};
   std::size_t n = 0;
-  while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) output.append(buffer, n);
+  while ((n = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0) {
+    output.append(buffer.data(), n);
+  }
   const int status = pclose(pipe);
   return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, output};
 }
@@ -80,7 +83,7 @@ TEST(EmbedTool, DepfileNamesEveryFileAndFolder) {
   ASSERT_EQ(embedInto(test::fixturePath("site"), out.path()).exitCode, 0);
   const std::string depfile = test::readBytes((out.path() / "testAssets.d").string());
   for (const char* needle : {"/site/index.html", "/site/.hidden", "/site/docs ",
-                             "/site/dir\\ with\\ space/a\\ b.txt", "/site/dir\\ with\\ space "}) {
+                             R"(/site/dir\ with\ space/a\ b.txt)", R"(/site/dir\ with\ space )"}) {
     SCOPED_TRACE(needle);
     EXPECT_NE(depfile.find(needle), std::string::npos);
   }

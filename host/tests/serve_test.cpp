@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -144,7 +145,7 @@ TEST(Serve, HtmlBodiesAreSanitisedOtherBodiesAreByteExact) {
   const std::string raw = test::siteFile("index.html");
   const std::string served = bodyOf("vrel://localhost/");
   EXPECT_NE(raw.find("\xff\xfe"), std::string::npos);
-  EXPECT_EQ(served.find("\xff"), std::string::npos);
+  EXPECT_EQ(served.find('\xff'), std::string::npos);
   EXPECT_NE(served.find("broken " + kReplacement + kReplacement + " byte"), std::string::npos);
   // The picture holds bytes that are not UTF-8 either; it must arrive untouched.
   EXPECT_EQ(bodyOf("vrel://localhost/picture.jpg"), test::siteFile("picture.jpg"));
@@ -173,9 +174,9 @@ TEST(ServeHostile, AMegabyteUrlAnswersTheStartPage) {
 
 TEST(ServeHostile, EveryEncodedByteValueIsHandled) {
   for (int byte = 0; byte < 256; ++byte) {
-    char encoded[4];
-    std::snprintf(encoded, sizeof encoded, "%%%02X", byte);
-    const std::string url = std::string("vrel://localhost/x") + encoded + "y";
+    std::array<char, 4> encoded{};
+    std::snprintf(encoded.data(), encoded.size(), "%%%02X", byte);
+    const std::string url = std::string("vrel://localhost/x") + encoded.data() + "y";
     SCOPED_TRACE(url);
     const Response response = get(url);
     EXPECT_EQ(response.status, 200);
