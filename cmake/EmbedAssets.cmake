@@ -24,5 +24,7 @@ function(vrel_embed_assets)
     COMMENT "Embedding ${ARG_ROOT} as ${ARG_NAME}"
     VERBATIM)
   add_library(${ARG_TARGET} STATIC ${out}/${ARG_NAME}.cpp ${out}/${ARG_NAME}.S)
+  # Generated code: the project's warning flags are for the code we write.
+  target_compile_options(${ARG_TARGET} PRIVATE -w)
   target_link_libraries(${ARG_TARGET} PUBLIC vrel_core)
 endfunction()

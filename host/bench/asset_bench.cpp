@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "asset_table.h"
+#include "file_kind.h"
 #include "serve.h"
 
 namespace {
@@ -25,11 +26,8 @@ std::vector<std::string> allKeys() {
 }
 
 bool isPicture(const std::string& key) {
-  for (const char* ext : {".jpg", ".jpeg", ".png", ".gif", ".webp"}) {
-    const std::size_t n = std::strlen(ext);
-    if (key.size() >= n && key.compare(key.size() - n, n, ext) == 0) return true;
-  }
-  return false;
+  const auto kind = vrel::fileKindOf(key);
+  return kind && kind->compressed && kind->type.substr(0, 6) == "image/";
 }
 
 // The largest picture by decompressed size (the largest entry if there is no picture yet).

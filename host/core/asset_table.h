@@ -24,7 +24,28 @@ struct AssetTableData {
   const unsigned char* blob;           // every Brotli stream, concatenated
 };
 
-// The slot a key hashes to; shared by the embed tool (which places keys) and the lookup.
+// Where a key's hash sends it, before displacement: its bucket and its home slot. Multiply-shift
+// maps each 32-bit half of the hash onto its range without a division. The embed tool places keys
+// with these two functions and the lookup finds them with the same two.
+struct AssetHome {
+  std::uint32_t bucket;
+  std::uint32_t slot;
+};
+
+constexpr AssetHome assetHome(std::uint64_t hash, std::uint32_t bucketCount,
+                              std::uint32_t count) noexcept {
+  return {static_cast<std::uint32_t>(((hash >> 32) * bucketCount) >> 32),
+          static_cast<std::uint32_t>(((hash & 0xffffffffU) * count) >> 32)};
+}
+
+// A home slot rotated by its bucket's displacement (below `count`): one conditional subtraction.
+constexpr std::uint32_t assetDisplacedSlot(std::uint32_t home, std::uint32_t displacement,
+                                           std::uint32_t count) noexcept {
+  const std::uint32_t slot = home + displacement;
+  return slot >= count ? slot - count : slot;
+}
+
+// The slot a key hashes to under a built table's displacements.
 std::uint32_t assetSlot(std::string_view key, std::uint64_t seed,
                         const std::uint32_t* displacements, std::uint32_t bucketCount,
                         std::uint32_t count) noexcept;
@@ -50,9 +71,6 @@ class AssetTable {
  private:
   const AssetTableData& data_;
 };
-
-// Decompresses one Brotli stream; nothing when it is not a complete, valid stream.
-std::optional<std::string> brotliDecompress(std::string_view compressed);
 
 // The table of the front end (web/), generated at build time.
 const AssetTable& reportAssets();

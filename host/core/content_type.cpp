@@ -1,22 +1,17 @@
-// Content types: file signatures first, then the path's extension.
-#include <algorithm>
+#include "content_type.h"
+
 #include <array>
 #include <cctype>
 #include <string>
 #include <string_view>
 
-#include "serve.h"
+#include "file_kind.h"
+#include "string_match.h"
 
 namespace vrel {
 namespace {
 
-bool startsWith(std::string_view s, std::string_view prefix) noexcept {
-  return s.substr(0, prefix.size()) == prefix;
-}
-
-bool endsWith(std::string_view s, std::string_view suffix) noexcept {
-  return s.size() >= suffix.size() && s.substr(s.size() - suffix.size()) == suffix;
-}
+using namespace std::string_view_literals;
 
 bool startsWithNoCase(std::string_view s, std::string_view prefix) noexcept {
   if (s.size() < prefix.size()) return false;
@@ -33,17 +28,18 @@ struct Signature {
 };
 
 constexpr std::array<Signature, 11> kBinarySignatures{{
-    {std::string_view("\xFF\xD8\xFF", 3), "image/jpeg"},
-    {std::string_view("\x89PNG\r\n\x1A\n", 8), "image/png"},
-    {"%PDF-", "application/pdf"},
-    {"GIF87a", "image/gif"},
-    {"GIF89a", "image/gif"},
-    {"wOFF", "font/woff"},
-    {"wOF2", "font/woff2"},
-    {std::string_view("\x00\x00\x01\x00", 4), "image/x-icon"},
-    {"BM", "image/bmp"},
-    {std::string_view("\x00\x61\x73\x6D", 4), "application/wasm"},
-    {"OggS\x00", "application/ogg"},
+    // Literals with their length: several signatures hold NUL bytes.
+    {"\xFF\xD8\xFF"sv, "image/jpeg"},
+    {"\x89PNG\r\n\x1A\n"sv, "image/png"},
+    {"%PDF-"sv, "application/pdf"},
+    {"GIF87a"sv, "image/gif"},
+    {"GIF89a"sv, "image/gif"},
+    {"wOFF"sv, "font/woff"},
+    {"wOF2"sv, "font/woff2"},
+    {"\x00\x00\x01\x00"sv, "image/x-icon"},
+    {"BM"sv, "image/bmp"},
+    {"\x00\x61\x73\x6D"sv, "application/wasm"},
+    {"OggS\x00"sv, "application/ogg"},
 }};
 
 // Tags that mark an HTML document when they open the body after white space, followed by a blank
@@ -92,25 +88,6 @@ std::string_view sniff(std::string_view body) noexcept {
   return {};
 }
 
-struct ExtensionType {
-  std::string_view extension;
-  std::string_view type;
-};
-
-constexpr std::array<ExtensionType, 22> kExtensionTypes{{
-    {"html", "text/html"},        {"js", "text/javascript"},
-    {"json", "application/json"}, {"svg", "image/svg+xml"},
-    {"txt", "text/plain"},        {"css", "text/css"},
-    {"htm", "text/html"},         {"mjs", "text/javascript"},
-    {"map", "application/json"},  {"webmanifest", "application/manifest+json"},
-    {"xml", "application/xml"},   {"jpg", "image/jpeg"},
-    {"jpeg", "image/jpeg"},       {"png", "image/png"},
-    {"gif", "image/gif"},         {"webp", "image/webp"},
-    {"ico", "image/x-icon"},      {"pdf", "application/pdf"},
-    {"woff", "font/woff"},        {"woff2", "font/woff2"},
-    {"ttf", "font/ttf"},          {"wasm", "application/wasm"},
-}};
-
 }  // namespace
 
 std::string contentTypeFor(std::string_view path, std::string_view body) {
@@ -118,13 +95,7 @@ std::string contentTypeFor(std::string_view path, std::string_view body) {
     const std::string_view sniffed = sniff(body);
     if (!sniffed.empty()) return std::string(sniffed);
   }
-  const std::size_t dot = path.rfind('.');
-  std::string piece(dot == std::string_view::npos ? path : path.substr(dot + 1));
-  std::transform(piece.begin(), piece.end(), piece.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  for (const ExtensionType& entry : kExtensionTypes) {
-    if (entry.extension == piece) return std::string(entry.type);
-  }
+  if (const auto kind = fileKindOf(path)) return std::string(kind->type);
   return "text/html";
 }
 

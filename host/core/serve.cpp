@@ -2,16 +2,14 @@
 
 #include <array>
 
+#include "content_type.h"
+#include "string_match.h"
 #include "utf8.h"
 
 namespace vrel {
 namespace {
 
 constexpr std::string_view kIndexKey = "/index.html";
-
-bool endsWith(std::string_view s, std::string_view suffix) noexcept {
-  return s.size() >= suffix.size() && s.substr(s.size() - suffix.size()) == suffix;
-}
 
 std::string keyOf(std::string_view path) {
   if (!path.empty() && path.front() == '/') return std::string(path);

@@ -27,10 +27,6 @@ struct Response {
 // "/" removed, percent-decoded as UTF-8, leading "/" removed; empty becomes "index.html").
 std::string requestedPath(std::string_view url, std::string_view origin);
 
-// Content type from the requested path and the body: signatures first unless the path ends in
-// ".svg", then the extension table; unknown extensions are "text/html".
-std::string contentTypeFor(std::string_view path, std::string_view body);
-
 // Answers `url` from `table`. `origin` is the prefix that URLs of this front door start with
 // ("vrel://localhost" for the desktop, "http://127.0.0.1:8080" for the web edition); it is also the
 // value of Access-Control-Allow-Origin.

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cctype>
+#include <charconv>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -17,9 +18,12 @@
 #include <sstream>
 #include <stdexcept>
 #include <string>
+#include <string_view>
+#include <system_error>
 #include <thread>
 #include <vector>
 
+#include "file_kind.h"
 #include "inline_page.h"
 #include "perfect_hash.h"
 #include "stored_stream.h"
@@ -46,18 +50,32 @@ struct Entry {
   std::optional<std::string> text;  // what to store instead of the file's contents (a page inlined)
 };
 
-[[noreturn]] void usage(const std::string& problem) {
-  std::cerr << "vrel-embed: " << problem << "\n"
-            << "usage: vrel-embed --root DIR --name IDENTIFIER --out-dir DIR [--depfile FILE]"
-               " [--raw KEY]... [--separate KEY]... [--jobs N]\n";
-  std::exit(2);
+// A command line the tool cannot run with: main prints it with the usage and exits 2.
+class UsageError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+constexpr std::string_view kUsage =
+    "usage: vrel-embed --root DIR --name IDENTIFIER --out-dir DIR [--depfile FILE]"
+    " [--raw KEY]... [--separate KEY]... [--jobs N]\n";
+
+// A whole number of at least 1, all of the text (no sign, blank or trailing characters).
+unsigned parseJobs(const std::string& value) {
+  unsigned jobs = 0;
+  const char* end = value.data() + value.size();
+  const auto [stop, error] = std::from_chars(value.data(), end, jobs);
+  if (error != std::errc() || stop != end || jobs == 0) {
+    throw UsageError("--jobs needs a whole number of 1 or more, not \"" + value + "\"");
+  }
+  return jobs;
 }
 
 Options parseOptions(int argc, char** argv) {
   Options options;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
-    if (i + 1 >= argc) usage("missing value for " + arg);
+    if (i + 1 >= argc) throw UsageError("missing value for " + arg);
     const std::string value = argv[++i];
     if (arg == "--root") {
       options.root = value;
@@ -72,42 +90,32 @@ Options parseOptions(int argc, char** argv) {
     } else if (arg == "--separate") {
       options.separateKeys.insert(value);
     } else if (arg == "--jobs") {
-      options.jobs = static_cast<unsigned>(std::stoul(value));
+      options.jobs = parseJobs(value);
     } else {
-      usage("unknown option " + arg);
+      throw UsageError("unknown option " + arg);
     }
   }
   if (options.root.empty() || options.name.empty() || options.outDir.empty()) {
-    usage("--root, --name and --out-dir are required");
+    throw UsageError("--root, --name and --out-dir are required");
   }
   const bool identifier =
       std::all_of(options.name.begin(), options.name.end(),
                   [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; }) &&
       !std::isdigit(static_cast<unsigned char>(options.name.front()));
-  if (!identifier) usage("--name must be a C++ identifier");
+  if (!identifier) throw UsageError("--name must be a C++ identifier");
   return options;
 }
 
 // How a file is stored: text compresses well and is worth the slowest, best setting; pictures,
 // PDFs and fonts are already compressed, so they are stored as they are and decoding them is a
-// copy; anything else gets a middle setting.
+// copy; a file of unknown kind gets a middle setting.
 constexpr int kStored = -1;
+constexpr int kMiddleQuality = 5;
 
 int qualityFor(const fs::path& file) {
-  static const std::vector<std::string> kText = {".html", ".htm",  ".js",         ".mjs",
-                                                 ".css",  ".json", ".svg",        ".txt",
-                                                 ".xml",  ".map",  ".webmanifest"};
-  static const std::vector<std::string> kCompressed = {
-      ".jpg", ".jpeg", ".png", ".gif", ".webp", ".pdf", ".woff", ".woff2", ".zip", ".gz", ".mp4"};
-  std::string ext = file.extension().string();
-  std::transform(ext.begin(), ext.end(), ext.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  const auto in = [&ext](const std::vector<std::string>& list) {
-    return std::find(list.begin(), list.end(), ext) != list.end();
-  };
-  if (in(kText)) return BROTLI_MAX_QUALITY;
-  if (in(kCompressed)) return kStored;
-  return 5;
+  const auto kind = vrel::fileKindOf(file.filename().string());
+  if (!kind) return kMiddleQuality;
+  return kind->compressed ? kStored : BROTLI_MAX_QUALITY;
 }
 
 std::string readFile(const fs::path& file) {
@@ -150,7 +158,7 @@ std::vector<Entry> collect(const Options& options, std::vector<fs::path>& folder
     if (vrel::sanitizeUtf8(key) != key) {
       throw std::runtime_error("file name is not valid UTF-8: " + path.string());
     }
-    entries.push_back(Entry{std::move(key), path, {}});
+    entries.push_back(Entry{std::move(key), path, {}, std::nullopt});
   }
   std::sort(entries.begin(), entries.end(),
             [](const Entry& a, const Entry& b) { return a.key < b.key; });
@@ -215,6 +223,7 @@ void compressAll(std::vector<Entry>& entries, const Options& options) {
 void inlinePages(const Options& options, std::vector<Entry>& entries,
                  std::vector<fs::path>& folders) {
   std::vector<std::string> keys;
+  keys.reserve(entries.size());
   for (const Entry& entry : entries) keys.push_back(entry.key);
   const vrel::embed::Inlining inlining = vrel::embed::inlinePages(
       keys, options.separateKeys,
@@ -255,44 +264,51 @@ std::string depfileEscape(const std::string& path) {
   return out;
 }
 
-void writeOutputs(const Options& options, const std::vector<Entry>& entries,
-                  const std::vector<fs::path>& folders) {
+// The table in slot order: the perfect hash, then one blob holding every key followed by every
+// stream, with each slot's offsets and lengths into it.
+struct TableLayout {
+  vrel::embed::PerfectHash hash;
+  std::string blob;
+  std::vector<std::uint32_t> keyOffsets;
+  std::vector<std::uint32_t> keyLengths;
+  std::vector<std::uint64_t> dataOffsets;
+  std::vector<std::uint64_t> dataLengths;
+};
+
+TableLayout layOutTable(const std::vector<Entry>& entries) {
   std::vector<std::string> keys;
   keys.reserve(entries.size());
   for (const Entry& entry : entries) keys.push_back(entry.key);
-  const vrel::embed::PerfectHash hash = vrel::embed::buildPerfectHash(keys);
+  TableLayout table;
+  table.hash = vrel::embed::buildPerfectHash(keys);
 
-  // Slot order: keys first, then the streams, all in one blob.
   const std::size_t count = entries.size();
   std::vector<std::size_t> entryAt(count);
-  for (std::size_t i = 0; i < count; ++i) entryAt[hash.slotOfKey[i]] = i;
-  std::string blob;
-  std::vector<std::uint32_t> keyOffsets(count);
-  std::vector<std::uint32_t> keyLengths(count);
-  std::vector<std::uint64_t> dataOffsets(count);
-  std::vector<std::uint64_t> dataLengths(count);
+  for (std::size_t i = 0; i < count; ++i) entryAt[table.hash.slotOfKey[i]] = i;
+  table.keyOffsets.resize(count);
+  table.keyLengths.resize(count);
+  table.dataOffsets.resize(count);
+  table.dataLengths.resize(count);
   for (std::size_t slot = 0; slot < count; ++slot) {
     const Entry& entry = entries[entryAt[slot]];
-    keyOffsets[slot] = static_cast<std::uint32_t>(blob.size());
-    keyLengths[slot] = static_cast<std::uint32_t>(entry.key.size());
-    blob += entry.key;
+    table.keyOffsets[slot] = static_cast<std::uint32_t>(table.blob.size());
+    table.keyLengths[slot] = static_cast<std::uint32_t>(entry.key.size());
+    table.blob += entry.key;
   }
   for (std::size_t slot = 0; slot < count; ++slot) {
     const Entry& entry = entries[entryAt[slot]];
-    dataOffsets[slot] = blob.size();
-    dataLengths[slot] = entry.data.size();
-    blob += entry.data;
+    table.dataOffsets[slot] = table.blob.size();
+    table.dataLengths[slot] = entry.data.size();
+    table.blob += entry.data;
   }
+  return table;
+}
 
-  fs::create_directories(options.outDir);
-  const fs::path binFile = fs::absolute(options.outDir / (options.name + ".bin"));
-  const fs::path asmFile = options.outDir / (options.name + ".S");
-  const fs::path cppFile = options.outDir / (options.name + ".cpp");
-  const std::string symbol = "vrel_asset_blob_" + options.name;
-  writeFile(binFile, blob);
-
+// The assembly that embeds the blob file under `symbol`, 64-byte aligned and NUL-terminated.
+std::string assemblySource(const std::string& name, const std::string& symbol,
+                           const fs::path& binFile) {
   std::ostringstream s;
-  s << "/* Generated by vrel-embed: the asset blob of " << options.name << ". */\n"
+  s << "/* Generated by vrel-embed: the asset blob of " << name << ". */\n"
     << "#if defined(__APPLE__)\n"
     << "  .const_data\n  .globl _" << symbol << "\n  .p2align 6\n_" << symbol << ":\n"
     << "#else\n"
@@ -304,56 +320,79 @@ void writeOutputs(const Options& options, const std::vector<Entry>& entries,
     << "#if defined(__linux__) && defined(__ELF__)\n"
     << "  .section .note.GNU-stack,\"\",@progbits\n"
     << "#endif\n";
-  writeFile(asmFile, s.str());
+  return s.str();
+}
 
+// The C++ index over the blob: the arrays of the layout and the function `name`() returning the
+// table.
+std::string indexSource(const std::string& name, const std::string& symbol,
+                        const TableLayout& table) {
   std::ostringstream c;
   c << "// Generated by vrel-embed from the front end's folder: do not edit.\n"
     << "#include \"asset_table.h\"\n\n"
     << "extern \"C\" const unsigned char " << symbol << "[];\n\n"
     << "namespace {\n\n"
-    << "constexpr std::uint32_t kDisplacements[] = {" << arrayLiteral(hash.displacements)
+    << "constexpr std::uint32_t kDisplacements[] = {" << arrayLiteral(table.hash.displacements)
     << "\n};\n"
-    << "constexpr std::uint32_t kKeyOffsets[] = {" << arrayLiteral(keyOffsets) << "\n};\n"
-    << "constexpr std::uint32_t kKeyLengths[] = {" << arrayLiteral(keyLengths) << "\n};\n"
-    << "constexpr std::uint64_t kDataOffsets[] = {" << arrayLiteral(dataOffsets) << "\n};\n"
-    << "constexpr std::uint64_t kDataLengths[] = {" << arrayLiteral(dataLengths) << "\n};\n\n"
+    << "constexpr std::uint32_t kKeyOffsets[] = {" << arrayLiteral(table.keyOffsets) << "\n};\n"
+    << "constexpr std::uint32_t kKeyLengths[] = {" << arrayLiteral(table.keyLengths) << "\n};\n"
+    << "constexpr std::uint64_t kDataOffsets[] = {" << arrayLiteral(table.dataOffsets) << "\n};\n"
+    << "constexpr std::uint64_t kDataLengths[] = {" << arrayLiteral(table.dataLengths) << "\n};\n\n"
     << "const vrel::AssetTableData kData{\n"
-    << "    " << hash.seed << "ULL,\n"
-    << "    " << count << "U,\n"
-    << "    " << hash.displacements.size() << "U,\n"
+    << "    " << table.hash.seed << "ULL,\n"
+    << "    " << table.keyOffsets.size() << "U,\n"
+    << "    " << table.hash.displacements.size() << "U,\n"
     << "    kDisplacements,\n    kKeyOffsets,\n    kKeyLengths,\n"
     << "    reinterpret_cast<const char*>(" << symbol << "),\n"
     << "    kDataOffsets,\n    kDataLengths,\n    " << symbol << ",\n};\n\n"
     << "const vrel::AssetTable kTable(kData);\n\n"
     << "}  // namespace\n\n"
-    << "namespace vrel {\nconst AssetTable& " << options.name << "() { return kTable; }\n"
+    << "namespace vrel {\nconst AssetTable& " << name << "() { return kTable; }\n"
     << "}  // namespace vrel\n";
-  writeFile(cppFile, c.str());
+  return c.str();
+}
 
-  if (!options.depfile.empty()) {
-    std::ostringstream d;
-    d << depfileEscape(fs::absolute(cppFile).generic_string()) << ":";
-    for (const fs::path& folder : folders) {
-      d << " \\\n  " << depfileEscape(fs::absolute(folder).generic_string());
-    }
-    for (const Entry& entry : entries) {
-      d << " \\\n  " << depfileEscape(fs::absolute(entry.file).generic_string());
-    }
-    d << "\n";
-    writeFile(options.depfile, d.str());
+// A make rule: the index source depends on every folder and file that was read.
+std::string depfileRule(const fs::path& cppFile, const std::vector<fs::path>& folders,
+                        const std::vector<Entry>& entries) {
+  std::ostringstream d;
+  d << depfileEscape(fs::absolute(cppFile).generic_string()) << ":";
+  for (const fs::path& folder : folders) {
+    d << " \\\n  " << depfileEscape(fs::absolute(folder).generic_string());
   }
+  for (const Entry& entry : entries) {
+    d << " \\\n  " << depfileEscape(fs::absolute(entry.file).generic_string());
+  }
+  d << "\n";
+  return d.str();
+}
+
+void writeOutputs(const Options& options, const std::vector<Entry>& entries,
+                  const std::vector<fs::path>& folders) {
+  const TableLayout table = layOutTable(entries);
+  fs::create_directories(options.outDir);
+  const fs::path binFile = fs::absolute(options.outDir / (options.name + ".bin"));
+  const fs::path cppFile = options.outDir / (options.name + ".cpp");
+  const std::string symbol = "vrel_asset_blob_" + options.name;
+  writeFile(binFile, table.blob);
+  writeFile(options.outDir / (options.name + ".S"), assemblySource(options.name, symbol, binFile));
+  writeFile(cppFile, indexSource(options.name, symbol, table));
+  if (!options.depfile.empty()) writeFile(options.depfile, depfileRule(cppFile, folders, entries));
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  const Options options = parseOptions(argc, argv);
   try {
+    const Options options = parseOptions(argc, argv);
     std::vector<fs::path> folders;
     std::vector<Entry> entries = collect(options, folders);
     inlinePages(options, entries, folders);
     compressAll(entries, options);
     writeOutputs(options, entries, folders);
+  } catch (const UsageError& e) {
+    std::cerr << "vrel-embed: " << e.what() << "\n" << kUsage;
+    return 2;
   } catch (const std::exception& e) {
     std::cerr << "vrel-embed: " << e.what() << "\n";
     return 1;

@@ -17,8 +17,8 @@ struct Tag {
   std::size_t end = 0;                                          // just past the closing ">"
 
   [[nodiscard]] std::optional<std::string> attribute(std::string_view wanted) const {
-    for (const auto& [name, value] : attributes) {
-      if (name == wanted) return value;
+    for (const auto& [attributeName, value] : attributes) {
+      if (attributeName == wanted) return value;
     }
     return std::nullopt;
   }

@@ -19,9 +19,9 @@ bool tryPlace(const std::vector<std::string>& keys, std::uint64_t seed, PerfectH
   std::vector<std::vector<std::uint32_t>> buckets(bucketCount);
   std::vector<std::uint32_t> base(count);
   for (std::uint32_t i = 0; i < count; ++i) {
-    const std::uint64_t h = assetKeyHash(keys[i], seed);
-    buckets[((h >> 32) * bucketCount) >> 32].push_back(i);
-    base[i] = static_cast<std::uint32_t>(((h & 0xffffffffU) * count) >> 32);
+    const AssetHome home = assetHome(assetKeyHash(keys[i], seed), bucketCount, count);
+    buckets[home.bucket].push_back(i);
+    base[i] = home.slot;
   }
   // Largest buckets first, ties by bucket number, so the result depends only on the keys.
   std::vector<std::uint32_t> order(bucketCount);
@@ -41,7 +41,7 @@ bool tryPlace(const std::vector<std::string>& keys, std::uint64_t seed, PerfectH
     for (std::uint32_t d = 0; d < count && !placed; ++d) {
       slots.clear();
       for (const std::uint32_t k : buckets[b]) {
-        const std::uint32_t slot = base[k] + d >= count ? base[k] + d - count : base[k] + d;
+        const std::uint32_t slot = assetDisplacedSlot(base[k], d, count);
         if (taken[slot] || std::find(slots.begin(), slots.end(), slot) != slots.end()) break;
         slots.push_back(slot);
       }

@@ -235,7 +235,7 @@ MHD_Result Server::answer(MHD_Connection* connection, const std::string& method,
   MHD_Response* response = MHD_create_response_from_buffer_with_free_callback_cls(
       size, data,
       [](void* owned) {
-        const std::unique_ptr<std::string> body(static_cast<std::string*>(owned));
+        const std::unique_ptr<std::string> owner(static_cast<std::string*>(owned));
       },
       body.get());
   if (response == nullptr) return MHD_NO;

@@ -11,6 +11,7 @@
 
 #include <brotli/decode.h>
 
+#include "brotli_stream.h"
 #include "perfect_hash.h"
 #include "stored_stream.h"
 #include "test_support.h"
@@ -25,7 +26,10 @@ std::vector<std::string> fixtureKeys() {
   const fs::path root = test::fixturePath("site");
   for (const auto& entry : fs::recursive_directory_iterator(root)) {
     if (entry.is_regular_file()) {
-      keys.push_back("/" + entry.path().lexically_relative(root).generic_string());
+      // Appended rather than "/" + path, on which GCC 12 at -O3 warns falsely (-Wrestrict).
+      std::string key = "/";
+      key += entry.path().lexically_relative(root).generic_string();
+      keys.push_back(std::move(key));
     }
   }
   return keys;
@@ -64,6 +68,21 @@ TEST(AssetTable, LookupNeedsTheExactKey) {
   }
   EXPECT_FALSE(fixtureAssets().lookup(std::string_view("/index.html\0", 12)).has_value());
   EXPECT_TRUE(fixtureAssets().lookup("/dir with space/a b.txt").has_value());
+}
+
+TEST(AssetTable, AlreadyCompressedKindsAreStoredAsTheyAre) {
+  // Pictures and PDFs become stored streams (decoding is a copy); text and unknown kinds go
+  // through the encoder.
+  for (const char* file : {"picture.jpg", "image.png", "anim.gif", "doc.pdf"}) {
+    SCOPED_TRACE(file);
+    EXPECT_EQ(fixtureAssets().lookup(std::string("/") + file),
+              embed::storedBrotliStream(test::siteFile(file)));
+  }
+  for (const char* file : {"index.html", "style.css", "script.js", "file.unknownext"}) {
+    SCOPED_TRACE(file);
+    EXPECT_NE(fixtureAssets().lookup(std::string("/") + file),
+              embed::storedBrotliStream(test::siteFile(file)));
+  }
 }
 
 TEST(AssetTable, ACorruptStreamCountsAsMissing) {

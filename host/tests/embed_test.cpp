@@ -2,11 +2,13 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "test_support.h"
 
@@ -27,9 +29,11 @@ RunResult runEmbed(const std::string& arguments) {
   FILE* pipe = popen(command.c_str(), "r");
   if (pipe == nullptr) return {-1, "popen failed"};
   std::string output;
-  char buffer[4096];
+  std::array<char, 4096> buffer{};
   std::size_t n = 0;
-  while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) output.append(buffer, n);
+  while ((n = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0) {
+    output.append(buffer.data(), n);
+  }
   const int status = pclose(pipe);
   return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, output};
 }
@@ -79,7 +83,7 @@ TEST(EmbedTool, DepfileNamesEveryFileAndFolder) {
   ASSERT_EQ(embedInto(test::fixturePath("site"), out.path()).exitCode, 0);
   const std::string depfile = test::readBytes((out.path() / "testAssets.d").string());
   for (const char* needle : {"/site/index.html", "/site/.hidden", "/site/docs ",
-                             "/site/dir\\ with\\ space/a\\ b.txt", "/site/dir\\ with\\ space "}) {
+                             R"(/site/dir\ with\ space/a\ b.txt)", R"(/site/dir\ with\ space )"}) {
     SCOPED_TRACE(needle);
     EXPECT_NE(depfile.find(needle), std::string::npos);
   }
@@ -98,10 +102,38 @@ TEST(EmbedTool, StopsWithAMessageNamingTheProblem) {
   const RunResult invalid = embedInto(badName.path(), out.path());
   EXPECT_EQ(invalid.exitCode, 1);
   EXPECT_EQ(invalid.output, "vrel-embed: file name is not valid UTF-8: " + badFile.string() + "\n");
+}
 
-  const RunResult usage = runEmbed("--root");
-  EXPECT_EQ(usage.exitCode, 2);
-  EXPECT_NE(usage.output.find("usage: vrel-embed"), std::string::npos);
+TEST(EmbedTool, ABadCommandLinePrintsTheUsageAndExits2) {
+  const TempDir out;
+  const std::string valid = "--root " + quoted(test::fixturePath("site")) +
+                            " --name testAssets --out-dir " + quoted(out.path().string());
+  struct UsageCase {
+    std::string arguments;
+    std::string problem;
+  };
+  const std::vector<UsageCase> cases = {
+      {"--root", "missing value for --root"},
+      {valid + " --colour red", "unknown option --colour"},
+      {"--name testAssets --out-dir " + quoted(out.path().string()),
+       "--root, --name and --out-dir are required"},
+      {valid + " --name 9lives", "--name must be a C++ identifier"},
+      {valid + " --jobs abc", "--jobs needs a whole number of 1 or more, not \"abc\""},
+      {valid + " --jobs 4x", "--jobs needs a whole number of 1 or more, not \"4x\""},
+      {valid + " --jobs -1", "--jobs needs a whole number of 1 or more, not \"-1\""},
+      {valid + " --jobs 0", "--jobs needs a whole number of 1 or more, not \"0\""},
+      {valid + " --jobs 99999999999",
+       "--jobs needs a whole number of 1 or more, not \"99999999999\""},
+  };
+  for (const UsageCase& c : cases) {
+    SCOPED_TRACE(c.arguments);
+    const RunResult result = runEmbed(c.arguments);
+    EXPECT_EQ(result.exitCode, 2);
+    EXPECT_EQ(result.output.rfind("vrel-embed: " + c.problem + "\nusage: vrel-embed --root DIR", 0),
+              0U)
+        << result.output;
+  }
+  EXPECT_FALSE(fs::exists(out.path() / "testAssets.cpp"));  // nothing was written
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <array>
 #include <chrono>
 #include <cstdlib>
 #include <stdexcept>
@@ -82,10 +83,11 @@ TEST(ListenSocket, KnowsWhichAddressesAreLoopback) {
 // ---- headers and log -------------------------------------------------------------------
 
 TEST(FrontDoor, NoSniffEverywhereAndOnlyPicturesAndThePdfCached) {
-  const struct {
+  struct Case {
     const char* type;
     const char* cacheControl;
-  } cases[] = {
+  };
+  const std::array<Case, 9> cases{{
       {"text/html", "no-cache"},
       {"text/javascript", "no-cache"},
       {"application/json", "no-cache"},
@@ -95,7 +97,7 @@ TEST(FrontDoor, NoSniffEverywhereAndOnlyPicturesAndThePdfCached) {
       {"image/png", "public, max-age=86400"},
       {"image/svg+xml", "public, max-age=86400"},
       {"application/pdf", "public, max-age=86400"},
-  };
+  }};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.type);
     Response response;
@@ -110,14 +112,18 @@ TEST(FrontDoor, NoSniffEverywhereAndOnlyPicturesAndThePdfCached) {
 }
 
 TEST(FrontDoor, LogTextHasNoControlCharacters) {
-  const struct {
+  struct Case {
     std::string in;
     std::string out;
-  } cases[] = {
-      {"/index.html?x=1", "/index.html?x=1"},        {"/\x1b[31mred", "/\\x1B[31mred"},
-      {"/a\nforged line", "/a\\x0Aforged line"},     {"/\r\t\x7f", "/\\x0D\\x09\\x7F"},
-      {"/\"quoted\" \\", "/\\x22quoted\\x22 \\x5C"}, {"/\xc3\xbc", "/\\xC3\\xBC"},
   };
+  const std::array<Case, 6> cases{{
+      {"/index.html?x=1", "/index.html?x=1"},
+      {"/\x1b[31mred", R"(/\x1B[31mred)"},
+      {"/a\nforged line", R"(/a\x0Aforged line)"},
+      {"/\r\t\x7f", R"(/\x0D\x09\x7F)"},
+      {R"(/"quoted" \)", R"(/\x22quoted\x22 \x5C)"},
+      {"/\xc3\xbc", R"(/\xC3\xBC)"},
+  }};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.out);
     EXPECT_EQ(edition::escapedForLog(c.in), c.out);
@@ -135,10 +141,10 @@ bool peerShutsWithin(int fd, int seconds) {
 }
 
 TEST(HeadDeadline, ShutsConnectionsThatSendNoWholeHeadInTime) {
-  int waiting[2];
-  int answered[2];
-  ASSERT_EQ(socketpair(AF_UNIX, SOCK_STREAM, 0, waiting), 0);
-  ASSERT_EQ(socketpair(AF_UNIX, SOCK_STREAM, 0, answered), 0);
+  std::array<int, 2> waiting{};
+  std::array<int, 2> answered{};
+  ASSERT_EQ(socketpair(AF_UNIX, SOCK_STREAM, 0, waiting.data()), 0);
+  ASSERT_EQ(socketpair(AF_UNIX, SOCK_STREAM, 0, answered.data()), 0);
   {
     edition::HeadDeadline deadline(std::chrono::milliseconds(300));
     const int slow = 1;
@@ -157,8 +163,8 @@ TEST(HeadDeadline, ShutsConnectionsThatSendNoWholeHeadInTime) {
 // ---- export ----------------------------------------------------------------------------
 
 TEST(Export, WritesEveryFileAsServedAndRefusesAFolderInUse) {
-  char pattern[] = "/tmp/vrel-export-test-XXXXXX";
-  const std::string dir = mkdtemp(pattern);
+  std::string pattern = "/tmp/vrel-export-test-XXXXXX";
+  const std::string dir = mkdtemp(pattern.data());
   const std::string out = dir + "/site";
   EXPECT_EQ(edition::exportFiles(inlineAssets(), out), inlineAssets().size());
   for (std::size_t slot = 0; slot < inlineAssets().size(); ++slot) {

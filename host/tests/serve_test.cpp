@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 #include <vector>
 
+#include "content_type.h"
 #include "test_support.h"
 #include "utf8.h"
 
@@ -167,7 +169,7 @@ TEST(Serve, HtmlBodiesAreSanitisedOtherBodiesAreByteExact) {
   const std::string raw = test::siteFile("index.html");
   const std::string served = bodyOf("vrel://localhost/");
   EXPECT_NE(raw.find("\xff\xfe"), std::string::npos);
-  EXPECT_EQ(served.find("\xff"), std::string::npos);
+  EXPECT_EQ(served.find('\xff'), std::string::npos);
   EXPECT_NE(served.find("broken " + kReplacement + kReplacement + " byte"), std::string::npos);
   // The picture holds bytes that are not UTF-8 either; it must arrive untouched.
   EXPECT_EQ(bodyOf("vrel://localhost/picture.jpg"), test::siteFile("picture.jpg"));
@@ -196,9 +198,9 @@ TEST(ServeHostile, AMegabyteUrlAnswersTheStartPage) {
 
 TEST(ServeHostile, EveryEncodedByteValueIsHandled) {
   for (int byte = 0; byte < 256; ++byte) {
-    char encoded[4];
-    std::snprintf(encoded, sizeof encoded, "%%%02X", byte);
-    const std::string url = std::string("vrel://localhost/x") + encoded + "y";
+    std::array<char, 4> encoded{};
+    std::snprintf(encoded.data(), encoded.size(), "%%%02X", byte);
+    const std::string url = std::string("vrel://localhost/x") + encoded.data() + "y";
     SCOPED_TRACE(url);
     const Response response = get(url);
     EXPECT_EQ(response.status, 200);
@@ -209,6 +211,8 @@ TEST(ServeHostile, EveryEncodedByteValueIsHandled) {
 }
 
 // ---- Content type rule ----------------------------------------------------------------------
+
+using namespace std::string_literals;
 
 struct TypeCase {
   std::string path;
@@ -228,18 +232,24 @@ TEST(ContentType, SignaturesFirstThenExtension) {
       {"a.json", "<htmlx", "application/json"},  // a tag must end with a blank or ">"
       {"a.css", "<b>bold</b>", "text/html"},
       {"a.js", "<!-- old comment", "text/html"},
-      {"a.webp", "RIFF\x10\x00\x00\x00WEBPVP8 ", "image/webp"},
+      // Bodies holding NUL bytes are std::string literals, so they keep their full length; the
+      // names without an extension can only be answered by sniffing.
+      {"a.webp", "RIFF\x10\x00\x00\x00WEBPVP8 "s, "image/webp"},
+      {"picture", "RIFF\x10\x00\x00\x00WEBPVP8 "s, "image/webp"},
+      {"picture", "RIFF\x10\x00\x00\x00WAVEfmt "s, "text/html"},
+      {"sound", "OggS\x00\x02\x00\x00"s, "application/ogg"},
+      {"notes", "OggSxyz"s, "text/html"},  // the signature includes its NUL byte
       {"a.woff2", "wOF2....", "font/woff2"},
       {"a.js", "const x = 1;", "text/javascript"},
       {"a.JS", "const x = 1;", "text/javascript"},
       {"a.txt", "\xEF\xBB\xBFtext with a byte order mark", "text/plain"},
-      {"a.tar.gz", "", "text/html"},
+      {"a.tar.gz", "", "application/gzip"},  // the last piece decides
+      {"a.tar.old", "", "text/html"},
       {"no-extension", "plain", "text/html"},
       {"dir.d/file", "plain", "text/html"},
       {".DS_Store",
-       std::string("\x00\x00\x00\x01"
-                   "Bud1",
-                   8),
+       "\x00\x00\x00\x01"
+       "Bud1"s,
        "text/html"},
       {"a.svg", "<svg></svg>", "image/svg+xml"},
       {"a.png", "", "image/png"},

@@ -1,0 +1,114 @@
+#include "brotli_stream.h"
+
+#include <brotli/decode.h>
+
+#include <cstdint>
+#include <memory>
+
+namespace vrel {
+namespace {
+
+struct BrotliDecoderDeleter {
+  void operator()(BrotliDecoderState* state) const noexcept { BrotliDecoderDestroyInstance(state); }
+};
+
+// Reads bits least significant first, over a byte string.
+class BitReader {
+ public:
+  explicit BitReader(std::string_view data) : data_(data) {}
+  // Nothing when the data ends first.
+  std::optional<std::uint32_t> take(int count) noexcept {
+    std::uint32_t value = 0;
+    for (int i = 0; i < count; ++i) {
+      if (bit_ >= data_.size() * 8) return std::nullopt;
+      const auto byte = static_cast<unsigned char>(data_[bit_ / 8]);
+      value |= static_cast<std::uint32_t>((byte >> (bit_ % 8)) & 1U) << i;
+      ++bit_;
+    }
+    return value;
+  }
+  // Skips to the next byte; true when the skipped bits were all zero, as padding must be.
+  bool padToByte() noexcept {
+    const int rest = static_cast<int>((8 - bit_ % 8) % 8);
+    const auto padding = take(rest);
+    return padding && *padding == 0;
+  }
+  [[nodiscard]] std::size_t bytePosition() const noexcept { return bit_ / 8; }
+  void skipBytes(std::size_t count) noexcept { bit_ += count * 8; }
+
+ private:
+  std::string_view data_;
+  std::size_t bit_ = 0;
+};
+
+// The fast path for streams made only of uncompressed meta-blocks, as pictures are stored: copies
+// the blocks out directly. Anything else (compressed or metadata blocks, damage of any kind) gives
+// nothing, and the reference decoder then decides.
+std::optional<std::string> copyStoredStream(std::string_view stream) {
+  BitReader bits(stream);
+  const auto wbits = bits.take(1);
+  if (!wbits || *wbits != 0) return std::nullopt;  // stored streams are written with WBITS 16
+  std::string out;
+  out.reserve(stream.size());
+  for (;;) {
+    const auto isLast = bits.take(1);
+    if (!isLast) return std::nullopt;
+    if (*isLast == 1) {
+      const auto isLastEmpty = bits.take(1);
+      if (!isLastEmpty || *isLastEmpty != 1 || !bits.padToByte()) return std::nullopt;
+      if (bits.bytePosition() != stream.size()) return std::nullopt;
+      return out;
+    }
+    const auto nibbleCode = bits.take(2);
+    if (!nibbleCode || *nibbleCode == 3) return std::nullopt;  // metadata block
+    const int nibbles = 4 + static_cast<int>(*nibbleCode);
+    const auto lengthMinusOne = bits.take(4 * nibbles);
+    if (!lengthMinusOne) return std::nullopt;
+    if (nibbles > 4 && (*lengthMinusOne >> (4 * (nibbles - 1))) == 0) return std::nullopt;
+    const auto isUncompressed = bits.take(1);
+    if (!isUncompressed || *isUncompressed != 1 || !bits.padToByte()) return std::nullopt;
+    const std::size_t length = std::size_t{*lengthMinusOne} + 1;
+    if (stream.size() - bits.bytePosition() < length) return std::nullopt;
+    out.append(stream.substr(bits.bytePosition(), length));
+    bits.skipBytes(length);
+  }
+}
+
+}  // namespace
+
+std::optional<std::string> brotliDecompress(std::string_view compressed) {
+  if (auto copied = copyStoredStream(compressed)) return copied;
+  std::unique_ptr<BrotliDecoderState, BrotliDecoderDeleter> decoder(
+      BrotliDecoderCreateInstance(nullptr, nullptr, nullptr));
+  if (!decoder) return std::nullopt;
+
+  // Sized from the compressed length and grown by append as the decoder hands out output; the
+  // decoder's own buffer is taken directly, so no zero-filled buffer is written twice.
+  std::string out;
+  out.reserve(compressed.size() + compressed.size() / 2 + 64);
+  auto availableIn = compressed.size();
+  const auto* nextIn = reinterpret_cast<const std::uint8_t*>(compressed.data());
+  for (;;) {
+    std::size_t availableOut = 0;
+    const BrotliDecoderResult result = BrotliDecoderDecompressStream(
+        decoder.get(), &availableIn, &nextIn, &availableOut, nullptr, nullptr);
+    while (BrotliDecoderHasMoreOutput(decoder.get()) != 0) {
+      std::size_t size = 0;
+      const std::uint8_t* chunk = BrotliDecoderTakeOutput(decoder.get(), &size);
+      out.append(reinterpret_cast<const char*>(chunk), size);
+    }
+    switch (result) {
+      case BROTLI_DECODER_RESULT_SUCCESS:
+        // Trailing bytes after a complete stream mean the entry is not one clean stream.
+        if (availableIn != 0) return std::nullopt;
+        return out;
+      case BROTLI_DECODER_RESULT_NEEDS_MORE_OUTPUT:
+        continue;
+      case BROTLI_DECODER_RESULT_NEEDS_MORE_INPUT:  // truncated stream
+      case BROTLI_DECODER_RESULT_ERROR:
+        return std::nullopt;
+    }
+  }
+}
+
+}  // namespace vrel

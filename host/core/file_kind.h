@@ -1,0 +1,20 @@
+// The kinds of file the project knows by name: one table read by the content type rule, the embed
+// tool's choice of compression and the benchmarks.
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+namespace vrel {
+
+struct FileKind {
+  std::string_view extension;  // lower case, without the dot
+  std::string_view type;       // the content type it is served with
+  bool compressed;             // already compressed (pictures, PDFs, fonts, archives): stored as is
+};
+
+// The kind named by the piece of `path` after its last "." (the whole path when it has none),
+// compared without regard to case; nothing when the table does not hold that piece.
+std::optional<FileKind> fileKindOf(std::string_view path) noexcept;
+
+}  // namespace vrel
