@@ -32,7 +32,7 @@ TEST(InlinePage, PutsStyleSheetsAndScriptsInlineInDocumentOrder) {
   const std::string page = servedPage(inlineAssets(), "/index.html");
   std::size_t last = 0;
   for (const char* marker :
-       {"/* style a */", "rel=\"icon\" href=\"icon.svg\"", "<style media=\"print\">/* style b */",
+       {"/* style a */", R"(rel="icon" href="icon.svg")", "<style media=\"print\">/* style b */",
         "js/commented.js", "// script first", "<script src=\"data.js\"></script>",
         "// script closing", "// script shared", "<script src=\"js/deferred.js\" defer></script>",
         "<script src=\"//cdn.invalid/remote.js\"></script>"}) {
@@ -88,7 +88,7 @@ TEST(InlinePage, LeavesOutOnlyWhatNothingNamesAnyMore) {
 
 TEST(InlinePage, AMissingReferencedFileStopsTheBuild) {
   const std::map<std::string, std::string> files = {
-      {"/index.html", "<link rel=\"stylesheet\" href=\"css/gone.css\">"}};
+      {"/index.html", R"(<link rel="stylesheet" href="css/gone.css">)"}};
   const embed::ReadKey read = [&files](const std::string& key) { return files.at(key); };
   try {
     embed::inlinePages({"/index.html"}, {}, read);
@@ -104,9 +104,9 @@ TEST(InlinePage, ReferencesOutsideTheFolderAreLeftAlone) {
   };
   for (const char* element :
        {"<script src=\"https://cdn.invalid/a.js\"></script>",
-        "<script src=\"../../a.js\"></script>", "<script type=\"module\" src=\"a.js\"></script>",
-        "<script async src=\"a.js\"></script>", "<link rel=\"preload\" href=\"a.css\">",
-        "<script>var s = '<link rel=\"stylesheet\" href=\"a.css\">';</script>"}) {
+        "<script src=\"../../a.js\"></script>", R"(<script type="module" src="a.js"></script>)",
+        "<script async src=\"a.js\"></script>", R"(<link rel="preload" href="a.css">)",
+        R"(<script>var s = '<link rel="stylesheet" href="a.css">';</script>)"}) {
     SCOPED_TRACE(element);
     std::set<std::string> inlined;
     EXPECT_EQ(embed::inlinePage(element, "/index.html", {}, read, inlined), element);
