@@ -111,7 +111,8 @@ function seededRandom(seed) {
  * Math.random by a seeded generator); clock (true: install the clock, paused, before load: timers and
  * animation frames run only as the test runs it with page.clock.runFor or waitForRest);
  * touch (enable touch input); path (page to open, default index.html); userAgent (the browser's
- * user-agent string); serviceWorkers ('block' keeps the cache worker out); init (scripts run before
+ * user-agent string); serviceWorkers ('allow' lets the cache worker register; by default it is
+ * blocked, since requests it answers bypass the tests' routes); init (scripts run before
  * the page's own, after the storage presets); beforeLoad (async function given the page, run just
  * before the first load: routes, init scripts); waitUntil (load state that ends the opening,
  * default "load"); storiesData (a file served in place of stories-data.js, or false to refuse
@@ -125,7 +126,7 @@ async function openReport(suite, options = {}) {
     viewport: { width, height },
     hasTouch: !!options.touch,
     userAgent: options.userAgent,
-    serviceWorkers: options.serviceWorkers,
+    serviceWorkers: options.serviceWorkers || 'block',
   });
   const page = await context.newPage();
   const errors = [];

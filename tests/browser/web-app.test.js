@@ -282,7 +282,9 @@ describe('offline cache worker', () => {
     await context.close();
   });
 
-  it('shows a changed page, data file and style sheet at the next reload', async () => {
+  // The page carries its style sheets and scripts inline, so a changed style or script arrives as a
+  // changed page; the data files are separate requests of their own.
+  it('shows a changed page, its inlined style and a data file at the next reload', async () => {
     const { context, page } = await openControlled(suite, door.url);
     const marks = () =>
       page.evaluate(() => ({
@@ -292,21 +294,21 @@ describe('offline cache worker', () => {
       }));
     assert.deepEqual(await marks(), { page: null, data: null, style: null });
     const original = async (p) => (await fetch(suite.url + p)).text();
+    const shipped = await original('index.html');
+    assert.ok(shipped.includes('</style>'), 'the page carries its styles inline');
     door.replace('/index.html', {
       type: 'text/html',
-      body: (await original('index.html')).replace('<html lang="en">', '<html lang="en" data-release="2">'),
+      body: shipped
+        .replace('<html lang="en">', '<html lang="en" data-release="2">')
+        .replace('</style>', ':root { --release-mark: 2; }</style>'),
     });
     door.replace('/stories-data.js', {
       type: 'text/javascript',
       body: (await original('stories-data.js')) + '\nwindow.releaseMark = "2";\n',
     });
-    door.replace('/css/theme.css', {
-      type: 'text/css',
-      body: (await original('css/theme.css')) + '\n:root { --release-mark: 2; }\n',
-    });
     await page.reload();
     assert.deepEqual(await marks(), { page: '2', data: '2', style: '2' });
-    for (const p of ['/index.html', '/stories-data.js', '/css/theme.css']) door.restore(p);
+    for (const p of ['/index.html', '/stories-data.js']) door.restore(p);
     await context.close();
   });
 
