@@ -268,6 +268,9 @@ describe('story strips', () => {
       return [last.classList.contains('story-chip'), last.getBoundingClientRect().width, cs.flexShrink, cs.pointerEvents];
     });
     assert.deepEqual(tail, [false, 508, '0', 'none']);
+    // Chips are 240 wide at a pitch of 254, the unit strips are seeded in.
+    const boxes = await page.$$eval('#strip-story2 .story-chip', (els) => els.map((c) => c.getBoundingClientRect()));
+    assert.deepEqual([boxes[0].width, boxes[1].x - boxes[0].x], [240, 254]);
   });
 
   it('gives the financial strip two section chips that open dashboard views without moving', async () => {
