@@ -14,10 +14,10 @@ const LOCK_LIMIT_MS = 700 + 100;
 // The two frames between the acceptance of a move and the start of its slide.
 const FRAMES_LIMIT_MS = 1000;
 const SIZES = [[1280, 800], [1000, 700], [900, 600], [1440, 900], [760, 640]];
-const SCROLLABLE = '.story-panel, #panel-contents, #panel-ceo, .financials-panel, #panel-maiden, #panel-seafarer, #panel-new-horizons, #panel-catch, #panel-interview, #panel-beyond-helm, #panel-marvels';
 
-// Records every relevant event before (capture) and after (bubble) the page's own handlers.
-function installRecorder(scrollable) {
+// Records every relevant event before (capture) and after (bubble) the page's own handlers. Whether a
+// target scrolls by itself is read with the input script's own SCROLLABLE selector.
+function installRecorder() {
   window.__events = [];
   const snap = () => ({
     col: currentCol,
@@ -27,7 +27,7 @@ function installRecorder(scrollable) {
     overlay: document.getElementById('pages-overlay').classList.contains('visible'),
   });
   const describeTarget = (el) => {
-    const t = { inViewport: !!el.closest('#viewport'), scrollable: !!el.closest(scrollable) };
+    const t = { inViewport: !!el.closest('#viewport'), scrollable: !!el.closest(SCROLLABLE) };
     const hit = el.closest('#hamburger, .bar-logo, .page-thumb, .dot, .story-chip, .back-btn, .strip-btn');
     if (!hit) return t;
     if (hit.id === 'hamburger') t.kind = 'menu';
@@ -206,7 +206,7 @@ describe('soak', () => {
     const { page, context, errors } = await openReport(suite, { touch: true, seed: SEED });
     await speedUpSlides(page, 10);
     await ensureStrips(page);
-    await page.evaluate(installRecorder, SCROLLABLE);
+    await page.evaluate(installRecorder);
     const cdp = await context.newCDPSession(page);
     const pages = await page.evaluate(() => PAGES);
     const model = new Model(pages);
