@@ -243,17 +243,18 @@ async function startFrames(page) {
 }
 
 /*
- * Waits until the lock is released. On a page with the paused clock it first runs the clock by 40 ms,
- * for the two animation frames before the slide; the slide's transition runs in real time.
- * Returns the real milliseconds waited. The limit only guards against a lock that never drops; it
- * is generous so that a loaded machine still passes.
+ * Waits until the lock is released and the canvas's slide has run out (on a loaded machine the 700 ms
+ * fallback can release the lock before the slide ends and paints the neighbours). On a page with the
+ * paused clock it first runs the clock by 40 ms, for the two animation frames before the slide; the
+ * slide's transition runs in real time. Returns the real milliseconds waited. The limit only guards
+ * against a lock that never drops; it is generous so that a loaded machine still passes.
  */
 async function waitForRest(page, { limitMs = 10000 } = {}) {
   const start = Date.now();
   await startFrames(page);
   for (;;) {
-    const locked = await page.evaluate(() => navLocked);
-    if (!locked) return Date.now() - start;
+    const busy = await page.evaluate(() => navLocked || canvas.getAnimations().length > 0);
+    if (!busy) return Date.now() - start;
     if (Date.now() - start > limitMs) throw new Error(`navigation still locked after ${limitMs} ms`);
     await sleep(10);
   }
