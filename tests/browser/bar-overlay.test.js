@@ -3,7 +3,7 @@
 
 const { describe, it, before } = require('node:test');
 const assert = require('node:assert/strict');
-const { useSuite, openReport, navState, waitForRest, moveTo, speedUpSlides, ensureStrips, sleep } = require('./helpers');
+const { useSuite, openReport, assertNav, waitForRest, moveTo, speedUpSlides, ensureStrips, nextFrames } = require('./helpers');
 
 const OVERLAY_TITLES = [
   'Cover',
@@ -29,7 +29,7 @@ describe('bar and page overlay', () => {
   const suite = useSuite();
 
   it('lists nine thumbnails in order, each with its number, title, picture and marker', async () => {
-    const { page, context } = await openReport(suite);
+    const { page } = await openReport(suite);
     const thumbs = await page.$$eval('#pages-grid > .page-thumb', (els) =>
       els.map((el) => ({
         num: el.querySelector('.page-thumb-num').textContent,
@@ -44,11 +44,10 @@ describe('bar and page overlay', () => {
     assert.equal(thumbs[3].img, 'url("assets/images/headers/pricing.jpg")');
     assert.equal(thumbs[1].marker, 'panel-contents');
     assert.deepEqual(thumbs[0].children, ['page-thumb-img', 'read-check', 'page-thumb-label']);
-    await context.close();
   });
 
   it('lists the feature row before the other rows, whatever the table order', async () => {
-    const { page, context } = await openReport(suite);
+    const { page } = await openReport(suite);
     // A page table whose later rows are interleaved with the feature row: rebuilt from it, the
     // overlay still lists the cover, the contents, the feature row, then the other rows' listed panels.
     const titles = await page.evaluate(() => {
@@ -64,11 +63,10 @@ describe('bar and page overlay', () => {
       return Array.from(document.querySelectorAll('#pages-grid .page-thumb-title')).map((el) => el.textContent);
     });
     assert.deepEqual(titles, [...OVERLAY_TITLES, 'Row 1 listed', 'Row 2 listed']);
-    await context.close();
   });
 
   it('opens with "Stories" in the bar and closes back to the panel\'s indicator', async () => {
-    const { page, context } = await openReport(suite);
+    const { page } = await openReport(suite);
     await speedUpSlides(page);
     for (const [col, row, text] of [[0, 0, ''], [0, 1, 'Contents'], [3, 0, '3 / 9']]) {
       await moveTo(page, col, row);
@@ -77,30 +75,26 @@ describe('bar and page overlay', () => {
       await page.click('#hamburger');
       assert.deepEqual(await overlayState(page), { open: false, button: false, indicator: text });
     }
-    await context.close();
   });
 
   it('a thumbnail jumps to its panel; the thumbnail of the panel in view only closes', async () => {
-    const { page, context } = await openReport(suite);
+    const { page } = await openReport(suite);
     await speedUpSlides(page);
     await moveTo(page, 4, 0);
     await page.click('#hamburger');
     await page.locator('.page-thumb', { hasText: 'Technologies & Progress' }).click();
-    await sleep(50);
-    let s = await navState(page);
-    assert.deepEqual([s.col, s.locked, s.history], [4, false, [[0, 0]]]);
+    await nextFrames(page);
+    await assertNav(page, { col: 4, locked: false, history: [[0, 0]] });
     assert.equal((await overlayState(page)).open, false);
 
     await page.click('#hamburger');
     await page.locator('.page-thumb', { hasText: 'Contents' }).click();
     await waitForRest(page);
-    s = await navState(page);
-    assert.deepEqual([s.col, s.row, s.history], [0, 1, [[0, 0], [4, 0]]]);
-    await context.close();
+    await assertNav(page, { col: 0, row: 1, history: [[0, 0], [4, 0]] });
   });
 
   it('stays open on a click of its background, and lies between the dots and the bar', async () => {
-    const { page, context } = await openReport(suite);
+    const { page } = await openReport(suite);
     await page.click('#hamburger');
     await page.mouse.click(600, 40);
     assert.equal((await overlayState(page)).open, true);
@@ -121,11 +115,10 @@ describe('bar and page overlay', () => {
       return document.elementFromPoint(d.x + 4, d.y + 4).className;
     });
     assert.match(dotHit, /\bdot\b/);
-    await context.close();
   });
 
   it('keeps content of a panel under the fixed layers whatever its z-index', async () => {
-    const { page, context } = await openReport(suite);
+    const { page } = await openReport(suite);
     const hits = await page.evaluate(() => {
       const cover = document.getElementById('panel-cover');
       cover.insertAdjacentHTML('beforeend', '<div id="tall-layer" style="position:absolute;inset:0;z-index:5000"></div>');
@@ -137,33 +130,29 @@ describe('bar and page overlay', () => {
       return result;
     });
     assert.deepEqual(hits, { dot: true, bar: true, overlay: true });
-    await context.close();
   });
 
   it('the bar logo goes to the cover with a history entry', async () => {
-    const { page, context } = await openReport(suite);
+    const { page } = await openReport(suite);
     await speedUpSlides(page);
     await moveTo(page, 2, 0);
     await page.click('.bar-logo');
     await waitForRest(page);
-    const s = await navState(page);
-    assert.deepEqual([s.col, s.row, s.history], [0, 0, [[0, 0], [2, 0]]]);
-    await context.close();
+    await assertNav(page, { col: 0, row: 0, history: [[0, 0], [2, 0]] });
   });
 
   it('has two thumbnail columns at 768 px and narrower, three above', async () => {
     const cases = [[480, 2], [768, 2], [769, 3], [900, 3], [1280, 3]];
-    const { page, context } = await openReport(suite);
+    const { page } = await openReport(suite);
     for (const [width, columns] of cases) {
       await page.setViewportSize({ width, height: 600 });
       const n = await page.evaluate(() => getComputedStyle(document.getElementById('pages-grid')).gridTemplateColumns.split(' ').length);
       assert.equal(n, columns, `at ${width} px`);
     }
-    await context.close();
   });
 
   it('preloads the listed pictures when idle, 80 ms apart, in overlay order', async () => {
-    const { page, context } = await openReport(suite, { clock: true, path: 'index.html' });
+    const { page } = await openReport(suite, { clock: true, path: 'index.html' });
     await page.evaluate(() => {
       window.__preloads = [];
       const desc = Object.getOwnPropertyDescriptor(HTMLImageElement.prototype, 'src');
@@ -184,7 +173,6 @@ describe('bar and page overlay', () => {
     assert.deepEqual(preloads.map((p) => p[0]), expected);
     const gaps = preloads.slice(1).map((p, i) => p[1] - preloads[i][1]);
     assert.deepEqual(gaps, Array(8).fill(80));
-    await context.close();
   });
 });
 
@@ -192,7 +180,7 @@ describe('progress dots', () => {
   const suite = useSuite();
 
   it('stand for the nine feature-row panels, with titles as tooltips, and jump to them', async () => {
-    const { page, context } = await openReport(suite);
+    const { page } = await openReport(suite);
     await speedUpSlides(page);
     const titles = await page.$$eval('#progress-dots > .dot', (els) => els.map((el) => el.title));
     assert.deepEqual(titles, [
@@ -208,9 +196,7 @@ describe('progress dots', () => {
     ]);
     await page.locator('.dot[title="Technologies & Progress"]').click();
     await waitForRest(page);
-    const s = await navState(page);
-    assert.deepEqual([s.col, s.row, s.history], [4, 0, [[0, 0]]]);
-    await context.close();
+    await assertNav(page, { col: 4, row: 0, history: [[0, 0]] });
   });
 });
 
@@ -269,6 +255,9 @@ describe('story strips', () => {
       return [last.classList.contains('story-chip'), last.getBoundingClientRect().width, cs.flexShrink, cs.pointerEvents];
     });
     assert.deepEqual(tail, [false, 508, '0', 'none']);
+    // Chips are 240 wide at a pitch of 254, the unit strips are seeded in.
+    const boxes = await page.$$eval('#strip-story2 .story-chip', (els) => els.map((c) => c.getBoundingClientRect()));
+    assert.deepEqual([boxes[0].width, boxes[1].x - boxes[0].x], [240, 254]);
   });
 
   it('gives the financial strip two section chips that open dashboard views without moving', async () => {
@@ -295,8 +284,7 @@ describe('story strips', () => {
     await waitForRest(page);
     await page.locator('#strip-ceo .story-chip').nth(2).click();
     await waitForRest(page);
-    const s = await navState(page);
-    assert.deepEqual([s.col, s.row, s.history], [4, 0, [[0, 0], [1, 0]]]);
+    await assertNav(page, { col: 4, row: 0, history: [[0, 0], [1, 0]] });
   });
 
   it('scrolls while the pointer rests on a button, stops when it leaves; a click scrolls 300 px', async () => {

@@ -3,13 +3,13 @@
 
 const { describe, it } = require('node:test');
 const assert = require('node:assert/strict');
-const { useSuite, openReport, navState, waitForRest, startFrames, moveTo, speedUpSlides, sleep } = require('./helpers');
+const { useSuite, openReport, navState, assertNav, waitForRest, waitForSlide, startFrames, moveTo, speedUpSlides } = require('./helpers');
 
 describe('panel canvas', () => {
   const suite = useSuite();
 
   it('lays the grid out exactly at 1280 x 800', async () => {
-    const { page, context, errors } = await openReport(suite);
+    const { page, errors } = await openReport(suite);
     const geo = await page.evaluate(() => {
       const box = (el) => [el.offsetLeft, el.offsetTop, el.offsetWidth, el.offsetHeight];
       return {
@@ -40,11 +40,10 @@ describe('panel canvas', () => {
       });
       assert.deepEqual(doc, [0, 0, width, 'hidden'], `at ${width} x ${height}`);
     }
-    await context.close();
   });
 
   it('paints exactly the panel in view and its direct neighbours at rest', async () => {
-    const { page, context } = await openReport(suite);
+    const { page } = await openReport(suite);
     await speedUpSlides(page);
     const cases = [
       [0, 0, ['panel-ceo', 'panel-contents', 'panel-cover']],
@@ -68,35 +67,37 @@ describe('panel canvas', () => {
         assert.deepEqual([visibility, cv], active ? ['visible', 'visible'] : ['hidden', 'auto']);
       }
     }
-    await context.close();
   });
 
   it('paints only the origin and the destination while the canvas slides', async () => {
-    const { page, context } = await openReport(suite);
+    const { page } = await openReport(suite, { clock: true });
+    // A twentieth of the speed: the slide is surely still under way when it is read.
+    const cdp = await speedUpSlides(page, 0.05);
     const during = await page.evaluate(() => {
       goTo(8, 0);
       return Array.from(document.querySelectorAll('.panel.active')).map((el) => el.id).sort();
     });
     assert.deepEqual(during, ['panel-community', 'panel-cover']);
     // Still only two after the two frames, once the slide is under way.
-    await sleep(150);
+    await startFrames(page);
+    await page.waitForFunction(() => new DOMMatrixReadOnly(getComputedStyle(canvas).transform).m41 < 0);
     const mid = await navState(page);
     assert.equal(mid.locked, true);
     assert.deepEqual(mid.active, ['panel-community', 'panel-cover']);
     assert.ok(mid.tx < 0 && mid.tx > -10240, `canvas is between the panels: ${mid.tx}`);
+    await cdp.send('Animation.setPlaybackRate', { playbackRate: 10 });
     await waitForRest(page);
     const rest = await navState(page);
     assert.deepEqual(rest.active, ['panel-community', 'panel-financials', 'panel-story6']);
     assert.deepEqual([rest.tx, rest.ty], [-10240, 0]);
-    await context.close();
   });
 
   it('keeps the panel in view on resize, without a slide', async () => {
-    const { page, context } = await openReport(suite);
+    const { page } = await openReport(suite);
     await speedUpSlides(page);
     await moveTo(page, 3, 1);
     await page.setViewportSize({ width: 1000, height: 700 });
-    await page.waitForFunction(() => window.innerWidth === 1000);
+    await page.waitForFunction(() => canvas.style.width === '10000px');
     const s = await page.evaluate(() => ({
       transition: canvas.style.transition,
       transform: getComputedStyle(canvas).transform,
@@ -112,21 +113,22 @@ describe('panel canvas', () => {
     assert.deepEqual(s.canvas, [10000, 1296]);
     assert.deepEqual(s.panel, [[3000, 648, 1000, 648], [0, 0, 1000, 648]]);
     assert.equal(s.inView, 'panel-new-horizons');
-    await context.close();
   });
 
   it('jumps to the destination when resized during a slide; the fallback releases the lock', async () => {
-    const { page, context } = await openReport(suite, { clock: true });
+    const { page } = await openReport(suite, { clock: true });
     await page.evaluate(() => goTo(2, 0));
+    // Slowed down, so that the resize surely comes during the slide.
+    await speedUpSlides(page, 0.05);
     await startFrames(page);
-    await sleep(120);
+    await waitForSlide(page);
     assert.equal((await navState(page)).locked, true);
     await page.setViewportSize({ width: 1100, height: 800 });
-    await page.waitForFunction(() => window.innerWidth === 1100);
-    let s = await navState(page);
-    assert.deepEqual([s.tx, s.ty], [-2200, 0]);
-    // No end of slide comes: the lock is held until the 700 ms fallback fires.
-    await sleep(700);
+    // The resize event comes with a later frame than the new size: wait for the page to handle it.
+    await page.waitForFunction(() => canvas.style.width === '11000px');
+    let s = await assertNav(page, { tx: -2200, ty: 0 });
+    // The slide was cancelled, so no end of slide can come: the lock is held until the 700 ms fallback.
+    assert.deepEqual(await page.evaluate(() => canvas.getAnimations().length), 0);
     await page.clock.runFor(600);
     assert.equal((await navState(page)).locked, true);
     await page.clock.runFor(100);
@@ -137,23 +139,20 @@ describe('panel canvas', () => {
     // The cover's own dwell, started at load and never cancelled, still marks the cover.
     await page.clock.runFor(5000);
     assert.equal(await page.evaluate(() => localStorage.getItem('vrel-visited')), '["panel-cover"]');
-    await context.close();
   });
 
   it('slides to the new window size\'s position when resized before the slide starts', async () => {
-    const { page, context } = await openReport(suite, { clock: true });
+    const { page } = await openReport(suite, { clock: true });
     await page.evaluate(() => goTo(4, 0));
     await page.setViewportSize({ width: 1000, height: 700 });
     await page.waitForFunction(() => canvas.style.width === '10000px');
     await startFrames(page);
     await page.clock.runFor(700);
-    const s = await navState(page);
-    assert.deepEqual([s.locked, s.tx, s.ty, s.inlineTransform], [false, -4000, 0, 'translate(-4000px, 0px)']);
-    await context.close();
+    await assertNav(page, { locked: false, tx: -4000, ty: 0, inlineTransform: 'translate(-4000px, 0px)' });
   });
 
   it('skips a panel whose element is missing and still slides to its place', async () => {
-    const { page, context, errors } = await openReport(suite);
+    const { page, errors } = await openReport(suite);
     await speedUpSlides(page);
     await page.evaluate(() => {
       document.getElementById('panel-story5').remove();
@@ -165,10 +164,8 @@ describe('panel canvas', () => {
     const during = await navState(page);
     assert.deepEqual(during.active, ['panel-story4']);
     await waitForRest(page);
-    const s = await navState(page);
-    assert.deepEqual([s.col, s.tx], [6, -7680]);
+    const s = await assertNav(page, { col: 6, tx: -7680 });
     assert.deepEqual(s.active, ['panel-beyond-helm', 'panel-story4', 'panel-story6']);
     assert.deepEqual(errors, []);
-    await context.close();
   });
 });

@@ -2,7 +2,8 @@
 // size with a controlled clock, seeded randomness and preset local storage, and slide helpers.
 'use strict';
 
-const { before, after } = require('node:test');
+const assert = require('node:assert/strict');
+const { before, after, beforeEach, afterEach } = require('node:test');
 const { spawn } = require('node:child_process');
 const path = require('node:path');
 const { chromium } = require('playwright-core');
@@ -79,12 +80,21 @@ async function startSuite() {
 /*
  * Starts a server and a browser before the tests of the enclosing describe block and stops them
  * after it (which also closes every context the block opened). Returns the suite object, filled in
- * once the block starts: pass it to openReport.
+ * once the block starts: pass it to openReport. A context that openReport opens inside a test is
+ * closed when that test ends, passed or failed; one opened in a before hook lives for the block.
  */
 function useSuite() {
   const suite = {};
   before(async () => {
     Object.assign(suite, await startSuite());
+  });
+  beforeEach(() => {
+    suite.testContexts = [];
+  });
+  afterEach(async () => {
+    const contexts = suite.testContexts || [];
+    suite.testContexts = null;
+    for (const context of contexts) await context.close();
   });
   after(async () => {
     if (suite.close) await suite.close();
@@ -128,6 +138,7 @@ async function openReport(suite, options = {}) {
     userAgent: options.userAgent,
     serviceWorkers: options.serviceWorkers || 'block',
   });
+  if (suite.testContexts) suite.testContexts.push(context);
   const page = await context.newPage();
   const errors = [];
   page.on('pageerror', (e) => errors.push(e));
@@ -199,7 +210,39 @@ function navState(page) {
   });
 }
 
+/*
+ * Reads the navigation state and asserts the fields named in expected (col, row, locked, history,
+ * tx, ty, inlineTransform, active: as navState returns them); returns the whole state.
+ */
+async function assertNav(page, expected, message) {
+  const s = await navState(page);
+  const actual = Object.fromEntries(Object.keys(expected).map((key) => [key, s[key]]));
+  assert.deepEqual(actual, expected, message);
+  return s;
+}
+
 const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
+
+/*
+ * Waits for the page to draw n animation frames (on a page with the real clock). Input the browser
+ * has sent reaches the page's handlers before its next frame, so this replaces a fixed pause after
+ * input however slowly the machine draws.
+ */
+function nextFrames(page, n = 2) {
+  return page.evaluate(
+    (count) =>
+      new Promise((done) => {
+        const step = (left) => (left === 0 ? done() : requestAnimationFrame(() => step(left - 1)));
+        step(count);
+      }),
+    n
+  );
+}
+
+// Waits until the canvas's slide (its transform transition) is running.
+function waitForSlide(page) {
+  return page.waitForFunction(() => canvas.getAnimations().some((a) => a.playState === 'running'));
+}
 
 // Pages opened with the paused clock: their animation frames wait for the clock too.
 const clockedPages = new WeakSet();
@@ -210,17 +253,18 @@ async function startFrames(page) {
 }
 
 /*
- * Waits until the lock is released. On a page with the paused clock it first runs the clock by 40 ms,
- * for the two animation frames before the slide; the slide's transition runs in real time.
- * Returns the real milliseconds waited. The limit only guards against a lock that never drops; it
- * is generous so that a loaded machine still passes.
+ * Waits until the lock is released and the canvas's slide has run out (on a loaded machine the 700 ms
+ * fallback can release the lock before the slide ends and paints the neighbours). On a page with the
+ * paused clock it first runs the clock by 40 ms, for the two animation frames before the slide; the
+ * slide's transition runs in real time. Returns the real milliseconds waited. The limit only guards
+ * against a lock that never drops; it is generous so that a loaded machine still passes.
  */
 async function waitForRest(page, { limitMs = 10000 } = {}) {
   const start = Date.now();
   await startFrames(page);
   for (;;) {
-    const locked = await page.evaluate(() => navLocked);
-    if (!locked) return Date.now() - start;
+    const busy = await page.evaluate(() => navLocked || canvas.getAnimations().length > 0);
+    if (!busy) return Date.now() - start;
     if (Date.now() - start > limitMs) throw new Error(`navigation still locked after ${limitMs} ms`);
     await sleep(10);
   }
@@ -268,6 +312,9 @@ module.exports = {
   routeStoriesData,
   seededRandom,
   navState,
+  assertNav,
+  nextFrames,
+  waitForSlide,
   waitForRest,
   startFrames,
   moveTo,

@@ -3,11 +3,11 @@
 
 const { describe, it, before } = require('node:test');
 const assert = require('node:assert/strict');
-const { useSuite, openReport, navState, waitForRest, moveTo, speedUpSlides, sleep } = require('./helpers');
+const { useSuite, openReport, navState, assertNav, nextFrames, waitForRest, moveTo, speedUpSlides } = require('./helpers');
 
-// Waits long enough for a move to start and end, if one was accepted.
+// Waits until the input has reached the page, then for the end of the move it started, if any.
 async function settle(page) {
-  await sleep(40);
+  await nextFrames(page);
   await waitForRest(page);
 }
 
@@ -52,8 +52,7 @@ describe('keys', () => {
       const before = await navState(page);
       await page.keyboard.press(key);
       await settle(page);
-      const s = await navState(page);
-      assert.deepEqual([s.col, s.row], [tc, tr]);
+      const s = await assertNav(page, { col: tc, row: tr });
       const expected = pushed ? [...before.history, [c, r]] : before.history;
       assert.deepEqual(s.history, expected);
     });
@@ -110,8 +109,7 @@ describe('wheel', () => {
       await page.mouse.move(640, 400);
       await page.mouse.wheel(dx, dy);
       await settle(page);
-      const s = await navState(page);
-      assert.deepEqual([s.col, s.row], to);
+      await assertNav(page, { col: to[0], row: to[1] });
     });
   }
 
@@ -128,8 +126,7 @@ describe('wheel', () => {
       await page.mouse.wheel(dx, dy);
       await settle(page);
     }
-    const s = await navState(page);
-    assert.deepEqual([s.col, s.row, s.history], [0, 1, [[0, 0]]]);
+    await assertNav(page, { col: 0, row: 1, history: [[0, 0]] });
     await page.waitForFunction(() => document.getElementById('panel-contents').scrollTop > 0);
   });
 
@@ -156,8 +153,7 @@ describe('wheel', () => {
       navLocked = false;
     });
     await settle(page);
-    const s = await navState(page);
-    assert.deepEqual([s.col, s.row], [0, 1]);
+    await assertNav(page, { col: 0, row: 1 });
   });
 });
 
@@ -186,8 +182,7 @@ describe('touch', () => {
       await page.reload();
       await swipe(cdp, 640, 400, dx, dy);
       await settle(page);
-      const s = await navState(page);
-      assert.deepEqual([s.col, s.row], [col, 0]);
+      await assertNav(page, { col, row: 0 });
       // The report is still the page shown: no browser back gesture took over.
       assert.match(page.url(), /index\.html$/);
     });
@@ -202,8 +197,7 @@ describe('touch', () => {
       for (const dx of [-400, 400]) {
         await swipe(cdp, 640, 400, dx, 0);
         await settle(page);
-        const s = await navState(page);
-        assert.deepEqual([s.col, s.row], [c, r], `swipe ${dx} on (${c},${r})`);
+        await assertNav(page, { col: c, row: r }, `swipe ${dx} on (${c},${r})`);
       }
     }
   });

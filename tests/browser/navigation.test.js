@@ -3,7 +3,7 @@
 
 const { describe, it } = require('node:test');
 const assert = require('node:assert/strict');
-const { useSuite, openReport, navState, waitForRest, moveTo, speedUpSlides, ensureStrips } = require('./helpers');
+const { useSuite, openReport, navState, assertNav, waitForRest, moveTo, speedUpSlides, ensureStrips } = require('./helpers');
 
 // Texts of the page's back labels, the indicator, and the lit dots.
 function barState(page) {
@@ -19,9 +19,8 @@ describe('navigation', () => {
   const suite = useSuite();
 
   it('starts on the cover with an empty history and every back label "Cover"', async () => {
-    const { page, context, errors } = await openReport(suite);
-    const s = await navState(page);
-    assert.deepEqual([s.col, s.row, s.locked, s.history, s.inlineTransform], [0, 0, false, [], '']);
+    const { page, errors } = await openReport(suite);
+    await assertNav(page, { col: 0, row: 0, locked: false, history: [], inlineTransform: '' });
     const bar = await barState(page);
     assert.equal(bar.indicator, '');
     assert.deepEqual(bar.litDots, [0]);
@@ -32,24 +31,21 @@ describe('navigation', () => {
     const labels = await page.$$eval('.back-label', (ls) => ls.map((l) => [!!l.closest('.story-panel, .financials-panel'), l.textContent]));
     assert.ok(labels.every(([built, t]) => t === (built ? 'Back' : 'Cover')), JSON.stringify(labels));
     assert.deepEqual(errors, []);
-    await context.close();
   });
 
   it('goTo to the panel in view only closes the overlay and refreshes the bar', async () => {
-    const { page, context } = await openReport(suite);
+    const { page } = await openReport(suite);
     await page.click('#hamburger');
     assert.equal((await barState(page)).indicator, 'Stories');
     await page.evaluate(() => goTo(0, 0));
-    const s = await navState(page);
-    assert.deepEqual([s.locked, s.history, s.inlineTransform], [false, [], '']);
+    await assertNav(page, { locked: false, history: [], inlineTransform: '' });
     assert.equal(await page.evaluate(() => document.getElementById('pages-overlay').classList.contains('visible')), false);
     assert.equal((await barState(page)).indicator, '');
-    await context.close();
   });
 
   it('drops every request that arrives during a move, from any source', async () => {
     // With the clock paused the move stays accepted (its frames wait for the clock) until released below.
-    const { page, context } = await openReport(suite, { clock: true });
+    const { page } = await openReport(suite, { clock: true });
     await page.evaluate(() => goTo(1, 0));
     // A key, a dot, the overlay's thumbnails and back all arrive while the slide runs.
     await page.keyboard.press('ArrowRight');
@@ -66,55 +62,46 @@ describe('navigation', () => {
     assert.equal(await page.evaluate(() => document.getElementById('pages-overlay').classList.contains('visible')), true);
     await waitForRest(page);
     await page.clock.runFor(1000);
-    const s = await navState(page);
-    assert.deepEqual([s.col, s.row, s.history], [1, 0, [[0, 0]]]);
-    await context.close();
+    await assertNav(page, { col: 1, row: 0, history: [[0, 0]] });
   });
 
   it('walks the history back with keys and back buttons, labels following', async () => {
-    const { page, context } = await openReport(suite);
+    const { page } = await openReport(suite);
     await speedUpSlides(page);
     await page.keyboard.press('ArrowRight');
     await waitForRest(page);
     await page.keyboard.press('ArrowRight');
     await waitForRest(page);
-    let s = await navState(page);
-    assert.deepEqual([s.col, s.row, s.history], [2, 0, [[0, 0], [1, 0]]]);
+    await assertNav(page, { col: 2, row: 0, history: [[0, 0], [1, 0]] });
     assert.ok((await barState(page)).labels.every((t) => t === 'CEO / COO Message'));
 
     await page.evaluate(() => goBack());
     await waitForRest(page);
-    s = await navState(page);
-    assert.deepEqual([s.col, s.row, s.history], [1, 0, [[0, 0]]]);
+    await assertNav(page, { col: 1, row: 0, history: [[0, 0]] });
     assert.ok((await barState(page)).labels.every((t) => t === 'Cover'));
 
     // The leadership panel's own button goes back through the history, whatever its markup said.
     await page.evaluate(() => document.querySelector('#panel-ceo .back-btn').click());
     await waitForRest(page);
-    s = await navState(page);
-    assert.deepEqual([s.col, s.row, s.history], [0, 0, []]);
+    await assertNav(page, { col: 0, row: 0, history: [] });
 
     // Back with an empty history stays on the cover: no lock, no slide.
     await page.evaluate(() => goBack());
-    s = await navState(page);
-    assert.deepEqual([s.col, s.row, s.locked, s.history], [0, 0, false, []]);
-    await context.close();
+    await assertNav(page, { col: 0, row: 0, locked: false, history: [] });
   });
 
   it('pushes the position left on jumps by thumbnail and dot', async () => {
-    const { page, context } = await openReport(suite);
+    const { page } = await openReport(suite);
     await speedUpSlides(page);
     await page.click('#hamburger');
     await page.locator('.page-thumb', { hasText: 'Stories from the Field' }).click();
     await waitForRest(page);
-    let s = await navState(page);
-    assert.deepEqual([s.col, s.row, s.history], [5, 0, [[0, 0]]]);
+    await assertNav(page, { col: 5, row: 0, history: [[0, 0]] });
     assert.ok((await barState(page)).labels.every((t) => t === 'Cover'));
 
     await page.locator('.dot').nth(8).click();
     await waitForRest(page);
-    s = await navState(page);
-    assert.deepEqual([s.col, s.row, s.history], [8, 0, [[0, 0], [5, 0]]]);
+    await assertNav(page, { col: 8, row: 0, history: [[0, 0], [5, 0]] });
     assert.ok((await barState(page)).labels.every((t) => t === 'Stories from the Field'));
 
     await page.evaluate(() => goBack());
@@ -122,13 +109,11 @@ describe('navigation', () => {
     assert.deepEqual((await navState(page)).col, 5);
     await page.evaluate(() => goBack());
     await waitForRest(page);
-    s = await navState(page);
-    assert.deepEqual([s.col, s.row, s.history], [0, 0, []]);
-    await context.close();
+    await assertNav(page, { col: 0, row: 0, history: [] });
   });
 
   it('the contents "Cover" button goes to the cover with a history entry', async () => {
-    const { page, context } = await openReport(suite);
+    const { page } = await openReport(suite);
     await speedUpSlides(page);
     await page.keyboard.press('ArrowDown');
     await waitForRest(page);
@@ -136,23 +121,20 @@ describe('navigation', () => {
     assert.equal(await up.textContent(), 'Cover');
     await up.click();
     await waitForRest(page);
-    let s = await navState(page);
-    assert.deepEqual([s.col, s.row, s.history], [0, 0, [[0, 0], [0, 1]]]);
+    await assertNav(page, { col: 0, row: 0, history: [[0, 0], [0, 1]] });
     await page.keyboard.press('ArrowRight');
     await waitForRest(page);
     await page.evaluate(() => goBack());
     await waitForRest(page);
-    s = await navState(page);
-    assert.deepEqual([s.col, s.row, s.history], [0, 0, [[0, 0], [0, 1]]]);
+    await assertNav(page, { col: 0, row: 0, history: [[0, 0], [0, 1]] });
     // The fixed button keeps its own label whatever the history holds.
     assert.equal(await up.textContent(), 'Cover');
-    await context.close();
   });
 
   it('the late end of a slide the fallback gave up on does not release the next move', async () => {
     // With the clock paused the second move waits in its two-frame wait while the first slide's
     // transitionend arrives, as it can on a busy machine after the 700 ms fallback has fired.
-    const { page, context } = await openReport(suite, { clock: true });
+    const { page } = await openReport(suite, { clock: true });
     await page.evaluate(() => goTo(1, 0));
     await page.clock.runFor(40); // the two frames: the first slide starts
     const s = await page.evaluate(() => {
@@ -164,11 +146,10 @@ describe('navigation', () => {
     assert.deepEqual(s, { locked: true, painted: 2 });
     await waitForRest(page);
     assert.equal((await navState(page)).col, 2);
-    await context.close();
   });
 
   it('a second back during the first back slide leaves the history as it was', async () => {
-    const { page, context } = await openReport(suite);
+    const { page } = await openReport(suite);
     await speedUpSlides(page);
     await moveTo(page, 3, 0);
     await moveTo(page, 6, 0);
@@ -181,11 +162,10 @@ describe('navigation', () => {
     await waitForRest(page);
     assert.deepEqual((await navState(page)).col, 3);
     assert.ok((await barState(page)).labels.every((t) => t === 'Cover'));
-    await context.close();
   });
 
   it('writes the indicator, the lit dot and the dark dots for every position', async () => {
-    const { page, context } = await openReport(suite);
+    const { page } = await openReport(suite);
     await speedUpSlides(page, 20);
     const pages = await page.evaluate(() => PAGES.map((p, i) => ({ i, col: p.col, row: p.row, light: !!p.light })));
     for (const p of pages) {
@@ -198,11 +178,10 @@ describe('navigation', () => {
       assert.deepEqual(bar.litDots, p.row === 0 ? [p.i] : [], `dots at (${p.col},${p.row})`);
       assert.equal(bar.onLight, p.light, `dark dots at (${p.col},${p.row})`);
     }
-    await context.close();
   });
 
   it('slides to a position without a panel and shows it by the position rule', async () => {
-    const { page, context, errors } = await openReport(suite);
+    const { page, errors } = await openReport(suite);
     await speedUpSlides(page);
     await moveTo(page, 8, 0);
     const during = await page.evaluate(() => {
@@ -211,16 +190,14 @@ describe('navigation', () => {
     });
     assert.deepEqual(during, ['panel-community']);
     await waitForRest(page);
-    const s = await navState(page);
-    assert.deepEqual([s.col, s.row, s.tx], [9, 0, -11520]);
+    await assertNav(page, { col: 9, row: 0, tx: -11520 });
     const bar = await barState(page);
     assert.deepEqual([bar.indicator, bar.litDots, bar.onLight], ['9 / 9', [], false]);
     assert.deepEqual(errors, []);
-    await context.close();
   });
 
   it('seeds the strip of the panel reached 580 ms after the move', async () => {
-    const { page, context } = await openReport(suite, { clock: true });
+    const { page } = await openReport(suite, { clock: true });
     await ensureStrips(page);
     await page.evaluate(() => {
       window.__scrolls = [];
@@ -263,6 +240,5 @@ describe('navigation', () => {
     await page.keyboard.press('Escape');
     await page.clock.runFor(600);
     assert.deepEqual(await page.evaluate(() => window.__scrolls), [['strip-story3', 1270, 'smooth']]);
-    await context.close();
   });
 });

@@ -29,7 +29,7 @@ describe('reading progress', () => {
   const suite = useSuite();
 
   it('starts empty and marks the cover after four seconds without counting it', async () => {
-    const { page, context } = await openReport(suite, { clock: true });
+    const { page } = await openReport(suite, { clock: true });
     let p = await progress(page);
     assert.deepEqual(p, { texts: texts(0), shown: [], stored: null });
     await page.clock.runFor(3999);
@@ -42,11 +42,10 @@ describe('reading progress', () => {
       return m.classList.contains('show');
     });
     assert.equal(thumb, true);
-    await context.close();
   });
 
   it('leaving after 3 s does not mark a panel; staying 4 s marks it everywhere', async () => {
-    const { page, context } = await openReport(suite, { clock: true });
+    const { page } = await openReport(suite, { clock: true });
     await ensureStrips(page);
     await move(page, 2, 0);
     await page.clock.runFor(3000);
@@ -63,11 +62,10 @@ describe('reading progress', () => {
     const markers = await page.$$eval('[data-marker-for="panel-story1"]', (els) => els.map((m) => m.classList.contains('show')));
     assert.ok(markers.length >= 8, `${markers.length} markers for panel-story1`);
     assert.ok(markers.every(Boolean));
-    await context.close();
   });
 
   it('counts seventeen panels: the cover, the contents and unknown ids never count', async () => {
-    const { page, context } = await openReport(suite);
+    const { page } = await openReport(suite);
     const results = await page.evaluate(() => {
       const countable = PAGES.map((p) => p.id).filter((id) => id !== 'panel-cover' && id !== 'panel-contents');
       const out = [];
@@ -82,25 +80,23 @@ describe('reading progress', () => {
     const table = [0, 6, 12, 18, 24, 29, 35, 41, 47, 53, 59, 65, 71, 76, 82, 88, 94, 100];
     assert.equal(results[0], 17);
     assert.deepEqual(results[1], table.map((p) => `${p}% Report Viewed`));
-    await context.close();
   });
 
   // Damaged stored values read as an empty set and are replaced at the next dwell.
   for (const stored of ['not json', '{"panel-ceo":true}', '"panel-ceo"', 'null', '42', '["panel-ceo"']) {
     it(`reads ${JSON.stringify(stored)} as an empty set`, async () => {
-      const { page, context, errors } = await openReport(suite, { clock: true, storage: { 'vrel-visited': stored } });
+      const { page, errors } = await openReport(suite, { clock: true, storage: { 'vrel-visited': stored } });
       assert.deepEqual((await progress(page)).texts, texts(0));
       assert.deepEqual((await progress(page)).shown, []);
       await page.clock.runFor(4000);
       assert.equal((await progress(page)).stored, '["panel-cover"]');
       assert.deepEqual(errors, []);
-      await context.close();
     });
   }
 
   it('takes a stored array as it is: foreign entries never count, match no marker and are kept', async () => {
     const stored = '["panel-ceo",7,null,{"id":"panel-story1"},["panel-story2"],"panel-unknown"]';
-    const { page, context, errors } = await openReport(suite, { clock: true, storage: { 'vrel-visited': stored } });
+    const { page, errors } = await openReport(suite, { clock: true, storage: { 'vrel-visited': stored } });
     let p = await progress(page);
     assert.deepEqual([p.texts, p.shown], [texts(6), ['panel-ceo']]);
     await page.clock.runFor(4000);
@@ -108,12 +104,11 @@ describe('reading progress', () => {
     assert.deepEqual(JSON.parse(p.stored), [...JSON.parse(stored), 'panel-cover']);
     assert.deepEqual([p.texts, p.shown], [texts(6), ['panel-ceo', 'panel-cover']]);
     assert.deepEqual(errors, []);
-    await context.close();
   });
 
   it('keeps the marks and the percentage across a restart', async () => {
     const stored = JSON.stringify(['panel-ceo', 'panel-story3', 'panel-financials', 'panel-by-the-numbers', 'panel-maiden', 'panel-catch', 'panel-story6']);
-    const { page, context } = await openReport(suite, { storage: { 'vrel-visited': stored } });
+    const { page } = await openReport(suite, { storage: { 'vrel-visited': stored } });
     let p = await progress(page);
     assert.deepEqual(p.texts, texts(41));
     // The leadership header's marker is in the page's markup and refreshed at start.
@@ -121,11 +116,10 @@ describe('reading progress', () => {
     await page.reload();
     p = await progress(page);
     assert.deepEqual([p.texts, p.stored], [texts(41), stored]);
-    await context.close();
   });
 
   it('ignores a failing store: nothing is shown as read and no error surfaces', async () => {
-    const { page, context, errors } = await openReport(suite, { clock: true });
+    const { page, errors } = await openReport(suite, { clock: true });
     await page.evaluate(() => {
       Storage.prototype.setItem = () => {
         throw new DOMException('full', 'QuotaExceededError');
@@ -134,6 +128,5 @@ describe('reading progress', () => {
     await page.clock.runFor(4000);
     assert.deepEqual(await progress(page), { texts: texts(0), shown: [], stored: null });
     assert.deepEqual(errors, []);
-    await context.close();
   });
 });

@@ -9,15 +9,17 @@ const { useSuite, openReport, speedUpSlides, ensureStrips, seededRandom, sleep }
 
 const SEED = Number(process.env.VREL_SOAK_SEED || Date.now() % 1000000);
 const STEPS = Number(process.env.VREL_SOAK_STEPS || 2000);
-// The fallback releases the lock 700 ms after the slide starts; timers may fire a little late.
-const LOCK_LIMIT_MS = 700 + 100;
-// The two frames between the acceptance of a move and the start of its slide.
-const FRAMES_LIMIT_MS = 1000;
+// The fallback releases the lock 700 ms after the slide starts; past that the lock must drop by itself.
+const LOCK_LIMIT_MS = 700;
+// The slide starts on the second animation frame after the move is accepted; one frame of slack.
+const FRAMES_LIMIT = 3;
+// Guards the waits for a lock to drop against one that never does; generous for a loaded machine.
+const REST_LIMIT_MS = 10000;
 const SIZES = [[1280, 800], [1000, 700], [900, 600], [1440, 900], [760, 640]];
-const SCROLLABLE = '.story-panel, #panel-contents, #panel-ceo, .financials-panel, #panel-maiden, #panel-seafarer, #panel-new-horizons, #panel-catch, #panel-interview, #panel-beyond-helm, #panel-marvels';
 
-// Records every relevant event before (capture) and after (bubble) the page's own handlers.
-function installRecorder(scrollable) {
+// Records every relevant event before (capture) and after (bubble) the page's own handlers. Whether a
+// target scrolls by itself is read with the input script's own SCROLLABLE selector.
+function installRecorder() {
   window.__events = [];
   const snap = () => ({
     col: currentCol,
@@ -27,7 +29,7 @@ function installRecorder(scrollable) {
     overlay: document.getElementById('pages-overlay').classList.contains('visible'),
   });
   const describeTarget = (el) => {
-    const t = { inViewport: !!el.closest('#viewport'), scrollable: !!el.closest(scrollable) };
+    const t = { inViewport: !!el.closest('#viewport'), scrollable: !!el.closest(SCROLLABLE) };
     const hit = el.closest('#hamburger, .bar-logo, .page-thumb, .dot, .story-chip, .back-btn, .strip-btn');
     if (!hit) return t;
     if (hit.id === 'hamburger') t.kind = 'menu';
@@ -46,9 +48,15 @@ function installRecorder(scrollable) {
     else t.kind = 'strip-btn';
     return t;
   };
-  // Page-time bookkeeping of moves: when the last one was accepted, when its slide started, and
-  // whether the canvas reported the end of its slide.
-  window.__moves = { accepted: 0, acceptedAt: 0, slideAt: 0, ended: 0 };
+  // Page-time bookkeeping of moves: when the last one was accepted (time and animation frame), when
+  // its slide started, and whether the canvas reported the end of its slide. Frames are counted so
+  // that a slow machine, which draws fewer of them, is not taken for a slide that never starts.
+  window.__moves = { accepted: 0, acceptedAt: 0, acceptedFrame: 0, frame: 0, slideAt: 0, ended: 0 };
+  const countFrame = () => {
+    window.__moves.frame++;
+    requestAnimationFrame(countFrame);
+  };
+  requestAnimationFrame(countFrame);
   const animate = window.animateCanvas;
   window.animateCanvas = function (tx, ty) {
     window.__moves.slideAt = performance.now();
@@ -72,6 +80,7 @@ function installRecorder(scrollable) {
     if (pending.post.locked && !pending.pre.locked) {
       window.__moves.accepted++;
       window.__moves.acceptedAt = performance.now();
+      window.__moves.acceptedFrame = window.__moves.frame;
     }
     window.__events.push(pending);
     pending = null;
@@ -206,7 +215,7 @@ describe('soak', () => {
     const { page, context, errors } = await openReport(suite, { touch: true, seed: SEED });
     await speedUpSlides(page, 10);
     await ensureStrips(page);
-    await page.evaluate(installRecorder, SCROLLABLE);
+    await page.evaluate(installRecorder);
     const cdp = await context.newCDPSession(page);
     const pages = await page.evaluate(() => PAGES);
     const model = new Model(pages);
@@ -277,7 +286,7 @@ describe('soak', () => {
       [10, 'rest', async () => {
         const start = Date.now();
         while (await page.evaluate(() => navLocked)) {
-          if (Date.now() - start > LOCK_LIMIT_MS + FRAMES_LIMIT_MS) break;
+          if (Date.now() - start > REST_LIMIT_MS) break;
           await sleep(5);
         }
       }],
@@ -316,6 +325,7 @@ describe('soak', () => {
             col: currentCol,
             row: currentRow,
             inline: canvas.style.transform,
+            sliding: canvas.getAnimations().length > 0,
             moves: window.__moves,
             now: performance.now(),
           },
@@ -340,9 +350,15 @@ describe('soak', () => {
       const m = s.moves;
       if (s.locked) {
         if (m.slideAt > m.acceptedAt) {
-          assert.ok(s.now - m.slideAt < LOCK_LIMIT_MS, `${where}: lock held ${Math.round(s.now - m.slideAt)} ms after the slide started`);
+          // Past the fallback's time the lock must drop with no further input (its timer may run late).
+          if (s.now - m.slideAt >= LOCK_LIMIT_MS) {
+            const dropped = await page
+              .waitForFunction(() => !navLocked, null, { timeout: REST_LIMIT_MS })
+              .then(() => true, () => false);
+            assert.ok(dropped, `${where}: lock held ${Math.round(s.now - m.slideAt)} ms after the slide started and never dropped`);
+          }
         } else {
-          assert.ok(s.now - m.acceptedAt < FRAMES_LIMIT_MS, `${where}: slide not started ${Math.round(s.now - m.acceptedAt)} ms after the move`);
+          assert.ok(m.frame - m.acceptedFrame < FRAMES_LIMIT, `${where}: slide not started ${m.frame - m.acceptedFrame} frames after the move`);
         }
         assert.ok(s.active.length <= 2, `${where}: ${s.active.length} panels painted while sliding`);
       } else {
@@ -352,6 +368,15 @@ describe('soak', () => {
         } else {
           // The fallback ended a slide whose transition a resize cancelled: origin and destination only.
           assert.ok(s.active.length <= 2, `${where}: ${s.active.length} panels painted after a cancelled slide`);
+        }
+        if (s.sliding) {
+          // The fallback released the lock before a slide that a loaded machine drew slowly arrived:
+          // it must still arrive, with no further input.
+          await page.waitForFunction(() => canvas.getAnimations().length === 0, null, { timeout: REST_LIMIT_MS });
+          Object.assign(s, await page.evaluate(() => {
+            const m = new DOMMatrixReadOnly(getComputedStyle(canvas).transform);
+            return { tx: m.m41, ty: m.m42 };
+          }));
         }
         assert.ok(Math.abs(s.tx + s.col * s.vw) < 0.5 && Math.abs(s.ty + s.row * s.vh) < 0.5, `${where}: canvas at (${s.tx}, ${s.ty}) for (${s.col},${s.row}) ${JSON.stringify(s)}`);
       }

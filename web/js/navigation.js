@@ -4,7 +4,7 @@
 const EASING = 'transform 0.52s cubic-bezier(0.77, 0, 0.175, 1)';
 // Releases the lock if the end of a slide is never reported.
 const NAV_FALLBACK_MS = 700;
-// Pitch of the chips in a strip: chip width 240 plus the strip's gap 14.
+// Pitch of the chips in a strip (chip width 240 plus the strip's gap): css/strips.css sizes the chips from it.
 const CHIP_W = 254;
 // Strips are re-seeded a little after the 0.52 s slide has ended.
 const STRIP_SEED_MS = 580;

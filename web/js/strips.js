@@ -108,6 +108,8 @@ function addStripButtons(wrapper, strip) {
 
 // Called once by the story renderer after every strip shell exists.
 function buildStrips() {
+  // The chips are sized from the pitch the strips are seeded with (see css/strips.css).
+  document.documentElement.style.setProperty('--chip-pitch', `${CHIP_W}px`);
   const fin = document.getElementById(FIN_STRIP_ID);
   if (fin) fin.insertAdjacentHTML('beforeend', FIN_CHIPS.map(finChipHtml).join('') + STRIP_SPACER);
 
