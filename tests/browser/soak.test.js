@@ -30,7 +30,7 @@ function installRecorder() {
   });
   const describeTarget = (el) => {
     const t = { inViewport: !!el.closest('#viewport'), scrollable: !!el.closest(SCROLLABLE) };
-    const hit = el.closest('#hamburger, .bar-logo, .page-thumb, .dot, .story-chip, .back-btn, .strip-btn');
+    const hit = el.closest('#hamburger, .bar-logo, .page-thumb, .dot, .story-chip, .back-btn, .strip-btn, .card, [onclick*="goTo("]');
     if (!hit) return t;
     if (hit.id === 'hamburger') t.kind = 'menu';
     else if (hit.classList.contains('bar-logo')) t.kind = 'logo';
@@ -45,7 +45,19 @@ function installRecorder() {
       t.col = hit.hasAttribute('data-col') ? Number(hit.dataset.col) : null;
       t.row = hit.hasAttribute('data-row') ? Number(hit.dataset.row) : null;
     } else if (hit.classList.contains('back-btn')) t.kind = hit.classList.contains('up') ? 'up' : 'back';
-    else t.kind = 'strip-btn';
+    else if (hit.classList.contains('strip-btn')) t.kind = 'strip-btn';
+    else {
+      // A contents card (its move comes from the contents data) or any other control that calls
+      // goTo from its click attribute (the cover's call-to-action and indicators, say): a plain move.
+      t.kind = 'move';
+      const card = hit.classList.contains('card')
+        ? ['col1', 'col2', 'col3'].flatMap((c) => CONTENTS_DATA[c] || []).find((d) => d.id === hit.id)
+        : null;
+      const call = /goTo\((\d+),\s*(\d+)\)/.exec(hit.getAttribute('onclick') || '');
+      const nav = card ? card.nav : call ? { col: Number(call[1]), row: Number(call[2]) } : null;
+      t.col = nav ? nav.col : null;
+      t.row = nav ? nav.row : null;
+    }
     return t;
   };
   // Page-time bookkeeping of moves: when the last one was accepted (time and animation frame), when
@@ -167,7 +179,7 @@ class Model {
         } else if (t.kind === 'dot') {
           const p = this.pages.filter((q) => q.row === 0)[t.index];
           this.goTo(p.col, p.row);
-        } else if (t.kind === 'chip' && t.col !== null) this.goTo(t.col, t.row);
+        } else if ((t.kind === 'chip' || t.kind === 'move') && t.col !== null) this.goTo(t.col, t.row);
         break;
       case 'wheel':
         if (!t.inViewport || this.locked || t.scrollable) break;
