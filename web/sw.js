@@ -15,9 +15,12 @@ const ASSETS = [
 // Paths answered from the network first (compared as written: ".HTML" is not one of them).
 const DOCUMENT_SUFFIXES = ['.html', '.js', '.css'];
 
-// All or nothing: one failed download fails the installation and the previous worker stays.
+// All or nothing: one failed download fails the installation and the previous worker stays. The
+// pictures are fetched past the browser's HTTP cache (which may keep them for a day), so a release
+// stores the thumbnails as they are published now.
 self.addEventListener('install', function onWorkerInstall(event) {
-  event.waitUntil(caches.open(CACHE).then((cache) => cache.addAll(ASSETS)));
+  const fresh = ASSETS.map((url) => new Request(url, { cache: 'reload' }));
+  event.waitUntil(caches.open(CACHE).then((cache) => cache.addAll(fresh)));
   self.skipWaiting();
 });
 

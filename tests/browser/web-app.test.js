@@ -336,7 +336,11 @@ describe('offline cache worker', () => {
       await reg.update();
       const installing = reg.installing;
       if (installing && installing.state !== 'redundant') {
-        await new Promise((resolve) => installing.addEventListener('statechange', () => installing.state === 'redundant' && resolve()));
+        // Either end: thrown away (redundant) or taken over (activated), so a wrong outcome fails
+        // the assertion below instead of hanging.
+        await new Promise((resolve) =>
+          installing.addEventListener('statechange', () => ['redundant', 'activated'].includes(installing.state) && resolve())
+        );
       }
       return { installing: installing && installing.state, active: reg.active.state };
     });
