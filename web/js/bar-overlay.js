@@ -26,12 +26,35 @@ function readMarkerHtml(panelId) {
   return `<div class="read-check" data-marker-for="${escapeHtml(panelId)}">${CHECK_ICON}</div>`;
 }
 
+// What the open overlay covers; inert while it is open.
+const OVERLAY_COVERS = ['viewport', 'progress-dots'];
+
+/*
+ * Shows or hides the overlay. A closed overlay is inert; an open one makes what it covers inert, takes
+ * the focus and hands it back to the menu button when it closes with the focus inside.
+ */
+function setOverlayOpen(overlay, open) {
+  const button = document.getElementById('hamburger');
+  const hadFocus = overlay.contains(document.activeElement);
+  overlay.classList.toggle('visible', open);
+  overlay.inert = !open;
+  for (const id of OVERLAY_COVERS) {
+    const el = document.getElementById(id);
+    if (el) el.inert = open;
+  }
+  if (button) {
+    button.classList.toggle('open', open);
+    button.setAttribute('aria-expanded', String(open));
+  }
+  if (open) overlay.focus({ preventScroll: true });
+  else if (hadFocus && button) button.focus({ preventScroll: true });
+}
+
 function toggleOverlay() {
   const overlay = document.getElementById('pages-overlay');
   if (!overlay) return;
-  const open = overlay.classList.toggle('visible');
-  const button = document.getElementById('hamburger');
-  if (button) button.classList.toggle('open', open);
+  const open = !overlay.classList.contains('visible');
+  setOverlayOpen(overlay, open);
   if (open) {
     const indicator = document.getElementById('bar-page-indicator');
     if (indicator) indicator.textContent = OVERLAY_INDICATOR;
@@ -43,9 +66,7 @@ function toggleOverlay() {
 // Closes the overlay (also when it is already closed) and refreshes the bar.
 function closeOverlay() {
   const overlay = document.getElementById('pages-overlay');
-  if (overlay) overlay.classList.remove('visible');
-  const button = document.getElementById('hamburger');
-  if (button) button.classList.remove('open');
+  if (overlay && (overlay.classList.contains('visible') || !overlay.inert)) setOverlayOpen(overlay, false);
   updateUI();
 }
 

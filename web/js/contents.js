@@ -83,20 +83,6 @@ function renderColumn(cards, containerId) {
   container.appendChild(fragment);
 }
 
-/*
- * A read-more link leaves the card's fragment in the address. Loading the report with it (a reload,
- * the window's reload after a crash) makes the browser scroll the fixed viewport to that card while
- * the report stands elsewhere; only goTo moves the view, so such a scroll is undone before it paints.
- */
-(function keepViewportUnscrolled() {
-  const view = document.getElementById('viewport');
-  if (!view) return;
-  view.addEventListener('scroll', () => {
-    if (view.scrollTop !== 0) view.scrollTop = 0;
-    if (view.scrollLeft !== 0) view.scrollLeft = 0;
-  });
-})();
-
 (function bootContents() {
   if (typeof CONTENTS_DATA === 'undefined') {
     console.error('contents-data.js not loaded');

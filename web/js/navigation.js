@@ -44,6 +44,7 @@ function goTo(col, row, pushHistory = true) {
     if (!el) continue;
     el.classList.toggle('active', page === from || page === to);
   }
+  markPanelInView();
   updateUI();
 
   // The first frame applies the destination's visibility, the second paints it; then the slide starts.
