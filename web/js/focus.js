@@ -1,0 +1,31 @@
+// Focus and announcements after a move: the panel in view takes the focus and a polite live region names it.
+
+// Announcement of the panel in view: "3 / 9, Pricing & Stability"; a panel without a number gives its title alone.
+function arrivalText(page) {
+  const number = indicatorText(page.col, page.row);
+  return number && number !== page.title ? `${number}, ${page.title}` : page.title;
+}
+
+/*
+ * Moves the focus to the panel in view (its first level-one heading, else the panel itself), so that
+ * Tab continues there. Focus the reader already placed inside the panel stays where it is.
+ */
+function focusPanelInView() {
+  const page = currentPage();
+  const panel = page && document.getElementById(page.id);
+  if (!panel || panel.contains(document.activeElement)) return;
+  const target = panel.querySelector('h1') || panel;
+  if (!target.hasAttribute('tabindex')) target.setAttribute('tabindex', '-1');
+  target.focus({ preventScroll: true });
+}
+
+// Writes the arrival into the live region; emptied first so that the same text is announced again.
+function announcePanelInView() {
+  const region = document.getElementById('nav-announcer');
+  const page = currentPage();
+  if (!region || !page) return;
+  region.textContent = '';
+  requestAnimationFrame(() => {
+    region.textContent = arrivalText(page);
+  });
+}
