@@ -96,7 +96,7 @@ function buildPagesGrid() {
   const pages = overlayPages();
   grid.innerHTML = pages
     .map(
-      (page) => `<div class="page-thumb" style="background-image:url('${escapeHtml(page.img)}')" onclick="goTo(${page.col},${page.row})">` +
+      (page) => `<div class="page-thumb" role="button" tabindex="0" aria-label="${escapeHtml(page.title)}" style="background-image:url('${escapeHtml(page.img)}')" onclick="goTo(${page.col},${page.row})">` +
         '<div class="page-thumb-img"></div>' +
         readMarkerHtml(page.id) +
         '<div class="page-thumb-label"><div class="page-thumb-pill">' +
@@ -134,7 +134,7 @@ function buildDots() {
   box.innerHTML = PAGES.filter((page) => page.row === 0)
     .map(
       (page, i) =>
-        `<div class="dot${i === 0 ? ' active' : ''}" title="${escapeHtml(page.title)}" onclick="goTo(${page.col},${page.row})"></div>`
+        `<div class="dot${i === 0 ? ' active' : ''}" role="button" tabindex="0" title="${escapeHtml(page.title)}" aria-label="${escapeHtml(page.title)}" onclick="goTo(${page.col},${page.row})"></div>`
     )
     .join('');
 }

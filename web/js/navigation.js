@@ -133,7 +133,11 @@ function updateUI() {
   if (indicator) indicator.textContent = indicatorText(currentCol, currentRow);
 
   const dots = document.querySelectorAll('.dot');
-  dots.forEach((dot, i) => dot.classList.toggle('active', i === idx));
+  dots.forEach((dot, i) => {
+    dot.classList.toggle('active', i === idx);
+    if (i === idx) dot.setAttribute('aria-current', 'page');
+    else dot.removeAttribute('aria-current');
+  });
   const dotsBox = document.getElementById('progress-dots');
   if (dotsBox) dotsBox.classList.toggle('on-light', !!(page && page.light));
 
