@@ -1,5 +1,15 @@
 // Focus and announcements after a move: the panel in view takes the focus and a polite live region names it.
 
+// Each panel is a region named by its title, so a screen reader says where the reader is.
+function labelPanels() {
+  for (const page of PAGES) {
+    const panel = document.getElementById(page.id);
+    if (!panel) continue;
+    panel.setAttribute('role', 'region');
+    panel.setAttribute('aria-label', page.title);
+  }
+}
+
 // Announcement of the panel in view: "3 / 9, Pricing & Stability"; a panel without a number gives its title alone.
 function arrivalText(page) {
   const number = indicatorText(page.col, page.row);
@@ -29,3 +39,5 @@ function announcePanelInView() {
     region.textContent = arrivalText(page);
   });
 }
+
+labelPanels();
