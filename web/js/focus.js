@@ -29,15 +29,12 @@ function focusPanelInView() {
   target.focus({ preventScroll: true });
 }
 
-// Writes the arrival into the live region; emptied first so that the same text is announced again.
+// Writes the arrival into the live region. Consecutive arrivals are at different panels, so every
+// write changes the text and is announced.
 function announcePanelInView() {
   const region = document.getElementById('nav-announcer');
   const page = currentPage();
-  if (!region || !page) return;
-  region.textContent = '';
-  requestAnimationFrame(() => {
-    region.textContent = arrivalText(page);
-  });
+  if (region && page) region.textContent = arrivalText(page);
 }
 
 labelPanels();
