@@ -87,7 +87,7 @@ describe('keyboard', () => {
     assert.equal(s.overlayOpen, true);
     // Through every thumbnail and past them: the focus never goes behind the overlay.
     for (let i = 0; i < 14; i++) await pressAndCheck(page, 'Tab', `overlay, Tab #${i + 1}`);
-    await pressUntil(page, 'Tab', (t) => t.where === 'overlay' && t.label === 'Contents', 'to the Contents thumbnail');
+    await pressUntil(page, 'Tab', (t) => t.where === 'overlay' && t.label === '00 Contents', 'to the Contents thumbnail');
     s = await pressAndCheck(page, 'Enter', 'Contents thumbnail');
     assert.deepEqual([s.pos, s.overlayOpen, s.focused, s.announced], [[0, 1], false, 'h1#header-label', 'Contents']);
 
@@ -121,7 +121,7 @@ describe('keyboard', () => {
     ['dot', [0, 0], (p) => p.evaluate(() => document.querySelector('.dot[aria-label="Stories from the Field"]').focus()), [5, 0]],
     ['thumbnail', [3, 0], async (p) => {
       await p.evaluate(() => toggleOverlay());
-      await p.evaluate(() => document.querySelector('.page-thumb[aria-label="VREL in the Community"]').focus());
+      await p.evaluate(() => document.querySelector('.page-thumb[aria-label="07 VREL in the Community"]').focus());
     }, [8, 0]],
     ['story chip', [1, 0], (p) => p.evaluate(() => document.querySelector('#strip-ceo .story-chip').focus()), [2, 0]],
     ['card without its link', [0, 1], (p) => p.evaluate(() => {

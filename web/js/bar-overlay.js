@@ -21,6 +21,11 @@ function escapeHtml(text) {
     .replace(/'/g, '&#39;');
 }
 
+// The name of a thumbnail or chip as it reads: its number, then its title.
+function visibleName(num, title) {
+  return num ? `${num} ${title}` : title;
+}
+
 // A read marker for a panel; shown by the reading progress once the panel is read.
 function readMarkerHtml(panelId) {
   return `<div class="read-check" data-marker-for="${escapeHtml(panelId)}">${CHECK_ICON}</div>`;
@@ -96,11 +101,11 @@ function buildPagesGrid() {
   const pages = overlayPages();
   grid.innerHTML = pages
     .map(
-      (page) => `<div class="page-thumb" role="button" tabindex="0" aria-label="${escapeHtml(page.title)}" style="background-image:url('${escapeHtml(page.img)}')" onclick="goTo(${page.col},${page.row})">` +
+      (page) => `<div class="page-thumb" role="button" tabindex="0" aria-label="${escapeHtml(visibleName(page.num, page.title))}" style="background-image:url('${escapeHtml(page.img)}')" onclick="goTo(${page.col},${page.row})">` +
         '<div class="page-thumb-img"></div>' +
         readMarkerHtml(page.id) +
         '<div class="page-thumb-label"><div class="page-thumb-pill">' +
-        `<span class="page-thumb-num">${escapeHtml(page.num)}</span>` +
+        `<span class="page-thumb-num">${escapeHtml(page.num)}</span> ` +
         `<span class="page-thumb-title">${escapeHtml(page.title)}</span>` +
         '</div></div></div>'
     )
