@@ -40,12 +40,12 @@ const CHEVRON_RIGHT = '<svg viewBox="0 0 24 24"><polyline points="9 6 15 12 9 18
 const STRIP_SPACER = '<div class="strip-spacer"></div>';
 
 function storyChipHtml(page) {
-  return `<div class="story-chip" role="button" tabindex="0" aria-label="${escapeHtml(visibleName(page.num, page.title))}" data-col="${page.col}" data-row="${page.row}" onclick="goTo(${page.col},${page.row})">` +
+  return `<div class="story-chip" role="button" tabindex="0" data-col="${page.col}" data-row="${page.row}" onclick="goTo(${page.col},${page.row})">` +
     `<div class="story-chip-img" style="background-image:url('${escapeHtml(page.img)}');position:relative">` +
     readMarkerHtml(page.id) +
     '</div>' +
     '<div class="story-chip-label"><div>' +
-    `<div class="story-chip-tags"><span class="story-chip-tag">${escapeHtml(page.num)}</span></div> ` +
+    `<div class="story-chip-tags"><span class="story-chip-tag">${escapeHtml(page.num)}</span></div>` +
     escapeHtml(page.title) +
     '</div></div></div>';
 }
@@ -65,7 +65,7 @@ function finChipHtml(chip) {
     (chip.logo ? auditLogoSvg() : '') +
     '</div>' +
     '<div class="story-chip-label"><div>' +
-    `<div class="story-chip-tags"><span class="story-chip-tag">${escapeHtml(chip.tag)}</span></div> ` +
+    `<div class="story-chip-tags"><span class="story-chip-tag">${escapeHtml(chip.tag)}</span></div>` +
     escapeHtml(chip.label) +
     '</div></div></div>';
 }
