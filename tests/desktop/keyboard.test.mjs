@@ -80,7 +80,11 @@ describe('keyboard in the desktop window', () => {
     s = await press('Escape');
     assert.deepEqual([s.overlayOpen, s.focused, s.pos], [false, 'hamburger', [1, 0]]);
 
-    s = await pressUntil('Tab', (s) => s.focused.includes('back-btn'), 'the back button');
+    // Back follows the history: Left came from (2,0).
+    await pressUntil('Tab', (s) => s.focused.includes('back-btn'), 'the back button');
+    s = await press('Return');
+    assert.deepEqual([s.pos, s.inPanel, s.announced], [[2, 0], true, '2 / 9, New Horizons']);
+    await pressUntil('shift+Tab', (s) => s.focused.includes('bar-logo'), 'the bar logo');
     s = await press('Return');
     assert.deepEqual([s.pos, s.inPanel, s.announced], [[0, 0], true, 'Cover']);
     s = await press('Down');
