@@ -21,7 +21,7 @@ function escapeHtml(text) {
     .replace(/'/g, '&#39;');
 }
 
-// The name of a thumbnail or chip as it reads: its number, then its title.
+// A thumbnail's name as it reads: its number, then its title.
 function visibleName(num, title) {
   return num ? `${num} ${title}` : title;
 }
