@@ -30,14 +30,16 @@ const SHIPPED = [
 // Computed colours of each variant's text panel, tags, title, text and read-more link.
 const WHITE = 'rgb(255, 255, 255)';
 const ORANGE = 'rgb(232, 82, 26)';
+// The deeper orange of the orange cards, which carry small white text.
+const ORANGE_DEEP = 'rgb(196, 65, 15)';
 const VARIANTS = [
   ['normal', '', 'rgb(26, 26, 46)', 'rgba(255, 255, 255, 0.5)', WHITE, 'rgba(255, 255, 255, 0.7)', ORANGE],
-  ['orange', 'card--orange', ORANGE, 'rgba(255, 255, 255, 0.6)', WHITE, 'rgba(255, 255, 255, 0.85)', WHITE],
-  ['dark', 'card--dark', 'rgb(13, 13, 26)', 'rgba(255, 255, 255, 0.4)', WHITE, 'rgba(255, 255, 255, 0.6)', ORANGE],
-  ['slate', 'card--slate', 'rgb(61, 81, 102)', 'rgba(255, 255, 255, 0.5)', WHITE, 'rgba(255, 255, 255, 0.8)', WHITE],
-  ['teal', 'card--teal', 'rgb(26, 110, 110)', 'rgba(255, 255, 255, 0.6)', WHITE, 'rgba(255, 255, 255, 0.85)', WHITE],
-  ['solid-orange', 'card--solid-orange', 'rgba(0, 0, 0, 0)', 'rgba(255, 255, 255, 0.6)', WHITE, 'rgba(255, 255, 255, 0.85)', WHITE],
-  ['callout', 'card--callout', 'rgba(0, 0, 0, 0)', 'rgba(255, 255, 255, 0.5)', 'rgb(26, 26, 46)', 'rgba(26, 26, 46, 0.6)', ORANGE],
+  ['orange', 'card--orange', ORANGE_DEEP, 'rgba(255, 255, 255, 0.95)', WHITE, 'rgba(255, 255, 255, 0.95)', WHITE],
+  ['dark', 'card--dark', 'rgb(13, 13, 26)', 'rgba(255, 255, 255, 0.5)', WHITE, 'rgba(255, 255, 255, 0.6)', ORANGE],
+  ['slate', 'card--slate', 'rgb(61, 81, 102)', 'rgba(255, 255, 255, 0.7)', WHITE, 'rgba(255, 255, 255, 0.8)', WHITE],
+  ['teal', 'card--teal', 'rgb(26, 110, 110)', 'rgba(255, 255, 255, 0.85)', WHITE, 'rgba(255, 255, 255, 0.85)', WHITE],
+  ['solid-orange', 'card--solid-orange', 'rgba(0, 0, 0, 0)', 'rgba(255, 255, 255, 0.95)', WHITE, 'rgba(255, 255, 255, 0.95)', WHITE],
+  ['callout', 'card--callout', 'rgba(0, 0, 0, 0)', 'rgba(255, 255, 255, 0.5)', 'rgb(26, 26, 46)', 'rgba(26, 26, 46, 0.7)', ORANGE],
   ['unknown-type', '', 'rgb(26, 26, 46)', 'rgba(255, 255, 255, 0.5)', WHITE, 'rgba(255, 255, 255, 0.7)', ORANGE],
 ];
 
@@ -142,7 +144,7 @@ describe('contents cards', () => {
       };
     });
     assert.deepEqual(shape, {
-      solidBg: ORANGE,
+      solidBg: ORANGE_DEEP,
       calloutBg: 'rgb(240, 240, 240)',
       pictures: [0, 0],
       solidFoot: 0,

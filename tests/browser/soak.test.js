@@ -254,7 +254,7 @@ describe('soak', () => {
       );
 
     const actions = [
-      [14, 'key', async () => page.keyboard.press(pick(['ArrowRight', 'ArrowRight', 'ArrowLeft', 'ArrowDown', 'ArrowUp', 'Escape']))],
+      [14, 'key', async () => page.keyboard.press(pick(['ArrowRight', 'ArrowRight', 'ArrowLeft', 'ArrowDown', 'ArrowUp', 'Escape', 'Tab', 'Shift+Tab']))],
       [10, 'wheel', async () => {
         const x = 50 + rand() * (size[0] - 100);
         const y = 60 + rand() * (size[1] - 180);

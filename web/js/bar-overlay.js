@@ -21,17 +21,45 @@ function escapeHtml(text) {
     .replace(/'/g, '&#39;');
 }
 
+// A thumbnail's name as it reads: its number, then its title.
+function visibleName(num, title) {
+  return num ? `${num} ${title}` : title;
+}
+
 // A read marker for a panel; shown by the reading progress once the panel is read.
 function readMarkerHtml(panelId) {
   return `<div class="read-check" data-marker-for="${escapeHtml(panelId)}">${CHECK_ICON}</div>`;
 }
 
+// What the open overlay covers; inert while it is open.
+const OVERLAY_COVERS = ['viewport', 'progress-dots'];
+
+/*
+ * Shows or hides the overlay. A closed overlay is inert; an open one makes what it covers inert, takes
+ * the focus and hands it back to the menu button when it closes with the focus inside.
+ */
+function setOverlayOpen(overlay, open) {
+  const button = document.getElementById('hamburger');
+  const hadFocus = overlay.contains(document.activeElement);
+  overlay.classList.toggle('visible', open);
+  overlay.inert = !open;
+  for (const id of OVERLAY_COVERS) {
+    const el = document.getElementById(id);
+    if (el) el.inert = open;
+  }
+  if (button) {
+    button.classList.toggle('open', open);
+    button.setAttribute('aria-expanded', String(open));
+  }
+  if (open) overlay.focus({ preventScroll: true });
+  else if (hadFocus && button) button.focus({ preventScroll: true });
+}
+
 function toggleOverlay() {
   const overlay = document.getElementById('pages-overlay');
   if (!overlay) return;
-  const open = overlay.classList.toggle('visible');
-  const button = document.getElementById('hamburger');
-  if (button) button.classList.toggle('open', open);
+  const open = !overlay.classList.contains('visible');
+  setOverlayOpen(overlay, open);
   if (open) {
     const indicator = document.getElementById('bar-page-indicator');
     if (indicator) indicator.textContent = OVERLAY_INDICATOR;
@@ -43,9 +71,7 @@ function toggleOverlay() {
 // Closes the overlay (also when it is already closed) and refreshes the bar.
 function closeOverlay() {
   const overlay = document.getElementById('pages-overlay');
-  if (overlay) overlay.classList.remove('visible');
-  const button = document.getElementById('hamburger');
-  if (button) button.classList.remove('open');
+  if (overlay && (overlay.classList.contains('visible') || !overlay.inert)) setOverlayOpen(overlay, false);
   updateUI();
 }
 
@@ -75,11 +101,11 @@ function buildPagesGrid() {
   const pages = overlayPages();
   grid.innerHTML = pages
     .map(
-      (page) => `<div class="page-thumb" style="background-image:url('${escapeHtml(page.img)}')" onclick="goTo(${page.col},${page.row})">` +
+      (page) => `<div class="page-thumb" role="button" tabindex="0" aria-label="${escapeHtml(visibleName(page.num, page.title))}" style="background-image:url('${escapeHtml(page.img)}')" onclick="goTo(${page.col},${page.row})">` +
         '<div class="page-thumb-img"></div>' +
         readMarkerHtml(page.id) +
         '<div class="page-thumb-label"><div class="page-thumb-pill">' +
-        `<span class="page-thumb-num">${escapeHtml(page.num)}</span>` +
+        `<span class="page-thumb-num">${escapeHtml(page.num)}</span> ` +
         `<span class="page-thumb-title">${escapeHtml(page.title)}</span>` +
         '</div></div></div>'
     )
@@ -113,7 +139,7 @@ function buildDots() {
   box.innerHTML = PAGES.filter((page) => page.row === 0)
     .map(
       (page, i) =>
-        `<div class="dot${i === 0 ? ' active' : ''}" title="${escapeHtml(page.title)}" onclick="goTo(${page.col},${page.row})"></div>`
+        `<div class="dot${i === 0 ? ' active' : ''}" role="button" tabindex="0" title="${escapeHtml(page.title)}" aria-label="${escapeHtml(page.title)}" onclick="goTo(${page.col},${page.row})"></div>`
     )
     .join('');
 }

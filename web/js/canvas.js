@@ -80,6 +80,16 @@ function layoutPanels() {
   }
 }
 
+// Only the panel in view can take focus or reach assistive technology: the others are inert, so
+// Tab never lands in a panel the reader cannot see.
+function markPanelInView() {
+  const here = currentPage();
+  for (const page of PAGES) {
+    const el = document.getElementById(page.id);
+    if (el) el.inert = page !== here;
+  }
+}
+
 /*
  * At rest, paints the panel in view and its four direct neighbours (never a diagonal one), refreshes
  * the read markers and restarts the dwell timer for the panel in view.
@@ -93,6 +103,7 @@ function updateActive() {
     const near = (page.row === currentRow && dc <= 1) || (page.col === currentCol && dr <= 1);
     el.classList.toggle('active', near);
   }
+  markPanelInView();
   if (typeof window.renderReadMarkers === 'function') window.renderReadMarkers();
 
   clearTimeout(_dwellTimer);
@@ -115,4 +126,15 @@ function onWindowResize() {
   canvas.style.transform = `translate(${-currentCol * vw}px, ${-currentRow * vh}px)`;
 }
 
+/*
+ * Only the canvas's transform moves the view. The browser scrolls the fixed viewport itself to bring a
+ * focused element or a fragment's target into sight (a read-more link's address on reload); such a
+ * scroll is undone in its scroll event, before it paints.
+ */
+function onViewportScroll() {
+  if (viewport.scrollTop !== 0) viewport.scrollTop = 0;
+  if (viewport.scrollLeft !== 0) viewport.scrollLeft = 0;
+}
+
 window.addEventListener('resize', onWindowResize);
+viewport.addEventListener('scroll', onViewportScroll);

@@ -52,15 +52,27 @@ function renderCard(card) {
     ? `<div class="card__img-wrap${contain ? ' img-contain' : ''}"${card.imageHeight ? ` style="height:${cardAttr(card.imageHeight)}"` : ''}>` +
       `<img src="${cardAttr(card.image)}" alt="${cardAttr(card.imageAlt || '')}"></div>`
     : '';
-  const readMore = showReadMore ? `<a class="card__read-more" href="${cardAttr(card.link)}">${label}</a>` : '';
+  // The read-more link names its card for screen readers through the title's id.
+  const titleId = card.id ? `${card.id}-title` : '';
+  const describedBy = titleId ? ` aria-describedby="${cardAttr(titleId)}"` : '';
+  const readMore = showReadMore ? `<a class="card__read-more" href="${cardAttr(card.link)}"${describedBy}>${label}</a>` : '';
   const nav = !CONTENTS_STANDALONE && card.nav ? card.nav : null;
   const target = nav && typeof pageAt === 'function' ? pageAt(nav.col, nav.row) : null;
   const marker = target ? `<div class="read-check" data-marker-for="${target.id}">${CARD_CHECK_SVG}</div>` : '';
   el.innerHTML =
     picture +
-    `<div class="card__body">${tagsHTML(card.tags)}<div class="card__title">${card.title}</div>` +
+    `<div class="card__body">${tagsHTML(card.tags)}<div class="card__title"${titleId ? ` id="${cardAttr(titleId)}"` : ''}>${card.title}</div>` +
     `<div class="card__copy">${card.body}</div>${readMore}</div>` +
     marker;
+
+  // A clickable card without its read-more link is reached by the keyboard as a button named by its
+  // title; one with the link is reached through the link, whose click reaches the card.
+  if ((nav || card.link) && !showReadMore) {
+    el.setAttribute('role', 'button');
+    el.tabIndex = 0;
+    const title = el.querySelector('.card__title');
+    if (title) el.setAttribute('aria-label', title.textContent.trim());
+  }
 
   // A nav card moves the canvas even when no panel lies there; a card with only a link follows it.
   if (nav) {
@@ -82,20 +94,6 @@ function renderColumn(cards, containerId) {
   for (const card of cards) fragment.appendChild(renderCard(card));
   container.appendChild(fragment);
 }
-
-/*
- * A read-more link leaves the card's fragment in the address. Loading the report with it (a reload,
- * the window's reload after a crash) makes the browser scroll the fixed viewport to that card while
- * the report stands elsewhere; only goTo moves the view, so such a scroll is undone before it paints.
- */
-(function keepViewportUnscrolled() {
-  const view = document.getElementById('viewport');
-  if (!view) return;
-  view.addEventListener('scroll', () => {
-    if (view.scrollTop !== 0) view.scrollTop = 0;
-    if (view.scrollLeft !== 0) view.scrollLeft = 0;
-  });
-})();
 
 (function bootContents() {
   if (typeof CONTENTS_DATA === 'undefined') {

@@ -57,8 +57,13 @@ function onViewportTouchEnd(event) {
   else swipeRight();
 }
 
-// Keys act wherever the focus is; their default action is never prevented.
+// Focused controls that use the arrow keys themselves: there an arrow key does not also move.
+const OWNS_ARROW_KEYS = 'select, input, textarea, [contenteditable]:not([contenteditable="false"])';
+
+// Keys act wherever the focus is, except arrows in a control that uses them; no default is prevented.
 function onDocumentKeyDown(event) {
+  const target = event.target;
+  if (event.key.startsWith('Arrow') && target instanceof Element && target.closest(OWNS_ARROW_KEYS)) return;
   switch (event.key) {
     case 'ArrowRight':
       swipeLeft();

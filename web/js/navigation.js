@@ -8,6 +8,8 @@ const NAV_FALLBACK_MS = 700;
 const CHIP_W = 254;
 // Strips are re-seeded a little after the 0.52 s slide has ended.
 const STRIP_SEED_MS = 580;
+// Readers who ask their system for less motion get moves without the slide.
+const REDUCED_MOTION_QUERY = '(prefers-reduced-motion: reduce)';
 // Fixed denominator of the page indicator on the feature row.
 const INDICATOR_TOTAL = 9;
 
@@ -44,6 +46,7 @@ function goTo(col, row, pushHistory = true) {
     if (!el) continue;
     el.classList.toggle('active', page === from || page === to);
   }
+  markPanelInView();
   updateUI();
 
   // The first frame applies the destination's visibility, the second paints it; then the slide starts.
@@ -57,27 +60,49 @@ function goTo(col, row, pushHistory = true) {
   });
 }
 
-// Starts the slide of the canvas to (tx, ty) and arms the fallback that releases the lock.
+// True while the reader's system asks for reduced motion; read at every move, so a change applies at once.
+function prefersReducedMotion() {
+  return !!window.matchMedia && window.matchMedia(REDUCED_MOTION_QUERY).matches;
+}
+
+/*
+ * Starts the slide of the canvas to (tx, ty) and arms the fallback that releases the lock. With
+ * reduced motion the canvas jumps there and the move ends at once.
+ */
 function animateCanvas(tx, ty) {
   navLocked = true;
   _slideRunning = true;
+  clearTimeout(_navFallback);
+  _navFallback = null;
+  if (prefersReducedMotion()) {
+    canvas.style.transition = 'none';
+    canvas.style.transform = `translate(${tx}px, ${ty}px)`;
+    endSlide();
+    return;
+  }
   canvas.style.transition = EASING;
   canvas.style.transform = `translate(${tx}px, ${ty}px)`;
-  clearTimeout(_navFallback);
   _navFallback = setTimeout(() => {
     _navFallback = null;
     navLocked = false;
   }, NAV_FALLBACK_MS);
 }
 
-// End of a slide: only the canvas's own transform counts, not transitions bubbling from panels.
-function onCanvasTransitionEnd(event) {
-  if (event.target !== canvas || event.propertyName !== 'transform' || !_slideRunning) return;
+// The move has arrived: release the lock, paint the neighbours, then focus and announce the panel.
+function endSlide() {
   _slideRunning = false;
   navLocked = false;
   clearTimeout(_navFallback);
   _navFallback = null;
   updateActive();
+  if (typeof focusPanelInView === 'function') focusPanelInView();
+  if (typeof announcePanelInView === 'function') announcePanelInView();
+}
+
+// End of a slide: only the canvas's own transform counts, not transitions bubbling from panels.
+function onCanvasTransitionEnd(event) {
+  if (event.target !== canvas || event.propertyName !== 'transform' || !_slideRunning) return;
+  endSlide();
 }
 
 // Returns the way the reader came; with an empty history, to the cover.
@@ -108,7 +133,11 @@ function updateUI() {
   if (indicator) indicator.textContent = indicatorText(currentCol, currentRow);
 
   const dots = document.querySelectorAll('.dot');
-  dots.forEach((dot, i) => dot.classList.toggle('active', i === idx));
+  dots.forEach((dot, i) => {
+    dot.classList.toggle('active', i === idx);
+    if (i === idx) dot.setAttribute('aria-current', 'page');
+    else dot.removeAttribute('aria-current');
+  });
   const dotsBox = document.getElementById('progress-dots');
   if (dotsBox) dotsBox.classList.toggle('on-light', !!(page && page.light));
 

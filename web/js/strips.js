@@ -40,7 +40,7 @@ const CHEVRON_RIGHT = '<svg viewBox="0 0 24 24"><polyline points="9 6 15 12 9 18
 const STRIP_SPACER = '<div class="strip-spacer"></div>';
 
 function storyChipHtml(page) {
-  return `<div class="story-chip" data-col="${page.col}" data-row="${page.row}" onclick="goTo(${page.col},${page.row})">` +
+  return `<div class="story-chip" role="button" tabindex="0" data-col="${page.col}" data-row="${page.row}" onclick="goTo(${page.col},${page.row})">` +
     `<div class="story-chip-img" style="background-image:url('${escapeHtml(page.img)}');position:relative">` +
     readMarkerHtml(page.id) +
     '</div>' +
@@ -60,7 +60,7 @@ function auditLogoSvg() {
 
 function finChipHtml(chip) {
   const open = `if (typeof finView === 'function') finView('${FIN_DASHBOARD_ID}', '${chip.view}')`;
-  return `<div class="story-chip" onclick="${open}">` +
+  return `<div class="story-chip" role="button" tabindex="0" onclick="${open}">` +
     `<div class="story-chip-img" style="background:${chip.color};position:relative;overflow:visible">` +
     (chip.logo ? auditLogoSvg() : '') +
     '</div>' +
