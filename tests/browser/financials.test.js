@@ -152,7 +152,7 @@ describe('financial dashboard over the shipped statements', () => {
   });
 
   it('works from the keyboard: Enter on a row switches, Enter on View Data opens only its detail', async () => {
-    await page.focus(`#${D}-stmts .fin-stmt-row:nth-child(2)`);
+    await page.focus(`#${D}-stmts .fin-stmt-row:nth-child(2) .fin-stmt-title`);
     await page.keyboard.press('Enter');
     let d = await dashboard(page);
     assert.deepEqual([d.views, d.active], [['dashboard'], 1]);

@@ -71,8 +71,10 @@ function finDashboardViewHtml(dashId, statements) {
   const rows = statements
     .map(
       (s, i) =>
-        `<div class="fin-stmt-row${i === 0 ? ' active' : ''}" role="button" ${KEY_CLICK_ATTRS} onclick="finSwitch('${dashId}', ${i})">` +
-        `<div class="fin-stmt-dot"></div><div class="fin-stmt-title">${s.title}</div>` +
+        // The whole row takes a click; the keyboard reaches it through its title, which is the row's
+        // button (the row itself cannot be one: it holds the View Data button).
+        `<div class="fin-stmt-row${i === 0 ? ' active' : ''}" onclick="finSwitch('${dashId}', ${i})">` +
+        `<div class="fin-stmt-dot"></div><div class="fin-stmt-title" role="button" ${KEY_CLICK_ATTRS}>${s.title}</div>` +
         `<button class="fin-view-btn" type="button" onclick="event.stopPropagation(); finView('${dashId}', 'detail-${i}')">View Data</button></div>`
     )
     .join('');
