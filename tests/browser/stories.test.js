@@ -94,7 +94,7 @@ describe('story renderer over the edge-case fixture', () => {
     const WHITE = 'rgb(255, 255, 255)';
     const DARK = 'rgb(26, 26, 46)';
     assert.deepEqual(bands, [
-      { cls: 'color-band orange', style: null, bg: 'rgb(232, 82, 26)', color: WHITE },
+      { cls: 'color-band orange', style: null, bg: 'rgb(196, 65, 15)', color: WHITE },
       { cls: 'color-band teal', style: null, bg: 'rgb(26, 110, 110)', color: WHITE },
       { cls: 'color-band light', style: null, bg: 'rgb(244, 244, 244)', color: DARK },
       { cls: 'color-band', style: 'background:var(--vrel-navy)', bg: 'rgb(22, 33, 62)', color: WHITE },
