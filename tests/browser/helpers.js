@@ -263,7 +263,8 @@ async function waitForRest(page, { limitMs = 10000 } = {}) {
   const start = Date.now();
   await startFrames(page);
   for (;;) {
-    const busy = await page.evaluate(() => navLocked || canvas.getAnimations().length > 0);
+    // A slide the 700 ms fallback gave up on still ends (and paints the neighbours) when it arrives.
+    const busy = await page.evaluate(() => navLocked || _slideRunning || canvas.getAnimations().length > 0);
     if (!busy) return Date.now() - start;
     if (Date.now() - start > limitMs) throw new Error(`navigation still locked after ${limitMs} ms`);
     await sleep(10);
