@@ -87,10 +87,12 @@ describe('installation', () => {
 
     const env = {...suite.desktop.env, XDG_DATA_DIRS: `${path.join(root, 'usr/share')}:/usr/share`};
     const app = spawn(path.join(root, 'usr/bin/vrel-annual-report'), [], {env, stdio: 'ignore'});
+    // Listened for at once: the program may be gone before the quit keys' command returns.
+    const exited = new Promise((resolve) => app.once('exit', (...result) => resolve(result)));
     const window = await appWindow(suite.desktop);
     await waitFor(async () => (await colourCount(suite.desktop, window)) > MIN_PAGE_COLOURS, 'the painted report');
     await pressKeys(suite.desktop, window, 'ctrl+q');
-    const [code] = await new Promise((resolve) => app.once('exit', (...result) => resolve(result)));
+    const [code] = await exited;
     assert.equal(code, 0);
   });
 });
