@@ -64,7 +64,7 @@ describe('panel canvas', () => {
         })
       );
       for (const [active, visibility, cv] of paint) {
-        assert.deepEqual([visibility, cv], active ? ['visible', 'visible'] : ['hidden', 'auto']);
+        assert.deepEqual([visibility, cv], active ? ['visible', 'visible'] : ['hidden', 'hidden']);
       }
     }
   });

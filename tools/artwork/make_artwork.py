@@ -133,6 +133,12 @@ def save_png(img, rel):
     return rel, img.size, os.path.getsize(path)
 
 
+def save_ico(img, rel, sizes):
+    path = os.path.join(WEB, rel)
+    img.save(path, 'ICO', sizes=sizes)
+    return rel, img.size, os.path.getsize(path)
+
+
 def write_text(rel, text):
     path = os.path.join(WEB, rel)
     os.makedirs(os.path.dirname(path), exist_ok=True)
@@ -547,6 +553,8 @@ def jobs(data):
     job(A + 'icon.svg', lambda: write_text(A + 'icon.svg', icon_svg()))
     for rel, size in ((A + 'apple-touch-icon.png', 180), (A + 'icon-192.png', 192), (A + 'icon-512.png', 512)):
         job(rel, lambda rel=rel, size=size: save_png(render_svg(icon_svg(), size, size).convert('RGB'), rel))
+    # Browsers ask for /favicon.ico on their own; it holds the icon at the sizes tabs and lists use.
+    job('favicon.ico', lambda: save_ico(render_svg(icon_svg(), 48, 48), 'favicon.ico', [(16, 16), (32, 32), (48, 48)]))
     job(A + 'auditors.pdf', lambda: auditors_pdf(auditors, A + 'auditors.pdf'))
     return J
 

@@ -41,6 +41,7 @@ const OVERLAY_COVERS = ['viewport', 'progress-dots'];
 function setOverlayOpen(overlay, open) {
   const button = document.getElementById('hamburger');
   const hadFocus = overlay.contains(document.activeElement);
+  overlay.classList.toggle('fading', !open && overlay.classList.contains('visible'));
   overlay.classList.toggle('visible', open);
   overlay.inert = !open;
   for (const id of OVERLAY_COVERS) {
@@ -53,6 +54,13 @@ function setOverlayOpen(overlay, open) {
   }
   if (open) overlay.focus({ preventScroll: true });
   else if (hadFocus && button) button.focus({ preventScroll: true });
+}
+
+// The fade-out has run (or was cut short): the closed overlay's content is skipped again.
+function onOverlayTransitionEnd(event) {
+  if (event.target === event.currentTarget && event.propertyName === 'opacity') {
+    event.currentTarget.classList.remove('fading');
+  }
 }
 
 function toggleOverlay() {
@@ -143,3 +151,10 @@ function buildDots() {
     )
     .join('');
 }
+
+(function listenToOverlay() {
+  const overlay = document.getElementById('pages-overlay');
+  if (!overlay) return;
+  overlay.addEventListener('transitionend', onOverlayTransitionEnd);
+  overlay.addEventListener('transitioncancel', onOverlayTransitionEnd);
+})();

@@ -9,6 +9,9 @@ const PG_MODES = {
 };
 // Hero heading while no group is open.
 const PG_CLOSED_HEADING = PG_MODES.directors.heading;
+// Number formats made once: making one per call (toLocaleString) costs more than the whole renderer.
+const COUNT_FORMAT = new Intl.NumberFormat();
+const COUNT_FORMAT_EN = new Intl.NumberFormat('en');
 
 // The zones map of the hero, transparent until the directors are opened.
 function pgHeroMapHtml(pgId) {
@@ -50,8 +53,8 @@ function pgBlockHtml(block) {
  * counts in the report stay readable. Also used by the story renderer's progress bars.
  */
 function formatCount(n) {
-  const text = Number(n).toLocaleString();
-  return /^\d{5,}$/.test(text) ? Number(n).toLocaleString('en') : text;
+  const text = COUNT_FORMAT.format(Number(n));
+  return /^\d{5,}$/.test(text) ? COUNT_FORMAT_EN.format(Number(n)) : text;
 }
 
 // First letters of the first two words of a name.

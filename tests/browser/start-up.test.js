@@ -1,0 +1,80 @@
+// Start-up: what the page costs before the reader does anything (which panels the renderer may
+// skip, which pictures load before the idle preload) and the files browsers ask for on their own.
+'use strict';
+
+const { describe, it } = require('node:test');
+const assert = require('node:assert/strict');
+const { useSuite, openReport } = require('./helpers');
+
+// The cover's thumbnail is used by the page overlay alone, so only the preload fetches it.
+const OVERLAY_ONLY_PICTURE = /\/assets\/images\/cover-thumb\.jpg$/;
+
+describe('start-up', () => {
+  const suite = useSuite();
+
+  it('skips the content of every panel that is not active, built or not', async () => {
+    const { page } = await openReport(suite, { clock: true });
+    const panels = await page.evaluate(() =>
+      PAGES.map((p) => {
+        const el = document.getElementById(p.id);
+        // checkVisibility reports content the renderer skips (content-visibility) as not visible.
+        const inside = el.querySelector('h1, h2, p, .card, .story-hero');
+        return {
+          id: p.id,
+          active: el.classList.contains('active'),
+          cv: getComputedStyle(el).contentVisibility,
+          built: !!inside,
+          rendered: inside ? inside.checkVisibility({ contentVisibilityAuto: true }) : null,
+        };
+      })
+    );
+    const built = panels.filter((p) => p.built).map((p) => p.id);
+    assert.ok(built.length >= 18, `story, leadership, contents and cover panels are built: ${built}`);
+    for (const p of panels) {
+      assert.equal(p.cv, p.active ? 'visible' : 'hidden', p.id);
+      if (p.built) assert.equal(p.rendered, p.active, `${p.id} content rendered only while active`);
+    }
+    // The closed overlay's thumbnails are skipped too.
+    const thumbRendered = await page.evaluate(() => document.querySelector('.page-thumb').checkVisibility({ contentVisibilityAuto: true }));
+    assert.equal(thumbRendered, false);
+  });
+
+  it('fetches the overlay thumbnails only through the idle preload', async () => {
+    const requested = [];
+    // The idle callback is held back, so everything the page fetches by itself shows first.
+    const { page } = await openReport(suite, {
+      init: ['window.requestIdleCallback = (callback) => { window.__heldIdle = callback; return 1; };'],
+      beforeLoad: (p) => p.on('request', (r) => requested.push(r.url())),
+    });
+    await page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve))));
+    assert.equal(requested.filter((u) => OVERLAY_ONLY_PICTURE.test(u)).length, 0, 'not at first paint');
+    await page.evaluate(() => window.__heldIdle());
+    await page.waitForFunction(() => performance.getEntriesByType('resource').some((e) => /cover-thumb\.jpg$/.test(e.name)));
+    // Once open, the thumbnails show their pictures.
+    await page.evaluate(() => toggleOverlay());
+    const bg = await page.evaluate(() => getComputedStyle(document.querySelector('.page-thumb')).backgroundImage);
+    assert.match(bg, /cover-thumb\.jpg/);
+  });
+
+  it('answers the files browsers ask for on their own, never with the start page', async () => {
+    const { page } = await openReport(suite);
+    const cases = [
+      // [path, content type, what the body must hold]
+      ['favicon.ico', 'image/x-icon', (b) => b.length > 0 && b.readUInt32LE(0) === 0x00010000],
+      ['robots.txt', 'text/plain', (b) => /^User-agent: \*$/m.test(b.toString())],
+      ['assets/icon.svg', 'image/svg+xml', (b) => b.toString().includes('<svg')],
+    ];
+    for (const [path, type, check] of cases) {
+      const res = await page.request.get(suite.url + path);
+      assert.equal(res.status(), 200, path);
+      assert.equal(res.headers()['content-type'].split(';')[0], type, path);
+      assert.ok(check(await res.body()), `${path} body`);
+    }
+    const head = await page.evaluate(() => ({
+      description: document.querySelector('meta[name="description"]')?.content,
+      icon: document.querySelector('link[rel="icon"]')?.getAttribute('href'),
+    }));
+    assert.match(head.description, /VREL Annual Report 2025/);
+    assert.equal(head.icon, 'assets/icon.svg');
+  });
+});
