@@ -1,6 +1,7 @@
 // Desktop start-up benchmark: the report in the desktop application against the engine's own
-// MiniBrowser opening the same files (the marked copy of web/) from disk, on one virtual display,
-// alternating, each run with fresh user folders. The probe times the first paint of the report's
+// MiniBrowser opening the same files (the marked copy of web/) from disk, and against MiniBrowser
+// opening a page that holds the bottom bar alone (the engine's floor for painting it), on one virtual
+// display, alternating, each run with fresh user folders. The probe times the first paint of the report's
 // bottom bar and the load marker from process start, and the peak memory of all processes summed.
 //   node tools/startup-bench/run.mjs BUILD_DIR [RUNS]
 import {execFile, spawn} from 'node:child_process';
@@ -18,10 +19,17 @@ const buildDir = path.resolve(process.argv[2] || 'build');
 const runs = Number(process.argv[3] || 10);
 const probe = path.join(buildDir, 'bin', 'vrel-startup-probe');
 const page = `file://${path.join(buildDir, 'bench-web', 'index.html')}`;
+// The floor: the bar as the report styles it, nothing else, with the same load marker.
+const barOnly = path.join(fs.mkdtempSync(path.join(os.tmpdir(), 'vrel-bar-only-')), 'index.html');
+fs.writeFileSync(barOnly, '<!DOCTYPE html><html><head><meta charset="UTF-8"><title>bar</title></head><body style="margin:0">' +
+    '<nav style="position:fixed;left:0;right:0;bottom:0;height:52px;background:#111827"></nav>' +
+    fs.readFileSync(new URL('load-marker.html', import.meta.url), 'utf8') + '</body></html>');
 const contenders = [
   {name: 'desktop app', command: [path.join(buildDir, 'bin', 'vrel-annual-report-bench')]},
   {name: 'MiniBrowser', command: [MINIBROWSER, page]},
+  {name: 'bar alone', command: [MINIBROWSER, `file://${barOnly}`]},
 ];
+const FLOOR_GOAL = 1.5;
 
 const median = (values) => {
   const sorted = [...values].sort((a, b) => a - b);
@@ -80,6 +88,7 @@ try {
   }
 } finally {
   await stopDisplay();
+  fs.rmSync(path.dirname(barOnly), {recursive: true, force: true});
 }
 
 const summary = Object.fromEntries(contenders.map(({name}) => {
@@ -96,3 +105,6 @@ const app = summary['desktop app'];
 const baseline = summary.MiniBrowser;
 console.log(`ratio desktop app / MiniBrowser: first paint ${(app.paint / baseline.paint).toFixed(2)}x, ` +
     `load event ${(app.load / baseline.load).toFixed(2)}x (goal <= 1.1x), memory ${(app.peakMb / baseline.peakMb).toFixed(2)}x`);
+const floor = summary['bar alone'];
+console.log(`ratio desktop app / MiniBrowser with the bar alone: first paint ${(app.paint / floor.paint).toFixed(2)}x ` +
+    `(goal <= ${FLOOR_GOAL}x), load event ${(app.load / floor.load).toFixed(2)}x`);

@@ -15,7 +15,14 @@ const CARD_RUNS = 200;
 const RESIZES = 20;
 // Markers of the complete report: 9 thumbnails, 105 chips, 16 heroes, the leadership header, 14 cards.
 const FULL_MARKERS = 145;
-const GOALS = { dcl: 150, longTask: 50, markers: 1, p95: 20, tick: 1 };
+const GOALS = { dcl: 150, longTask: 50, markers: 1, p95: 20, tick: 1, shells: 2, empty: 3, inp: 100 };
+// A task longer than this blocks input; its excess counts as blocking time.
+const LONG_TASK_MS = 50;
+const TRACE_RUNS = 5;
+// Clicks of the menu button and arrow-key moves per starting panel.
+const INTERACTIONS = 6;
+// The shortest interaction Event Timing reports.
+const EVENT_TIMING_FLOOR_MS = 16;
 // The cover's first two ticks come 12.9 s and 21.9 s after start; the run ends after the second.
 const COVER_RUN_MS = 23000;
 // A crossfade lasts 0.8 s; frames up to this long after a fade starts count as crossfading.
@@ -56,22 +63,106 @@ async function timedLoad(suite, path, route, routeUrl = `${suite.url}${path}`) {
   return r;
 }
 
-// The report's start-up, each load side by side with a baseline: an empty page of the same origin,
-// which shows what the browser and the machine cost by themselves at that moment.
+// The report's start-up, each load side by side with two baselines loaded alternately: the same page
+// with the story data refused (every story panel left an empty shell), and an empty page of the same
+// origin, which shows what the browser and the machine cost by themselves at that moment.
 async function startup(suite) {
   const dcl = [];
   const base = [];
+  const shells = [];
   const longSums = [];
   let longest = 0;
   const empty = (route) => route.fulfill({ contentType: 'text/html', body: '<!DOCTYPE html><title>baseline</title>' });
+  const refuse = (route) => route.abort();
   for (let i = 0; i < LOAD_RUNS; i++) {
     base.push((await timedLoad(suite, 'bench-baseline.html', empty)).dcl);
+    shells.push((await timedLoad(suite, 'index.html', refuse, '**/stories-data.js')).dcl);
     const r = await timedLoad(suite, 'index.html');
     dcl.push(r.dcl);
     longSums.push(r.long.reduce((a, b) => a + b, 0));
     longest = Math.max(longest, ...r.long, 0);
   }
-  return { dcl: median(dcl), dclMax: Math.max(...dcl), base: median(base), longSum: median(longSums), longest };
+  return { dcl: median(dcl), dclMax: Math.max(...dcl), base: median(base), shells: median(shells), longSum: median(longSums), longest };
+}
+
+/*
+ * Tasks of the page's main thread from the start of navigation to 1 s after the load event, read
+ * from a trace of each load: the longest, and the total blocking time (the part of every task beyond
+ * 50 ms, summed), as a lab check of a web page's start counts them.
+ */
+async function startTasks(suite) {
+  const longest = [];
+  const blocking = [];
+  for (let i = 0; i < TRACE_RUNS; i++) {
+    const context = await suite.browser.newContext({ viewport: { width: 1280, height: 800 } });
+    const page = await context.newPage();
+    await suite.browser.startTracing(page, { categories: ['devtools.timeline', 'disabled-by-default-devtools.timeline'] });
+    await page.goto(`${suite.url}index.html`, { waitUntil: 'load' });
+    await page.waitForTimeout(1000);
+    const events = JSON.parse((await suite.browser.stopTracing()).toString()).traceEvents;
+    await context.close();
+    const parser = events.find((e) => e.name === 'ParseHTML');
+    const main = events.find((e) => e.name === 'thread_name' && e.pid === parser.pid && e.tid === parser.tid);
+    const tasks = events
+      .filter((e) => e.pid === main.pid && e.tid === main.tid && e.ph === 'X' && e.name === 'RunTask' && e.dur)
+      .map((e) => e.dur / 1000);
+    longest.push(Math.max(0, ...tasks));
+    blocking.push(tasks.reduce((sum, d) => sum + Math.max(0, d - LONG_TASK_MS), 0));
+  }
+  return { longest: median(longest), longestMax: Math.max(...longest), tbt: median(blocking) };
+}
+
+/*
+ * Interaction to next paint, from the Event Timing entries of real input: the menu button clicked
+ * (toggleOverlay opening, then closing the overlay) and the right and left arrow keys (a move), on
+ * the cover and on a story panel. The baseline is the same input on a page whose button and key only
+ * toggle a class: the browser's own floor for an interaction at that moment.
+ */
+async function interactions(suite) {
+  const observe = () => {
+    window.__inp = [];
+    new PerformanceObserver((list) => {
+      for (const e of list.getEntries()) if (e.interactionId) window.__inp.push([e.name, e.duration]);
+    }).observe({ type: 'event', durationThreshold: 16 }); // the API's least threshold
+  };
+  const run = async (page, clickSelector) => {
+    const out = { click: [], key: [] };
+    for (let i = 0; i < INTERACTIONS; i++) {
+      await page.evaluate(observe);
+      await page.click(clickSelector);
+      await page.waitForTimeout(500);
+      await page.keyboard.press(i % 2 ? 'ArrowLeft' : 'ArrowRight');
+      await page.waitForTimeout(1200);
+      const entries = await page.evaluate(() => window.__inp);
+      const worst = (names) => Math.max(0, ...entries.filter((e) => names.includes(e[0])).map((e) => e[1]));
+      out.click.push(worst(['pointerdown', 'pointerup', 'click']));
+      out.key.push(worst(['keydown', 'keyup']));
+    }
+    return out;
+  };
+  const report = { click: [], key: [] };
+  for (const start of [[0, 0], [3, 0]]) {
+    const { page, context } = await openReport(suite);
+    await page.evaluate(([c, r]) => goTo(c, r), start);
+    await page.waitForTimeout(1500);
+    const r = await run(page, '#hamburger');
+    report.click.push(...r.click);
+    report.key.push(...r.key);
+    await context.close();
+  }
+  const context = await suite.browser.newContext({ viewport: { width: 1280, height: 800 } });
+  const page = await context.newPage();
+  await page.route('**/bench-floor.html', (route) =>
+    route.fulfill({
+      contentType: 'text/html',
+      body: '<!DOCTYPE html><title>floor</title><button id="b" onclick="document.body.classList.toggle(\'x\')">menu</button>' +
+        '<script>addEventListener("keydown", () => document.body.classList.toggle("y"))</script>',
+    })
+  );
+  await page.goto(`${suite.url}bench-floor.html`);
+  const floor = await run(page, '#b');
+  await context.close();
+  return { click: report.click, key: report.key, floorClick: floor.click, floorKey: floor.key };
 }
 
 /*
@@ -306,6 +397,8 @@ async function coverGrid(suite) {
   const suite = await startSuite();
   try {
     const s = await startup(suite);
+    const t = await startTasks(suite);
+    const i = await interactions(suite);
     const evaluation = await scriptEvaluation(suite);
     const st = await storyRenderer(suite);
     const m = await markerRefresh(suite);
@@ -317,7 +410,14 @@ async function coverGrid(suite) {
     const load = require('node:os').loadavg()[0].toFixed(2);
     console.log(`Front-end benchmark (Chromium, 1280 x 800; load average ${load} on ${require('node:os').availableParallelism()} cores)`);
     console.log(`  DOMContentLoaded (median of ${LOAD_RUNS} loads)  ${fmt(s.dcl)} (max ${fmt(s.dclMax)})  goal < ${GOALS.dcl} ms  ${verdict(s.dcl < GOALS.dcl)}`);
-    console.log(`    baseline: empty page of the same origin, loaded alternately  ${fmt(s.base)}; report / baseline ${(s.dcl / s.base).toFixed(1)}`);
+    console.log(`    baseline: the same page with the story data refused (empty story panels)  ${fmt(s.shells)}; report / that ${(s.dcl / s.shells).toFixed(2)}x  goal <= ${GOALS.shells}x  ${verdict(s.dcl / s.shells <= GOALS.shells)}`);
+    console.log(`    baseline: empty page of the same origin, loaded alternately  ${fmt(s.base)}; report / empty ${(s.dcl / s.base).toFixed(2)}x  goal <= ${GOALS.empty}x  ${verdict(s.dcl / s.base <= GOALS.empty)}`);
+    console.log(`  main-thread tasks from navigation to 1 s after load (trace, median of ${TRACE_RUNS})  longest ${fmt(t.longest)} (max ${fmt(t.longestMax)}), total blocking time ${fmt(t.tbt)}  goal none > ${LONG_TASK_MS} ms  ${verdict(t.longestMax <= LONG_TASK_MS)}`);
+    const p75 = (xs) => percentile(xs, 75);
+    console.log(`  interaction to next paint, p75 of ${i.click.length}: menu button (overlay opens or closes) ${fmt(p75(i.click))}, arrow key (a move) ${fmt(p75(i.key))}  goal < ${GOALS.inp} ms  ${verdict(p75(i.click) < GOALS.inp && p75(i.key) < GOALS.inp)}`);
+    // Event Timing reports only interactions of 16 ms or more: a shorter one counts as 16 ms.
+    const floorOf = (xs) => Math.max(EVENT_TIMING_FLOOR_MS, p75(xs));
+    console.log(`    baseline: a page whose button and key only toggle a class  click ${fmt(floorOf(i.floorClick))}, key ${fmt(floorOf(i.floorKey))} (16 ms means 16 ms or less); ratios ${(floorOf(i.click) / floorOf(i.floorClick)).toFixed(2)}x, ${(floorOf(i.key) / floorOf(i.floorKey)).toFixed(2)}x`);
     console.log(`  evaluation of the page's scripts during one load  ${fmt(evaluation)}`);
     console.log(`  long tasks during start-up (median sum)  ${fmt(s.longSum)}; longest ${fmt(s.longest)}  goal none > ${GOALS.longTask} ms  ${verdict(s.longest <= GOALS.longTask)}`);
     console.log(`  story renderer over the shipped data (${st.panels} panels; median of ${LOAD_RUNS})  main-thread CPU ${fmt(st.cpu)} (max ${fmt(st.cpuMax)})  goal one task < ${GOALS.longTask} ms  ${verdict(st.cpuMax < GOALS.longTask)}`);
