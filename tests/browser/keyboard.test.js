@@ -156,6 +156,32 @@ describe('keyboard', () => {
     });
   }
 
+  it('Enter and Space click every element that acts as a button exactly once', async () => {
+    const { page, context } = await openReport(suite);
+    await ensureStrips(page);
+    const counts = await page.evaluate(() => {
+      // Clicks are counted and stopped before the element's own handler, so nothing moves or opens.
+      let clicks = 0;
+      window.addEventListener('click', (event) => {
+        clicks++;
+        event.stopImmediatePropagation();
+        event.preventDefault();
+      }, true);
+      const out = [];
+      for (const el of document.querySelectorAll('[role="button"]')) {
+        for (const key of ['Enter', ' ']) {
+          clicks = 0;
+          el.dispatchEvent(new KeyboardEvent('keydown', { key, bubbles: true, cancelable: true }));
+          if (clicks !== 1) out.push(`${el.className || el.id} ${JSON.stringify(key)}: ${clicks}`);
+        }
+      }
+      return { checked: document.querySelectorAll('[role="button"]').length, wrong: out };
+    });
+    assert.ok(counts.checked > 100, `button-like elements found: ${counts.checked}`);
+    assert.deepEqual(counts.wrong, []);
+    await context.close();
+  });
+
   it('arrow keys in the settings bar\'s column choice change the choice and do not move; on a button they move', async () => {
     const { page, context } = await openReport(suite, { storage: { 'vrel-debug-bar': 'visible' } });
     await page.focus('#img-col-select');

@@ -13,10 +13,9 @@ const FIN_BACK_ICON =
 // Looks of the selected and unselected auditors' form buttons, set inline.
 const FIN_TOGGLE_ON = { background: 'var(--vrel-orange)', color: '#fff' };
 const FIN_TOGGLE_OFF = { background: 'none', color: 'rgba(255,255,255,0.6)' };
-// Attributes that let Enter and Space work a clickable element that is not a button (keys pressed on a
-// button inside it are that button's); the people grid's toggles and cells use them too.
-const KEY_CLICK_ATTRS =
-  'tabindex="0" onkeydown="if (event.target === this && (event.key === \'Enter\' || event.key === \' \')) { event.preventDefault(); this.click(); }"';
+// Puts a clickable element that is not a button into the tab order; with its role "button", Enter and
+// Space click it through the page's one keyboard rule (js/button-keys.js). The people grid uses it too.
+const KEY_CLICK_ATTRS = 'tabindex="0"';
 
 // Largest current- or prior-year value of a statement's chart (an absent prior year counts as 0).
 function finChartMax(stmt) {
