@@ -206,6 +206,11 @@ describe('navigation', () => {
         if (this.classList.contains('story-strip')) window.__scrolls.push([this.id, opts.left, opts.behavior]);
         return original.apply(this, arguments);
       };
+      const refresh = window.updateUI;
+      window.updateUI = function () {
+        window.__refreshes++;
+        return refresh.apply(this, arguments);
+      };
     });
     const cases = [
       // [col, row, strip, requested offset]
@@ -217,15 +222,17 @@ describe('navigation', () => {
     for (const [col, row, strip, offset] of cases) {
       await page.evaluate(() => {
         window.__scrolls = [];
+        window.__refreshes = 0;
       });
       await page.evaluate(([c, r]) => goTo(c, r), [col, row]);
       await waitForRest(page);
       await page.clock.runFor(500);
       assert.deepEqual(await page.evaluate(() => window.__scrolls), [], 'not before 580 ms');
       await page.clock.runFor(100);
-      // goTo's closing of the overlay also re-seeds the panel being left; only the new one is checked.
-      const scrolls = await page.evaluate((id) => window.__scrolls.filter((s) => s[0] === id), strip);
+      // One seeding per move, of the panel reached only; the bar was refreshed once.
+      const scrolls = await page.evaluate(() => window.__scrolls);
       assert.deepEqual(scrolls, [[strip, offset, 'smooth']], `at (${col},${row})`);
+      assert.equal(await page.evaluate(() => window.__refreshes), 1, `one refresh at (${col},${row})`);
     }
     // The browser stops the offset at the end of the strip's range.
     await page.waitForFunction(() => {

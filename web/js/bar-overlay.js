@@ -76,10 +76,15 @@ function toggleOverlay() {
   }
 }
 
-// Closes the overlay (also when it is already closed) and refreshes the bar.
-function closeOverlay() {
+// Closes the overlay when it is open, without refreshing the bar: a move refreshes it once itself.
+function hideOverlay() {
   const overlay = document.getElementById('pages-overlay');
   if (overlay && (overlay.classList.contains('visible') || !overlay.inert)) setOverlayOpen(overlay, false);
+}
+
+// Closes the overlay (also when it is already closed) and refreshes the bar.
+function closeOverlay() {
+  hideOverlay();
   updateUI();
 }
 

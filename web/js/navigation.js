@@ -28,8 +28,12 @@ let _slideRunning = false;
 // The single entry point for moving; pushHistory defaults to true.
 function goTo(col, row, pushHistory = true) {
   if (navLocked) return;
-  closeOverlay();
-  if (col === currentCol && row === currentRow) return;
+  // A move to the panel in view only closes the overlay; a real move refreshes the bar once, below.
+  if (col === currentCol && row === currentRow) {
+    closeOverlay();
+    return;
+  }
+  hideOverlay();
 
   navLocked = true;
   _slideRunning = false;
