@@ -231,7 +231,8 @@ describe('contents cards', () => {
       await page.click(`#${id}`);
       await page.waitForTimeout(100);
       const s = await navState(page);
-      assert.deepEqual([s.col, s.row, s.locked, await page.evaluate(() => location.hash)], [0, 1, false, '']);
+      // No link followed: the address still names the contents panel.
+      assert.deepEqual([s.col, s.row, s.locked, await page.evaluate(() => location.hash)], [0, 1, false, '#page=contents']);
     }
     await context.close();
   });

@@ -24,6 +24,8 @@ let _navFallback = null;
 // True from the start of the accepted move's slide until it ends: the end of an older slide (one
 // the fallback already gave up on) must not release the lock of a move still waiting to slide.
 let _slideRunning = false;
+// True while goToWithoutSlide moves: the canvas jumps at once, as with reduced motion.
+let _moveWithoutSlide = false;
 
 // The single entry point for moving; pushHistory defaults to true.
 function goTo(col, row, pushHistory = true) {
@@ -53,6 +55,11 @@ function goTo(col, row, pushHistory = true) {
   markPanelInView();
   updateUI();
 
+  if (_moveWithoutSlide) {
+    const { vw, vh } = panelSize();
+    animateCanvas(-col * vw, -row * vh);
+    return;
+  }
   // The first frame applies the destination's visibility, the second paints it; then the slide starts.
   // The offset is worked out at that moment, so a resize during the wait cannot send the canvas to
   // the old window size's position.
@@ -62,6 +69,16 @@ function goTo(col, row, pushHistory = true) {
       animateCanvas(-col * vw, -row * vh);
     });
   });
+}
+
+// A move that arrives at once, with its history entry and back labels (an address opening a panel).
+function goToWithoutSlide(col, row) {
+  _moveWithoutSlide = true;
+  try {
+    goTo(col, row);
+  } finally {
+    _moveWithoutSlide = false;
+  }
 }
 
 // True while the reader's system asks for reduced motion; read at every move, so a change applies at once.
@@ -78,7 +95,7 @@ function animateCanvas(tx, ty) {
   _slideRunning = true;
   clearTimeout(_navFallback);
   _navFallback = null;
-  if (prefersReducedMotion()) {
+  if (_moveWithoutSlide || prefersReducedMotion()) {
     canvas.style.transition = 'none';
     canvas.style.transform = `translate(${tx}px, ${ty}px)`;
     endSlide();
@@ -101,6 +118,7 @@ function endSlide() {
   updateActive();
   if (typeof focusPanelInView === 'function') focusPanelInView();
   if (typeof announcePanelInView === 'function') announcePanelInView();
+  if (typeof showPanelAddress === 'function') showPanelAddress();
 }
 
 // End of a slide: only the canvas's own transform counts, not transitions bubbling from panels.
@@ -145,18 +163,23 @@ function updateUI() {
   const dotsBox = document.getElementById('progress-dots');
   if (dotsBox) dotsBox.classList.toggle('on-light', !!(page && page.light));
 
-  const top = navHistory[navHistory.length - 1];
-  const back = top ? pageAt(top.col, top.row) : null;
-  const label = back ? back.title : 'Cover';
-  document.querySelectorAll('.back-label').forEach((el) => {
-    el.textContent = label;
-  });
+  updateBackLabels();
 
   if (page) {
     const panelId = page.id;
     const col = currentCol;
     setTimeout(() => seedStrips(panelId, col), STRIP_SEED_MS);
   }
+}
+
+// Every back label names where back leads: the last position in the history, or the cover.
+function updateBackLabels() {
+  const top = navHistory[navHistory.length - 1];
+  const back = top ? pageAt(top.col, top.row) : null;
+  const label = back ? back.title : 'Cover';
+  document.querySelectorAll('.back-label').forEach((el) => {
+    el.textContent = label;
+  });
 }
 
 // Scrolls every strip of a panel so the chip nearest two columns left of col comes first.
