@@ -602,7 +602,7 @@ const STORIES_DATA = [
       },
       {
         type: 'stats-band',
-        style: 'teal',
+        style: 'navy',
         heading: 'Our finances',
         stats: [
           { value: '$187.1M', label: 'Total revenue' },
