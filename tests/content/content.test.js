@@ -8,6 +8,7 @@ const assert = require('node:assert/strict');
 const fs = require('node:fs');
 const path = require('node:path');
 const vm = require('node:vm');
+const zlib = require('node:zlib');
 
 const WEB = path.join(__dirname, '..', '..', 'web');
 
@@ -679,6 +680,55 @@ test('the auditors\' PDF carries the date the auditors signed and their signatur
   }
   assert.doesNotMatch(signing.heading, /^Signature$/, 'no bare signature heading');
   assert.ok((pdf.match(/\/Subtype \/Image/g) || []).length >= 2, 'the signature is drawn in the PDF');
+});
+
+// The page descriptions of the PDF (the streams that draw text), decoded.
+function pdfPages(pdf) {
+  const pages = [];
+  for (const m of pdf.matchAll(/\/Filter \[ \/ASCII85Decode \/FlateDecode \][^>]*>>\s*stream\r?\n([\s\S]*?)~>\s*endstream/g)) {
+    const text = zlib.inflateSync(ascii85(m[1])).toString('latin1');
+    if (text.includes('BT ')) pages.push(text);
+  }
+  return pages;
+}
+
+function ascii85(s) {
+  const out = [];
+  const chars = s.replace(/\s/g, '');
+  for (let i = 0; i < chars.length; ) {
+    if (chars[i] === 'z') {
+      out.push(0, 0, 0, 0);
+      i++;
+      continue;
+    }
+    const group = chars.slice(i, i + 5);
+    i += 5;
+    const padded = group.padEnd(5, 'u');
+    let n = 0;
+    for (const c of padded) n = n * 85 + (c.charCodeAt(0) - 33);
+    const bytes = [n >>> 24, (n >>> 16) & 255, (n >>> 8) & 255, n & 255];
+    out.push(...bytes.slice(0, group.length - 1));
+  }
+  return Buffer.from(out);
+}
+
+test('the auditors\' PDF: body aligned with its letterhead, no lone line atop a page, its own producer', () => {
+  const pdf = fs.readFileSync(path.join(WEB, 'assets/auditors.pdf')).toString('latin1');
+  assert.match(pdf, /\/Creator \(Halloran Birch LLP\)/, 'written by the audit firm');
+  assert.doesNotMatch(pdf, /\/Producer \([^)]*(VREL|Annual Report)/, 'the producer is the software that made it, not the report');
+  const pages = pdfPages(pdf);
+  assert.ok(pages.length >= 2, `${pages.length} pages`);
+  pages.forEach((page, i) => {
+    // The letterhead's rule starts where its mark does; every paragraph is placed at that edge.
+    const rule = /n ([\d.]+) [\d.]+ m ([\d.]+) [\d.]+ l S/.exec(page);
+    assert.ok(rule, `page ${i + 1} has its letterhead rule`);
+    const placed = [...new Set(Array.from(page.matchAll(/\n1 0 0 1 ([\d.]+) [\d.]+ cm/g), (m) => m[1]))];
+    assert.deepEqual(placed, [rule[1]], `page ${i + 1}: paragraphs start at the letterhead's edge`);
+    // The first paragraph of a later page is never the lone last line of one begun before it.
+    if (i === 0) return;
+    const first = /BT 1 0 0 1 [\d.]+ [\d.]+ Tm \/F\S+ 10\.5 Tf 16 TL ([\s\S]*?) ET/.exec(page.slice(page.indexOf('\nQ\n')));
+    if (first) assert.ok((first[1].match(/Tj/g) || []).length >= 2, `page ${i + 1} opens with a lone line`);
+  });
 });
 
 // ---------------------------------------------------------------- cover and leadership copy
