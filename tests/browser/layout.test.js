@@ -84,3 +84,26 @@ for (const size of SIZES) {
     });
   });
 }
+
+describe('fonts', () => {
+  const suite = useSuite();
+
+  it('the engine draws body text, titles and italics in the free metric-compatible face of the stack', async () => {
+    const { page } = await openReport(suite);
+    const cdp = await page.context().newCDPSession(page);
+    await cdp.send('DOM.enable');
+    await cdp.send('CSS.enable');
+    const { root } = await cdp.send('DOM.getDocument', { depth: -1 });
+    const used = {};
+    for (const selector of ['#msg-chair p', '.cover-title', '.leader-msg em']) {
+      const { nodeId } = await cdp.send('DOM.querySelector', { nodeId: root.nodeId, selector });
+      const { fonts } = await cdp.send('CSS.getPlatformFontsForNode', { nodeId });
+      used[selector] = fonts.map((f) => f.postScriptName).sort();
+    }
+    assert.deepEqual(used, {
+      '#msg-chair p': ['LiberationSans', 'LiberationSans-Italic'],
+      '.cover-title': ['LiberationSans-Bold'],
+      '.leader-msg em': ['LiberationSans-Italic'],
+    });
+  });
+});
