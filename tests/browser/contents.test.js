@@ -43,16 +43,19 @@ const VARIANTS = [
   ['unknown-type', '', 'rgb(26, 26, 46)', 'rgba(255, 255, 255, 0.5)', WHITE, 'rgba(255, 255, 255, 0.7)', ORANGE],
 ];
 // With more contrast asked for: the deeper orange under white text, stronger tags and copy.
-const VARIANTS_MORE_CONTRAST = [
-  VARIANTS[0],
-  ['orange', 'card--orange', ORANGE_DEEP, 'rgba(255, 255, 255, 0.95)', WHITE, 'rgba(255, 255, 255, 0.95)', WHITE],
-  ['dark', 'card--dark', 'rgb(13, 13, 26)', 'rgba(255, 255, 255, 0.5)', WHITE, 'rgba(255, 255, 255, 0.6)', ORANGE],
-  ['slate', 'card--slate', 'rgb(61, 81, 102)', 'rgba(255, 255, 255, 0.7)', WHITE, 'rgba(255, 255, 255, 0.8)', WHITE],
-  ['teal', 'card--teal', 'rgb(26, 110, 110)', 'rgba(255, 255, 255, 0.85)', WHITE, 'rgba(255, 255, 255, 0.85)', WHITE],
-  ['solid-orange', 'card--solid-orange', 'rgba(0, 0, 0, 0)', 'rgba(255, 255, 255, 0.95)', WHITE, 'rgba(255, 255, 255, 0.95)', WHITE],
-  ['callout', 'card--callout', 'rgba(0, 0, 0, 0)', 'rgba(255, 255, 255, 0.5)', 'rgb(26, 26, 46)', 'rgba(26, 26, 46, 0.7)', ORANGE],
-  VARIANTS[7],
-];
+const STRONG = 'rgba(255, 255, 255, 0.95)';
+const MORE_CONTRAST = {
+  orange: { bg: ORANGE_DEEP, tag: STRONG, copy: STRONG },
+  dark: { tag: 'rgba(255, 255, 255, 0.5)' },
+  slate: { tag: 'rgba(255, 255, 255, 0.7)' },
+  teal: { tag: 'rgba(255, 255, 255, 0.85)' },
+  'solid-orange': { tag: STRONG, copy: STRONG },
+  callout: { copy: 'rgba(26, 26, 46, 0.7)' },
+};
+const VARIANTS_MORE_CONTRAST = VARIANTS.map(([type, cls, bg, tag, title, copy, more]) => {
+  const m = MORE_CONTRAST[type] || {};
+  return [type, cls, m.bg || bg, m.tag || tag, title, m.copy || copy, more];
+});
 
 // One card per variant, all with tags and a link, so every colour of the table can be read.
 function variantFixture() {

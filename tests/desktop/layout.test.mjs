@@ -6,7 +6,7 @@ import fs from 'node:fs';
 import path from 'node:path';
 import {createRequire} from 'node:module';
 import {describe, test} from 'node:test';
-import {sleep, useDesktop, waitFor, xdotool} from './support.mjs';
+import {sizeView, sleep, useDesktop, waitFor} from './support.mjs';
 
 const require = createRequire(import.meta.url);
 const {layoutFaults} = require('../browser/layout-check.js');
@@ -47,12 +47,7 @@ describe('layout in the desktop window', () => {
     const panels = await session.executeScript('return PAGES.map((p) => [p.id, p.col, p.row])');
     const faults = [];
     for (const [width, height] of [[1280, 800], [900, 600]]) {
-      // The window opens at 1280 x 800; asked for less, it stops at its least size, 900 x 600.
-      if (width === 900) await xdotool(desktop, 'windowsize', window, '500', '300');
-      await waitFor(async () => {
-        const [w, h] = await session.executeScript('return [innerWidth, innerHeight]');
-        return w === width && h === height;
-      }, `a ${width} x ${height} view`);
+      await sizeView(desktop, window, session, width, height);
       for (const [id, col, row] of panels) {
         await session.executeScript('goTo(arguments[0], arguments[1])', col, row);
         await waitFor(() => session.executeScript('return !navLocked && canvas.getAnimations().length === 0'), `rest on ${id}`);
