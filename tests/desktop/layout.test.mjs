@@ -41,6 +41,21 @@ describe('layout in the desktop window', () => {
     assert.deepEqual(await script(bodyFontIs, BODY_FACE, FALLBACK_FACE), {distinct: true, same: true});
   });
 
+  test('a word too long for its line breaks between syllables, by the page\'s language', async () => {
+    const lines = await suite.session.executeScript(`
+      const box = document.createElement('div');
+      box.style.cssText = 'position:absolute;width:70px;font-size:16px';
+      box.textContent = 'responsibilities';
+      document.body.append(box);
+      const range = document.createRange();
+      range.selectNodeContents(box.firstChild);
+      const tops = new Set(Array.from(range.getClientRects(), (r) => Math.round(r.top)));
+      const fits = box.scrollWidth <= box.clientWidth;
+      box.remove();
+      return [getComputedStyle(document.body).hyphens, document.documentElement.lang, tops.size > 1, fits];`);
+    assert.deepEqual(lines, ['auto', 'en', true, true]);
+  });
+
   test('every panel lies within the window at 1280 x 800 and 900 x 600, clear of the dots, the bar and the pictures', async () => {
     const {session, desktop, window} = suite;
     if (SHOTS) fs.mkdirSync(SHOTS, {recursive: true});
