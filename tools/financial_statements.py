@@ -87,7 +87,7 @@ STATEMENTS = [
         ],
         'metrics': [
             ('Total assets', 'Total assets'),
-            ('Total liabilities', 'Total liabilities'),
+            ('Long-term investments', 'Long-term investments'),
             ('Total net assets', 'Total net assets'),
             ('Cash and cash equivalents', 'Cash and cash equivalents'),
         ],
@@ -344,7 +344,7 @@ STATEMENTS = [
             ('Administrative expenses', 'Total administrative expenses'),
             ('People', 'People'),
             ('Premises and systems', 'Premises and systems'),
-            ('Professional and general', 'Professional and general'),
+            ('Salaries and wages', 'Salaries and wages'),
         ],
         'chart': [
             ('Salaries and wages', 'Salaries and wages'),
@@ -447,8 +447,6 @@ def millions(tenths):
 def change_text(a, b):
     """Comparison with the prior year: a percentage, or the prior figure itself where a
     percentage would mislead (a change of sign or more than doubling)."""
-    if a == b:
-        return 'unchanged from 2024'
     if b == 0 or (a < 0) != (b < 0) or abs(a - b) >= abs(b):
         return 'vs ' + millions(b) + ' in 2024'
     return '{:.1f}% vs 2024'.format(abs(a - b) / abs(b) * 100)
@@ -483,6 +481,20 @@ def check(stmts):
     eq(pos['Internally restricted — flock health contingency'], na['Flock health contingency, end of year'], 'contingency')
 
 
+def arrow_up(label, a, b):
+    """The arrow of a headline figure: up for a rise, down for a fall. The dashboard has no arrow for
+    an unchanged figure, so such a figure cannot be a headline: choose another."""
+    if a == b:
+        sys.exit('headline figure %r is unchanged from 2024: its arrow would claim a change' % label)
+    return a > b
+
+
+def bar_length(tenths):
+    """A chart bar's length in millions: an outflow or a deficit draws no bar; its formatted text
+    carries the sign."""
+    return '%.1f' % (max(tenths, 0) / 10)
+
+
 def js_str(s):
     return "'" + s.replace('\\', '\\\\').replace("'", "\\'") + "'"
 
@@ -499,13 +511,13 @@ def emit(stmts):
         for label, src in st['metrics']:
             a, b = bl[src]
             lines.append('              { label: %s, value: %s, change: %s, up: %s },' % (
-                js_str(label), js_str(millions(a)), js_str(change_text(a, b)), 'true' if a >= b else 'false'))
+                js_str(label), js_str(millions(a)), js_str(change_text(a, b)), 'true' if arrow_up(label, a, b) else 'false'))
         lines.append('            ],')
         lines.append('            chart: [')
         for label, src in st['chart']:
             a, b = bl[src]
             lines.append('              { label: %s, v2025: %s, v2024: %s, fmt2025: %s, fmt2024: %s },' % (
-                js_str(label), '%.1f' % (abs(a) / 10), '%.1f' % (abs(b) / 10), js_str(millions(a)), js_str(millions(b))))
+                js_str(label), bar_length(a), bar_length(b), js_str(millions(a)), js_str(millions(b))))
         lines.append('            ],')
         lines.append('            detail: [')
         for r in st['filled']:

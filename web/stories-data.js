@@ -57,7 +57,7 @@ const STORIES_DATA = [
       {
         type: 'quote-band',
         style: 'orange',
-        quote: 'Stability is not standing still. It is what lets a family farm plan the next barn, the next generation and the next twenty years.'
+        quote: 'Stability is not standing still. It is the confidence to plan the next barn, the next generation and the next twenty years.'
       },
       {
         type: 'two-col',
@@ -539,12 +539,12 @@ const STORIES_DATA = [
         type: 'body',
         paragraphs: [
           'To every egg and pullet producer in Vardenne,',
-          'When I joined VREL I was told that a marketing board is judged in bad years, not good ones. 2025 was a good year: prices were steady, flocks were healthy and the board ended the year with a surplus of $8.2 million. So this is the right moment to ask what we should be judged on in the years to come.',
+          'In my message at the front of this report I promised to name what the board wants to be judged on. This letter names it, for the producers who fund the board and who will hold us to it.',
           'Our impact has always been measured in eggs marketed and dollars returned. Those still matter most. But producers told us during the Horizons 2030 meetings that they want the board measured on more than that, and I agree with them.',
-          'Here is what we have committed to measure, and to report in this report every year:',
+          'Here is what we have committed to measure and to publish in our annual report every year:',
           '— The share of each producer’s cost of production that the producer price covers, zone by zone, so that no part of the region falls behind unnoticed.',
           '— The time it takes to pay a claim from the Flock Health Indemnity Trust. In 2025 the average was 38 days; our target is 21.',
-          '— The number of new entrants who hold quota five years after their first allocation.',
+          '— How many first-time producers are still farming with quota in the fifth year after they received it.',
           '— The share of the region’s layers in free-run and free-range housing, against the schedule producers agreed.',
           '— The cost of the Industrial Product Programme per dozen marketed, which tells us how well quota matches demand.',
           '— How many students, families and food banks our community programmes reach, and what they tell us about the experience.',
@@ -602,7 +602,7 @@ const STORIES_DATA = [
       },
       {
         type: 'stats-band',
-        style: 'teal',
+        style: 'navy',
         heading: 'Our finances',
         stats: [
           { value: '$187.1M', label: 'Total revenue' },
@@ -695,7 +695,7 @@ const STORIES_DATA = [
             subtitle: 'As at December 27, 2025',
             metrics: [
               { label: 'Total assets', value: '$93.5M', change: '9.6% vs 2024', up: true },
-              { label: 'Total liabilities', value: '$19.2M', change: 'unchanged from 2024', up: true },
+              { label: 'Long-term investments', value: '$30.5M', change: '13.0% vs 2024', up: true },
               { label: 'Total net assets', value: '$74.3M', change: '12.4% vs 2024', up: true },
               { label: 'Cash and cash equivalents', value: '$8.5M', change: '32.8% vs 2024', up: true },
             ],
@@ -864,7 +864,7 @@ const STORIES_DATA = [
             ],
             chart: [
               { label: 'Operating', v2025: 9.0, v2024: 1.6, fmt2025: '$9.0M', fmt2024: '$1.6M' },
-              { label: 'Investing', v2025: 6.9, v2024: 2.5, fmt2025: '$(6.9)M', fmt2024: '$2.5M' },
+              { label: 'Investing', v2025: 0.0, v2024: 2.5, fmt2025: '$(6.9)M', fmt2024: '$2.5M' },
               { label: 'Net change', v2025: 2.1, v2024: 4.1, fmt2025: '$2.1M', fmt2024: '$4.1M' },
               { label: 'Cash, end of year', v2025: 8.5, v2024: 6.4, fmt2025: '$8.5M', fmt2024: '$6.4M' },
             ],
@@ -980,7 +980,7 @@ const STORIES_DATA = [
               { label: 'Administrative expenses', value: '$9.7M', change: '5.4% vs 2024', up: true },
               { label: 'People', value: '$6.7M', change: '6.3% vs 2024', up: true },
               { label: 'Premises and systems', value: '$1.8M', change: '5.9% vs 2024', up: true },
-              { label: 'Professional and general', value: '$1.2M', change: 'unchanged from 2024', up: true },
+              { label: 'Salaries and wages', value: '$5.2M', change: '6.1% vs 2024', up: true },
             ],
             chart: [
               { label: 'Salaries and wages', v2025: 5.2, v2024: 4.9, fmt2025: '$5.2M', fmt2024: '$4.9M' },
@@ -1073,8 +1073,7 @@ const STORIES_DATA = [
               heading: '5. Investments',
               body: [
                 'Investments comprise government and investment-grade corporate bonds and guaranteed investment certificates.',
-                'Short-term / maturing within one year / $22.0 (2024 — $20.5)',
-                'Long-term / maturing in one to seven years / $30.5 (2024 — $27.0)',
+                '<table class="fin-note-table"><thead><tr><th>Investments</th><th>Maturing</th><th>2025</th><th>2024</th></tr></thead><tbody><tr><td>Short-term</td><td>within one year</td><td>$22.0</td><td>$20.5</td></tr><tr><td>Long-term</td><td>in one to seven years</td><td>$30.5</td><td>$27.0</td></tr></tbody></table>',
                 'Investment income of $3.2 (2024 — $2.6) and an unrealized gain of $0.6 (2024 — loss of $0.3) were recognized in the year.'
               ]
             },
@@ -1082,9 +1081,8 @@ const STORIES_DATA = [
               heading: '6. Capital assets',
               body: [
                 'Capital assets are recorded at cost and amortized on a straight-line basis over their estimated useful lives: building, 40 years; leasehold improvements, over the term of the lease; equipment and vehicles, 5 years; computer hardware, 3 years.',
-                'Land and building / cost $9.8 / accumulated amortization $2.6 / net $7.2',
-                'Equipment and vehicles / cost $4.1 / accumulated amortization $1.9 / net $2.2',
-                'Computer hardware and leasehold improvements / cost $5.3 / accumulated amortization $2.3 / net $3.0',
+                'VREL owns the land and building of its flock health laboratory at Glassford; its office in the City of Vardenne is leased (Notes 10 and 17), and the improvements made to it are leasehold improvements.',
+                '<table class="fin-note-table"><thead><tr><th>At December 27, 2025</th><th>Cost</th><th>Accumulated amortization</th><th>Net</th></tr></thead><tbody><tr><td>Land and building — laboratory, Glassford</td><td>$9.8</td><td>$2.6</td><td>$7.2</td></tr><tr><td>Equipment and vehicles</td><td>$4.1</td><td>$1.9</td><td>$2.2</td></tr><tr><td>Computer hardware and leasehold improvements</td><td>$5.3</td><td>$2.3</td><td>$3.0</td></tr><tr class="fin-note-total"><td>Total</td><td>$19.2</td><td>$6.8</td><td>$12.4</td></tr></tbody></table>',
                 'Net book value at December 27, 2025: $12.4 (2024 — $11.8). Additions in the year were $1.6 (2024 — $1.2).'
               ]
             },
@@ -1155,11 +1153,8 @@ const STORIES_DATA = [
             {
               heading: '17. Commitments',
               body: [
-                'VREL leases office premises under a lease expiring in 2029. Minimum annual payments are as follows:',
-                '2026 / $0.5',
-                '2027 / $0.5',
-                '2028 / $0.5',
-                '2029 / $0.4'
+                'VREL leases its office premises in the City of Vardenne under a ten-year lease expiring in December 2027. Minimum annual payments are as follows:',
+                '<table class="fin-note-table"><thead><tr><th>Year</th><th>Minimum payment</th></tr></thead><tbody><tr><td>2026</td><td>$0.5</td></tr><tr><td>2027</td><td>$0.5</td></tr></tbody></table>'
               ]
             },
             {

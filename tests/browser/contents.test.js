@@ -30,18 +30,32 @@ const SHIPPED = [
 // Computed colours of each variant's text panel, tags, title, text and read-more link.
 const WHITE = 'rgb(255, 255, 255)';
 const ORANGE = 'rgb(232, 82, 26)';
-// The deeper orange of the orange cards, which carry small white text.
+// The deeper orange that readers who ask for more contrast get under small white text.
 const ORANGE_DEEP = 'rgb(196, 65, 15)';
 const VARIANTS = [
   ['normal', '', 'rgb(26, 26, 46)', 'rgba(255, 255, 255, 0.5)', WHITE, 'rgba(255, 255, 255, 0.7)', ORANGE],
-  ['orange', 'card--orange', ORANGE_DEEP, 'rgba(255, 255, 255, 0.95)', WHITE, 'rgba(255, 255, 255, 0.95)', WHITE],
-  ['dark', 'card--dark', 'rgb(13, 13, 26)', 'rgba(255, 255, 255, 0.5)', WHITE, 'rgba(255, 255, 255, 0.6)', ORANGE],
-  ['slate', 'card--slate', 'rgb(61, 81, 102)', 'rgba(255, 255, 255, 0.7)', WHITE, 'rgba(255, 255, 255, 0.8)', WHITE],
-  ['teal', 'card--teal', 'rgb(26, 110, 110)', 'rgba(255, 255, 255, 0.85)', WHITE, 'rgba(255, 255, 255, 0.85)', WHITE],
-  ['solid-orange', 'card--solid-orange', 'rgba(0, 0, 0, 0)', 'rgba(255, 255, 255, 0.95)', WHITE, 'rgba(255, 255, 255, 0.95)', WHITE],
-  ['callout', 'card--callout', 'rgba(0, 0, 0, 0)', 'rgba(255, 255, 255, 0.5)', 'rgb(26, 26, 46)', 'rgba(26, 26, 46, 0.7)', ORANGE],
+  ['orange', 'card--orange', ORANGE, 'rgba(255, 255, 255, 0.6)', WHITE, 'rgba(255, 255, 255, 0.85)', WHITE],
+  ['dark', 'card--dark', 'rgb(13, 13, 26)', 'rgba(255, 255, 255, 0.4)', WHITE, 'rgba(255, 255, 255, 0.6)', ORANGE],
+  ['slate', 'card--slate', 'rgb(61, 81, 102)', 'rgba(255, 255, 255, 0.5)', WHITE, 'rgba(255, 255, 255, 0.8)', WHITE],
+  ['teal', 'card--teal', 'rgb(26, 110, 110)', 'rgba(255, 255, 255, 0.6)', WHITE, 'rgba(255, 255, 255, 0.85)', WHITE],
+  ['solid-orange', 'card--solid-orange', 'rgba(0, 0, 0, 0)', 'rgba(255, 255, 255, 0.6)', WHITE, 'rgba(255, 255, 255, 0.85)', WHITE],
+  ['callout', 'card--callout', 'rgba(0, 0, 0, 0)', 'rgba(255, 255, 255, 0.5)', 'rgb(26, 26, 46)', 'rgba(26, 26, 46, 0.6)', ORANGE],
   ['unknown-type', '', 'rgb(26, 26, 46)', 'rgba(255, 255, 255, 0.5)', WHITE, 'rgba(255, 255, 255, 0.7)', ORANGE],
 ];
+// With more contrast asked for: the deeper orange under white text, stronger tags and copy.
+const STRONG = 'rgba(255, 255, 255, 0.95)';
+const MORE_CONTRAST = {
+  orange: { bg: ORANGE_DEEP, tag: STRONG, copy: STRONG },
+  dark: { tag: 'rgba(255, 255, 255, 0.5)' },
+  slate: { tag: 'rgba(255, 255, 255, 0.7)' },
+  teal: { tag: 'rgba(255, 255, 255, 0.85)' },
+  'solid-orange': { tag: STRONG, copy: STRONG },
+  callout: { copy: 'rgba(26, 26, 46, 0.7)' },
+};
+const VARIANTS_MORE_CONTRAST = VARIANTS.map(([type, cls, bg, tag, title, copy, more]) => {
+  const m = MORE_CONTRAST[type] || {};
+  return [type, cls, m.bg || bg, m.tag || tag, title, m.copy || copy, more];
+});
 
 // One card per variant, all with tags and a link, so every colour of the table can be read.
 function variantFixture() {
@@ -110,23 +124,28 @@ describe('contents cards', () => {
     await context.close();
   });
 
-  it('colours every variant as the table gives, an unknown type taking the base look', async () => {
+  it('colours every variant as the table gives, an unknown type taking the base look; more contrast on request', async () => {
     const { page, context } = await openReport(suite, { beforeLoad: withContentsData(variantFixture()) });
-    const got = await page.evaluate(() =>
-      Array.from(document.querySelectorAll('.card')).map((el) => {
-        const css = (sel, prop) => getComputedStyle(el.querySelector(sel))[prop];
-        return [
-          el.id.slice(2),
-          Array.from(el.classList).filter((c) => c !== 'card').join(' '),
-          css('.card__body', 'backgroundColor'),
-          css('.card__tag', 'color'),
-          css('.card__title', 'color'),
-          css('.card__copy', 'color'),
-          css('.card__read-more', 'color'),
-        ];
-      })
-    );
-    assert.deepEqual(got, VARIANTS);
+    const colours = () =>
+      page.evaluate(() =>
+        Array.from(document.querySelectorAll('.card')).map((el) => {
+          const css = (sel, prop) => getComputedStyle(el.querySelector(sel))[prop];
+          return [
+            el.id.slice(2),
+            Array.from(el.classList).filter((c) => c !== 'card').join(' '),
+            css('.card__body', 'backgroundColor'),
+            css('.card__tag', 'color'),
+            css('.card__title', 'color'),
+            css('.card__copy', 'color'),
+            css('.card__read-more', 'color'),
+          ];
+        })
+      );
+    assert.deepEqual(await colours(), VARIANTS);
+    await page.emulateMedia({ contrast: 'more' });
+    assert.deepEqual(await colours(), VARIANTS_MORE_CONTRAST);
+    assert.equal(await page.$eval('.card--solid-orange', (el) => getComputedStyle(el).backgroundColor), ORANGE_DEEP);
+    await page.emulateMedia({ contrast: 'no-preference' });
     const shape = await page.evaluate(() => {
       const get = (id) => document.getElementById(id);
       const rect = (el) => el.getBoundingClientRect();
@@ -144,7 +163,7 @@ describe('contents cards', () => {
       };
     });
     assert.deepEqual(shape, {
-      solidBg: ORANGE_DEEP,
+      solidBg: ORANGE,
       calloutBg: 'rgb(240, 240, 240)',
       pictures: [0, 0],
       solidFoot: 0,

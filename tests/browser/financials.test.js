@@ -79,8 +79,8 @@ describe('financial dashboard over the shipped statements', () => {
     assert.equal(d.active, 3);
     assert.deepEqual(d.metrics[1], ['$(6.9)M', 'fin-metric-change dn', '▼ vs $2.5M in 2024']);
     assert.deepEqual(d.labels, ['Operating', 'Investing', 'Net change', 'Cash, end of year']);
-    // maxV 9.0: investing 6.9 -> 76.7 %, its text keeps the bracketed amount.
-    assert.deepEqual(d.bars[1][0], [76.7, '$(6.9)M']);
+    // The investing outflow draws an empty track; its text keeps the bracketed amount.
+    assert.deepEqual(d.bars[1][0], [0, '$(6.9)M']);
     assert.equal(await page.$eval(`#${D}-f25-0`, (f) => getComputedStyle(f).transitionDuration), '0.45s');
   });
 

@@ -180,7 +180,7 @@ describe('settings bar', () => {
   });
 
   // The badge: size, ratio, reduced form below 50, and CLAMPED in orange when wider than high.
-  const ORANGE_BADGE = 'rgba(196, 65, 15, 0.95)';
+  const ORANGE_BADGE = 'rgba(232, 82, 26, 0.85)';
   const DARK_BADGE = 'rgba(0, 0, 0, 0.75)';
   const BADGES = [
     [1440, 900, '1440 × 900  |  1.600 (8:5)  ⬛ CLAMPED', ORANGE_BADGE],

@@ -64,7 +64,7 @@ describe('standalone contents page', () => {
     assert.deepEqual(r, [
       ['card', NAVY, 'Read more →', 'rgb(232, 82, 26)'],
       ['card', NAVY, 'Read more →', 'rgb(232, 82, 26)'],
-      ['card card--orange', 'rgb(196, 65, 15)', 'Read more →', 'rgb(255, 255, 255)'],
+      ['card card--orange', 'rgb(232, 82, 26)', 'Read more →', 'rgb(255, 255, 255)'],
       ['card card--dark', 'rgb(13, 13, 26)', 'Read more →', 'rgb(232, 82, 26)'],
       ['card card--solid-orange', 'rgba(0, 0, 0, 0)', 'Read more →', 'rgb(255, 255, 255)'],
       ['card card--callout', 'rgba(0, 0, 0, 0)', null, null],
@@ -157,7 +157,7 @@ describe('standalone contents page', () => {
       const badge = document.getElementById('aspect-badge');
       return [badge.textContent, getComputedStyle(badge).backgroundColor, Math.round(document.getElementById('content-wrap').getBoundingClientRect().width)];
     });
-    assert.deepEqual(r, ['1440 × 900  |  1.600 (8:5)  ⬛ CLAMPED', 'rgba(196, 65, 15, 0.95)', 900]);
+    assert.deepEqual(r, ['1440 × 900  |  1.600 (8:5)  ⬛ CLAMPED', 'rgba(232, 82, 26, 0.85)', 900]);
     await context.close();
   });
 });

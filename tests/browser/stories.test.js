@@ -94,7 +94,7 @@ describe('story renderer over the edge-case fixture', () => {
     const WHITE = 'rgb(255, 255, 255)';
     const DARK = 'rgb(26, 26, 46)';
     assert.deepEqual(bands, [
-      { cls: 'color-band orange', style: null, bg: 'rgb(196, 65, 15)', color: WHITE },
+      { cls: 'color-band orange', style: null, bg: 'rgb(232, 82, 26)', color: WHITE },
       { cls: 'color-band teal', style: null, bg: 'rgb(26, 110, 110)', color: WHITE },
       { cls: 'color-band light', style: null, bg: 'rgb(244, 244, 244)', color: DARK },
       { cls: 'color-band', style: 'background:var(--vrel-navy)', bg: 'rgb(22, 33, 62)', color: WHITE },
@@ -320,6 +320,49 @@ describe('story renderer over the shipped data', () => {
       await page.waitForFunction(([id, w]) => Math.abs(document.getElementById(id).scrollLeft - w) < 1, [c.strip, want]);
     });
   }
+});
+
+describe('stats bands in the smallest window', () => {
+  const suite = useSuite();
+
+  it('keep their equal columns, figures in the orange on a dark ground, each figure shrunk to fit its column', async () => {
+    const { page } = await openReport(suite, { width: 900, height: 600 });
+    await speedUpSlides(page);
+    await moveTo(page, 7, 1);
+    const bands = await page.$$eval('#panel-by-the-numbers .band-stats', (all) =>
+      all.map((stats) => {
+        const cells = Array.from(stats.children);
+        const range = document.createRange();
+        return {
+          ground: getComputedStyle(stats.closest('.color-band')).backgroundColor,
+          widths: cells.map((c) => Math.round(c.getBoundingClientRect().width)),
+          figures: cells.map((c) => {
+            const value = c.querySelector('.band-stat-value');
+            range.selectNodeContents(value);
+            const text = range.getBoundingClientRect();
+            const cell = c.getBoundingClientRect();
+            return { colour: getComputedStyle(value).color, size: parseFloat(getComputedStyle(value).fontSize), inside: text.left >= cell.left - 0.5 && text.right <= cell.right + 0.5 };
+          }),
+        };
+      })
+    );
+    assert.deepEqual(bands.map((b) => b.widths.length), [4, 5]);
+    for (const band of bands) {
+      assert.ok(band.widths.every((w) => Math.abs(w - band.widths[0]) <= 1), String(band.widths));
+      assert.notEqual(band.ground, 'rgb(26, 110, 110)', 'orange figures on teal cannot be read');
+      for (const f of band.figures) assert.deepEqual([f.colour, f.inside, f.size <= 42], ['rgb(232, 82, 26)', true, true], JSON.stringify(f));
+    }
+    // Five columns in 900 px: at least one figure had to shrink below 42 px.
+    assert.ok(bands[1].figures.some((f) => f.size < 42));
+  });
+
+  it('an orange band deepens under its white text only when the reader asks for more contrast', async () => {
+    const { page } = await openReport(suite);
+    const ground = () => page.$eval('#panel-by-the-numbers .color-band.orange', (b) => getComputedStyle(b).backgroundColor);
+    assert.equal(await ground(), 'rgb(232, 82, 26)');
+    await page.emulateMedia({ contrast: 'more' });
+    assert.equal(await ground(), 'rgb(196, 65, 15)');
+  });
 });
 
 describe('the page without story data', () => {

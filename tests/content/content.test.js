@@ -8,6 +8,7 @@ const assert = require('node:assert/strict');
 const fs = require('node:fs');
 const path = require('node:path');
 const vm = require('node:vm');
+const zlib = require('node:zlib');
 
 const WEB = path.join(__dirname, '..', '..', 'web');
 
@@ -83,7 +84,7 @@ const RECORDS = [
   ['panel-catch', H + 'recipes.jpg', null, ['body:1'], 'Discover more stories', 'placeholder'],
   ['panel-interview', H + 'OX9A6870.jpg', null, ['body:14'], 'Discover more stories', 'written'],
   ['panel-beyond-helm', H + 'pullet.jpg', null, ['body:1'], 'Discover more stories', 'placeholder'],
-  ['panel-by-the-numbers', H + 'bynumbers.jpg', '32vh', ['stats-band:dark:4', 'stats-band:teal:5', 'heading-band:light',
+  ['panel-by-the-numbers', H + 'bynumbers.jpg', '32vh', ['stats-band:dark:4', 'stats-band:navy:5', 'heading-band:light',
     'progress-bars:2x3:value', 'heading-band:orange', 'progress-bars:1x8:pct', 'quote-band:orange'], 'Discover more stories', 'written'],
   ['panel-financials', null, '26vh', ['financial-dashboard:8:24:5'], 'Financial Sections in Detail', 'written'],
 ];
@@ -300,6 +301,16 @@ test('financial statements tie to each other', () => {
   }
 });
 
+// A chart bar's drawn length for a figure in tenths: an outflow or deficit draws none, so that no
+// negative figure is ever drawn as a positive bar.
+const barLength = (t) => Math.max(t, 0) / 10;
+
+test('a chart\'s bar agrees with the sign of its figure', () => {
+  assert.deepEqual([-69, 0, 25].map(barLength), [0, 0, 2.5]);
+  const investing = dashboard.statements.flatMap((s) => s.chart).find((b) => b.label === 'Investing');
+  assert.deepEqual([investing.fmt2025, investing.v2025], ['$(6.9)M', 0], 'the investing outflow draws no bar');
+});
+
 test('metrics and chart bars agree with the detail rows', () => {
   for (const s of dashboard.statements) {
     const rows = s.detail.filter((r) => 'v2025' in r).map((r) => YEARS.map((y) => tenths(r[y])));
@@ -307,19 +318,19 @@ test('metrics and chart bars agree with the detail rows', () => {
       const v = tenths(m.value);
       const row = rows.find((r) => r[0] === v);
       assert.ok(row, `${s.title}: metric ${m.label} ${m.value} is a figure of the table`);
-      assert.equal(m.up, v >= row[1], `${s.title}: ${m.label} arrow`);
+      // The arrow shows a rise or a fall: a figure that did not change cannot be a headline.
+      assert.notEqual(v, row[1], `${s.title}: ${m.label} is unchanged but carries an arrow`);
+      assert.equal(m.up, v > row[1], `${s.title}: ${m.label} arrow`);
       const pct = /^(\d+\.\d)% vs 2024$/.exec(m.change);
       const prior = /^vs (\S+) in 2024$/.exec(m.change);
+      assert.ok(pct || prior, `${s.title}: ${m.label} change ${m.change}`);
       if (pct) assert.equal(Number(pct[1]), Math.round(Math.abs(v - row[1]) / Math.abs(row[1]) * 1000) / 10, `${s.title}: ${m.label} change`);
-      else if (prior) assert.equal(tenths(prior[1]), row[1], `${s.title}: ${m.label} prior figure`);
-      else assert.equal(m.change, 'unchanged from 2024');
-      if (m.change === 'unchanged from 2024') assert.equal(v, row[1]);
+      else assert.equal(tenths(prior[1]), row[1], `${s.title}: ${m.label} prior figure`);
     }
     for (const b of s.chart) {
-      const row = rows.find((r) => Math.abs(r[0]) === Math.round(b.v2025 * 10) && Math.abs(r[1]) === Math.round(b.v2024 * 10));
-      assert.ok(row, `${s.title}: bar ${b.label} matches a line of the table`);
-      assert.equal(tenths(b.fmt2025), row[0], `${s.title}: ${b.label} 2025 text`);
-      assert.equal(tenths(b.fmt2024), row[1], `${s.title}: ${b.label} 2024 text`);
+      const row = rows.find((r) => r[0] === tenths(b.fmt2025) && r[1] === tenths(b.fmt2024));
+      assert.ok(row, `${s.title}: bar ${b.label} ${b.fmt2025} / ${b.fmt2024} is a line of the table`);
+      assert.deepEqual([b.v2025, b.v2024], row.map(barLength), `${s.title}: ${b.label} bars`);
     }
   }
 });
@@ -547,16 +558,115 @@ function housingConsistent(text, group) {
   return cagesRemain ? housed < total : cagesClosed ? housed === total : false;
 }
 
-test('housing: the text about conventional cages agrees with the housing bars', () => {
+test('housing: every text about the region\'s conventional cages agrees with the housing bars', () => {
   const blocks = record('panel-by-the-numbers').blocks;
   const band = blocks.find((b) => b.type === 'heading-band' && /housed/i.test(b.heading));
   const layers = blocks[blocks.indexOf(band) + 1].groups[0];
-  assert.ok(housingConsistent(band.body, layers), band.body);
+  const html = fs.readFileSync(path.join(WEB, 'index.html'), 'utf8');
+  const claims = [...[...strings(stories)].map(([, s]) => s), ...html.split(/<\/p>/)].filter((s) =>
+    /cages[^.]*(scheduled to close|will close|remain|by the end of|closed\b)/i.test(s)
+  );
+  assert.ok(claims.length >= 2, 'the band and the chief executive speak of the cages');
+  for (const claim of claims) assert.ok(housingConsistent(claim, layers), claim);
   const full = { items: [{ value: 6, total: 10 }, { value: 4, total: 10 }] };
   const partial = { items: [{ value: 6, total: 10 }, { value: 3, total: 10 }] };
   assert.equal(housingConsistent('The last cages are scheduled to close by the end of 2027.', full), false);
   assert.equal(housingConsistent('The last cages are scheduled to close by the end of 2027.', partial), true);
   assert.equal(housingConsistent('The last cages closed in 2025.', partial), false);
+});
+
+// ---------------------------------------------------------------- statements that must agree
+
+const notes = dashboard.notes.sections;
+const note = (n) => notes.find((sec) => sec.heading.startsWith(`${n}. `));
+const plain = (html) => html.replace(/<[^>]*>/g, ' ').replace(/\s+/g, ' ').trim();
+
+// The rows of a table written into a note, each a list of cell texts (head row first).
+function tableRows(html) {
+  return Array.from(html.matchAll(/<tr[^>]*>(.*?)<\/tr>/g), (tr) => Array.from(tr[1].matchAll(/<t[hd]>(.*?)<\/t[hd]>/g), (c) => c[1]));
+}
+
+/*
+ * What the notes say VREL owns and leases: each site (the office, the laboratory) is owned or leased,
+ * never both, and a land and building must name its site, so a reader can tell it from the leased one.
+ */
+function premisesFaults(sections) {
+  const SITES = ['office', 'laboratory'];
+  const claims = new Map(SITES.map((site) => [site, new Set()]));
+  const faults = [];
+  for (const sec of sections) {
+    for (const body of sec.body) {
+      for (const row of tableRows(body)) {
+        if (!/land and building/i.test(row[0])) continue;
+        const site = SITES.find((x) => row[0].toLowerCase().includes(x));
+        if (site) claims.get(site).add('owned');
+        else faults.push(`${sec.heading}: "${row[0]}" names no site`);
+      }
+      for (const sentence of plain(body).split(/(?<=\.)\s/)) {
+        for (const site of SITES) {
+          if (!sentence.toLowerCase().includes(site)) continue;
+          if (/\bleas(e|es|ed)\b/i.test(sentence) && new RegExp(`leas\\w*[^.;]*\\b${site}|${site}[^.;]*\\bleas`, 'i').test(sentence)) claims.get(site).add('leased');
+          if (new RegExp(`\\bowns?\\b[^.;]*\\b${site}`, 'i').test(sentence)) claims.get(site).add('owned');
+        }
+      }
+    }
+  }
+  for (const [site, c] of claims) if (c.size > 1) faults.push(`the ${site} is both owned and leased`);
+  return faults;
+}
+
+test('owned or leased: the notes agree on every site, and the lease ends when its inducements run out', () => {
+  assert.deepEqual(premisesFaults(notes), []);
+  const fixture = (body) => [{ heading: '6. Capital assets', body: [body] }, { heading: '17. Commitments', body: ['VREL leases its office premises.'] }];
+  const unnamed = '<table><tr><td>Land and building</td><td>$9.8</td></tr></table>';
+  assert.deepEqual(premisesFaults(fixture(unnamed)), ['6. Capital assets: "Land and building" names no site']);
+  assert.deepEqual(premisesFaults(fixture('VREL owns its office in the city.')), ['the office is both owned and leased']);
+  // The deferred lease inducements run out, at their yearly amortization, in the lease's last year.
+  const line = (title, label) => dashboard.statements.find((st) => st.title === title).detail.find((r) => r.label === label);
+  const left = tenths(line('Statement of Financial Position', 'Deferred lease inducements').v2025);
+  const yearly = Math.abs(tenths(line('Statement of Cash Flows', 'Amortization of deferred lease inducements').v2025));
+  const commitments = note(17).body.join(' ');
+  const expiry = Number(/lease expiring in (?:[A-Z][a-z]+ )?(\d{4})/.exec(commitments)[1]);
+  assert.equal(expiry, 2025 + left / yearly, `the lease expires in ${expiry}`);
+  const years = tableRows(commitments).slice(1).map((r) => Number(r[0]));
+  assert.deepEqual(years, Array.from({ length: expiry - 2025 }, (_, i) => 2026 + i), 'a payment for every year left');
+});
+
+test('notes write their tables as tables, whose totals add up and tie to the statements', () => {
+  for (const sec of [...notes, ...dashboard.auditors.sections]) {
+    for (const body of sec.body) assert.doesNotMatch(plain(body), /\S \/ \S/, `${sec.heading}: columns written as slash-separated text`);
+  }
+  const rows = tableRows(note(6).body.find((b) => b.startsWith('<table')));
+  const [head, ...lines] = rows;
+  assert.deepEqual(head.slice(1), ['Cost', 'Accumulated amortization', 'Net']);
+  const total = lines.pop();
+  for (const r of lines) assert.equal(tenths(r[1]) - tenths(r[2]), tenths(r[3]), `${r[0]}: cost less amortization`);
+  for (const col of [1, 2, 3]) assert.equal(lines.reduce((a, r) => a + tenths(r[col]), 0), tenths(total[col]), `${head[col]} total`);
+  const position = dashboard.statements[0].detail.find((r) => r.label === 'Capital assets (Note 6)');
+  assert.equal(tenths(total[3]), tenths(position.v2025), 'Note 6 ties to the statement of financial position');
+});
+
+test('one quotation, one wording; the letter adds to the chief executive\'s message rather than repeating it', () => {
+  const html = fs.readFileSync(path.join(WEB, 'index.html'), 'utf8');
+  const quotes = [
+    ...Array.from(html.matchAll(/<div class="pull-quote"><p>(.*?)<\/p>/g), (m) => m[1]),
+    ...[...strings(stories)].filter(([at]) => /\.quote$/.test(at)).map(([, q]) => q.replace(/^“|”$/g, '')),
+  ];
+  const opening = (q) => plain(q).split(/(?<=\.) /)[0];
+  for (const a of quotes) {
+    for (const b of quotes) if (a !== b) assert.notEqual(opening(a), opening(b), `one quotation in two wordings:\n${a}\n${b}`);
+  }
+  // Word runs of eight shared by two texts: a repetition, not a reference.
+  const runs = (text) => {
+    const words = plain(text).toLowerCase().match(/[\p{L}\d’$.,]+/gu) || [];
+    return new Set(words.slice(0, -7).map((_, i) => words.slice(i, i + 8).join(' ')));
+  };
+  const ceo = /id="msg-ceo">([\s\S]*?)<div class="ceo-body-spacer">/.exec(html)[1];
+  const letter = record('panel-interview').blocks.flatMap((b) => b.paragraphs || []).join(' ');
+  const shared = [...runs(letter)].filter((r) => runs(ceo).has(r));
+  assert.deepEqual(shared, [], 'the letter repeats the message');
+  assert.doesNotMatch(plain(letter), /\breport\b[^.]*\bin this report\b/i, 'a report that reports in itself');
+  assert.equal([...runs('one two three four five six seven eight nine')].length, 2);
 });
 
 test('the auditors\' PDF carries the date the auditors signed and their signature', () => {
@@ -570,6 +680,55 @@ test('the auditors\' PDF carries the date the auditors signed and their signatur
   }
   assert.doesNotMatch(signing.heading, /^Signature$/, 'no bare signature heading');
   assert.ok((pdf.match(/\/Subtype \/Image/g) || []).length >= 2, 'the signature is drawn in the PDF');
+});
+
+// The page descriptions of the PDF (the streams that draw text), decoded.
+function pdfPages(pdf) {
+  const pages = [];
+  for (const m of pdf.matchAll(/\/Filter \[ \/ASCII85Decode \/FlateDecode \][^>]*>>\s*stream\r?\n([\s\S]*?)~>\s*endstream/g)) {
+    const text = zlib.inflateSync(ascii85(m[1])).toString('latin1');
+    if (text.includes('BT ')) pages.push(text);
+  }
+  return pages;
+}
+
+function ascii85(s) {
+  const out = [];
+  const chars = s.replace(/\s/g, '');
+  for (let i = 0; i < chars.length; ) {
+    if (chars[i] === 'z') {
+      out.push(0, 0, 0, 0);
+      i++;
+      continue;
+    }
+    const group = chars.slice(i, i + 5);
+    i += 5;
+    const padded = group.padEnd(5, 'u');
+    let n = 0;
+    for (const c of padded) n = n * 85 + (c.charCodeAt(0) - 33);
+    const bytes = [n >>> 24, (n >>> 16) & 255, (n >>> 8) & 255, n & 255];
+    out.push(...bytes.slice(0, group.length - 1));
+  }
+  return Buffer.from(out);
+}
+
+test('the auditors\' PDF: body aligned with its letterhead, no lone line atop a page, its own producer', () => {
+  const pdf = fs.readFileSync(path.join(WEB, 'assets/auditors.pdf')).toString('latin1');
+  assert.match(pdf, /\/Creator \(Halloran Birch LLP\)/, 'written by the audit firm');
+  assert.doesNotMatch(pdf, /\/Producer \([^)]*(VREL|Annual Report)/, 'the producer is the software that made it, not the report');
+  const pages = pdfPages(pdf);
+  assert.ok(pages.length >= 2, `${pages.length} pages`);
+  pages.forEach((page, i) => {
+    // The letterhead's rule starts where its mark does; every paragraph is placed at that edge.
+    const rule = /n ([\d.]+) [\d.]+ m ([\d.]+) [\d.]+ l S/.exec(page);
+    assert.ok(rule, `page ${i + 1} has its letterhead rule`);
+    const placed = [...new Set(Array.from(page.matchAll(/\n1 0 0 1 ([\d.]+) [\d.]+ cm/g), (m) => m[1]))];
+    assert.deepEqual(placed, [rule[1]], `page ${i + 1}: paragraphs start at the letterhead's edge`);
+    // The first paragraph of a later page is never the lone last line of one begun before it.
+    if (i === 0) return;
+    const first = /BT 1 0 0 1 [\d.]+ [\d.]+ Tm \/F\S+ 10\.5 Tf 16 TL ([\s\S]*?) ET/.exec(page.slice(page.indexOf('\nQ\n')));
+    if (first) assert.ok((first[1].match(/Tj/g) || []).length >= 2, `page ${i + 1} opens with a lone line`);
+  });
 });
 
 // ---------------------------------------------------------------- cover and leadership copy

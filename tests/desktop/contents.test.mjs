@@ -8,8 +8,8 @@ import {promisify} from 'node:util';
 import {execFile} from 'node:child_process';
 import {after, before, describe, test} from 'node:test';
 import {By} from 'selenium-webdriver';
-import {appWindow, closeSession, colourCount, isRunning, openSession, pressKeys, startDesktop, startDriver,
-  waitFor, windowPid, xdotool} from './support.mjs';
+import {appWindow, closeSession, colourCount, isRunning, openSession, pressKeys, sizeView, startDesktop, startDriver,
+  waitFor, windowPid} from './support.mjs';
 
 const run = promisify(execFile);
 // Screenshots are kept here for a person to look at after the run.
@@ -37,13 +37,8 @@ describe('contents panel and settings bar in the desktop window', () => {
     const session = await openSession(driver);
     try {
       const window = await appWindow(desktop);
-      // The window opens at 1280 x 800; asked for less, it stops at its least size, 900 x 600.
       for (const [width, height] of [[1280, 800], [900, 600]]) {
-        if (width === 900) await xdotool(desktop, 'windowsize', window, '500', '300');
-        await waitFor(async () => {
-          const [w, h] = await session.executeScript('return [innerWidth, innerHeight]');
-          return w === width && h === height;
-        }, `a ${width} x ${height} view`);
+        await sizeView(desktop, window, session, width, height);
         await session.executeScript('goTo(0,1)');
         await waitFor(() => atRest(session), 'the slide to the contents');
         await waitFor(() => session.executeScript(

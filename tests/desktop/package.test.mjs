@@ -71,6 +71,8 @@ describe('installation', () => {
     for (const name of ['libwebkit2gtk-4.1-0', 'libgtk-3-0', 'libglib2.0-0', 'libbrotli1', 'libc6']) {
       assert.ok(names.includes(name), `${name} in Depends: ${depends.join(', ')}`);
     }
+    // The face the page's text is drawn in and the hyphenation patterns are recommended, not required.
+    assert.equal((await run('dpkg-deb', ['-f', debPath, 'Recommends'])).stdout.trim(), 'fonts-liberation2, hyphen-en-us');
     for (const dependency of depends) {
       const [, name, relation, version] = /^(\S+)(?: \((\S+) (\S+)\))?$/.exec(dependency);
       const installed = (await run('dpkg-query', ['-W', '-f', '${Version}', name])).stdout;

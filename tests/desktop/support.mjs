@@ -224,6 +224,18 @@ export async function xdotool(desktop, ...args) {
   return (await run('xdotool', args, {env: desktop.env})).stdout;
 }
 
+/*
+ * Brings the report's view to 1280 x 800 (the size the window opens at) or 900 x 600: asked for
+ * less, the window stops at its least size. Waits until the page sees the new size.
+ */
+export async function sizeView(desktop, window, session, width, height) {
+  if (width === 900) await xdotool(desktop, 'windowsize', window, '500', '300');
+  await waitFor(async () => {
+    const [w, h] = await session.executeScript('return [innerWidth, innerHeight]');
+    return w === width && h === height;
+  }, `a ${width} x ${height} view`);
+}
+
 export async function wmctrl(desktop, ...args) {
   return (await run('wmctrl', args, {env: desktop.env})).stdout;
 }

@@ -330,10 +330,11 @@ def auditors_pdf(auditors, rel):
 
     path = os.path.join(WEB, rel)
     title = auditors['title']
+    # No paragraph leaves a lone line at the foot or the head of a page, and a heading stays with its text.
     body = ParagraphStyle('body', fontName='DejaVuSans', fontSize=10.5, leading=16, spaceAfter=8, alignment=TA_LEFT,
-                          textColor=HexColor('#333333'))
+                          textColor=HexColor('#333333'), allowWidows=0, allowOrphans=0)
     head = ParagraphStyle('head', fontName='DejaVuSans-Bold', fontSize=11.5, leading=15, spaceBefore=12, spaceAfter=6,
-                          textColor=HexColor(D.TEAL))
+                          textColor=HexColor(D.TEAL), keepWithNext=1)
     sign_style = ParagraphStyle('sign', parent=body, spaceAfter=0, leading=14)
     h1 = ParagraphStyle('h1', fontName='DejaVuSans-Bold', fontSize=20, leading=24, spaceAfter=14, textColor=HexColor(D.DARK))
 
@@ -368,9 +369,12 @@ def auditors_pdf(auditors, rel):
     signing = auditors['sections'][-1]
     signed = datetime.datetime.strptime(signing['body'][-1], '%B %d, %Y').replace(hour=12, tzinfo=datetime.timezone.utc)
     os.environ['SOURCE_DATE_EPOCH'] = str(int(signed.timestamp()))
-    doc = SimpleDocTemplate(path, pagesize=LETTER, leftMargin=1.1 * inch, rightMargin=1.1 * inch, topMargin=1.55 * inch,
-                            bottomMargin=1.0 * inch, title=title, author='Halloran Birch LLP', creator='VREL Annual Report 2025',
-                            producer='VREL Annual Report 2025', lang='en-CA', invariant=1,
+    # The body keeps to the letterhead's edges (its mark and rule start one inch in; the page frame pads
+    # its text by 6 points). The file names the firm that wrote it and the library that made it, not
+    # the report that carries it.
+    doc = SimpleDocTemplate(path, pagesize=LETTER, leftMargin=inch - 6, rightMargin=inch - 6, topMargin=1.55 * inch,
+                            bottomMargin=1.0 * inch, title=title, author='Halloran Birch LLP', creator='Halloran Birch LLP',
+                            producer='ReportLab PDF Library', lang='en-CA', invariant=1,
                             subject='Vardenne Region Egg Layers — financial statements for the 52 weeks ended December 27, 2025')
     story = [Paragraph(escape(title), h1)]
     for sec in auditors['sections']:
@@ -389,24 +393,26 @@ def auditors_pdf(auditors, rel):
         doc.build(story, onFirstPage=frame, onLaterPages=frame)
     finally:
         del os.environ['SOURCE_DATE_EPOCH']
-    # The PDF library signs the file in two comment lines; put the report's name there instead,
-    # padded to the same length so that the cross-reference offsets stay valid.
-    with open(path, 'rb') as f:
-        pdf = f.read()
-    sign = b'VREL Annual Report 2025'
-    pdf = re.sub(rb'ReportLab[^\r\n]*', lambda m: sign.ljust(len(m.group(0)))[:len(m.group(0))], pdf)
-    with open(path, 'wb') as f:
-        f.write(pdf)
     return rel, None, os.path.getsize(path)
 
 
+# The partner's signature for the firm, as pen strokes: a looped H, a running B, a trailing line of
+# small loops and the underline, in ink blue with round ends (drawn, not set in a typeface).
+SIGNATURE_STROKES = [
+    (2.4, 'M22,70 C18,48 24,22 30,12 C33,30 30,52 26,74'),
+    (2.2, 'M14,46 C30,40 46,38 58,40'),
+    (2.4, 'M52,14 C50,36 48,56 46,76 C40,58 74,18 80,40 C84,52 62,54 56,50 C78,44 96,56 84,70 C76,78 58,74 54,66'),
+    (1.8, 'M92,60 C98,48 104,48 104,58 C104,66 110,50 116,52 C120,54 118,64 124,60 C130,50 134,48 136,58 '
+          'C138,66 146,50 152,52 C158,56 154,64 162,58 C170,48 178,50 182,58 C186,64 196,52 206,56 C222,62 240,52 262,46'),
+    (1.6, 'M10,84 C80,78 170,86 270,74'),
+]
+
+
 def signature_png():
-    """The audit firm's handwritten signature: the firm's name in a script face, in ink blue."""
-    d, width = D.text_outline('Halloran Birch LLP', 60, script=True)
-    svg = ('<svg xmlns="http://www.w3.org/2000/svg" width="720" height="180" viewBox="0 0 %.0f 90">'
-           '<path transform="translate(6 62)" d="%s" fill="#1f3a6e"/>'
-           '<path d="M8,76 C120,70 260,84 %.0f,72" fill="none" stroke="#1f3a6e" stroke-width="1.6" stroke-linecap="round"/></svg>'
-           ) % (width + 20, d, width + 10)
+    """The audit firm's handwritten signature, drawn as pen strokes in ink blue."""
+    paths = ''.join('<path d="%s" fill="none" stroke="#1f3a6e" stroke-width="%.1f" stroke-linecap="round" '
+                    'stroke-linejoin="round"/>' % (d, w) for w, d in SIGNATURE_STROKES)
+    svg = '<svg xmlns="http://www.w3.org/2000/svg" width="720" height="180" viewBox="0 0 360 90">%s</svg>' % paths
     buf = io.BytesIO()
     render_svg(svg, 720, 180).save(buf, 'PNG')
     return buf.getvalue()

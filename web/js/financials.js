@@ -130,7 +130,8 @@ function finDetailViewHtml(dashId, stmt, i) {
 }
 
 function finProseHtml(sections) {
-  return sections.map((s) => `<h3>${s.heading}</h3>${s.body.map((p) => `<p>${p}</p>`).join('')}`).join('');
+  // A body string that is a table stands as it is: a table cannot sit inside a paragraph.
+  return sections.map((s) => `<h3>${s.heading}</h3>${s.body.map((p) => (/^<table[\s>]/.test(p) ? p : `<p>${p}</p>`)).join('')}`).join('');
 }
 
 function finNotesViewHtml(dashId, notes) {

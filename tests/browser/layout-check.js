@@ -1,0 +1,166 @@
+// The layout check run inside a page (Chromium here, the desktop window's engine in the desktop
+// suite): what in the panel in view would a reader see broken. Plain function, no closure, so its
+// source can be sent to either engine.
+'use strict';
+
+/*
+ * Returns a list of faults (strings) of the panel with the given id as it lies in the window now:
+ * - content wider than the panel (the panel, or any box outside a story strip, would scroll sideways);
+ * - a line of text cut by the edge of a box that clips it (sideways always; up and down only by a box
+ *   that does not scroll, since a scrolling panel shows the rest of a line by scrolling);
+ * - a line of text, as far as it shows, under the progress dots or the bottom bar;
+ * - a heading or paragraph line over a positioned picture (an absolutely placed picture that does not
+ *   span its panel: the cover's picture grid, the zones map), unless the text belongs to the picture;
+ * - a control (button, link) under the progress dots;
+ * - a word broken across two lines. An engine with hyphenation patterns for the page's language breaks
+ *   long words between syllables: pass syllableBreaks true for it; without patterns any break inside a
+ *   word falls at an arbitrary letter.
+ */
+function layoutFaults(panelId, { syllableBreaks = false } = {}) {
+  const SLACK = 1;
+  const STRIP = '.story-strip-wrapper';
+  const panel = document.getElementById(panelId);
+  if (!panel) return [`no panel ${panelId}`];
+  const faults = [];
+  const snippet = (text) => text.replace(/\s+/g, ' ').trim().slice(0, 40);
+  const describe = (el) =>
+    el.tagName.toLowerCase() + (el.id ? `#${el.id}` : '') + (el.classList.length ? `.${Array.from(el.classList).join('.')}` : '');
+  const intersect = (a, b) => ({
+    left: Math.max(a.left, b.left),
+    right: Math.min(a.right, b.right),
+    top: Math.max(a.top, b.top),
+    bottom: Math.min(a.bottom, b.bottom),
+  });
+  const empty = (r) => r.right - r.left <= SLACK || r.bottom - r.top <= SLACK;
+  const overlaps = (a, b) => !empty(intersect(a, b));
+
+  // Shown at all: no ancestor up to the panel is transparent or hidden.
+  function shown(el) {
+    for (let e = el; e && e !== panel.parentElement; e = e.parentElement) {
+      const cs = getComputedStyle(e);
+      if (cs.display === 'none' || cs.visibility === 'hidden' || parseFloat(cs.opacity) < 0.05) return false;
+    }
+    return true;
+  }
+
+  // The boxes that clip el: { all, fixed }, fixed counting only up-and-down clipping that does not scroll.
+  function clipsOf(el) {
+    const far = { left: -Infinity, right: Infinity, top: -Infinity, bottom: Infinity };
+    const all = { ...far };
+    const fixed = { ...far };
+    for (let e = el; e && e !== panel.parentElement; e = e.parentElement) {
+      const cs = getComputedStyle(e);
+      if (cs.overflowX === 'visible' && cs.overflowY === 'visible') continue;
+      const r = e.getBoundingClientRect();
+      if (cs.overflowX !== 'visible') {
+        all.left = fixed.left = Math.max(all.left, r.left);
+        all.right = fixed.right = Math.min(all.right, r.right);
+      }
+      if (cs.overflowY !== 'visible') {
+        all.top = Math.max(all.top, r.top);
+        all.bottom = Math.min(all.bottom, r.bottom);
+        if (cs.overflowY === 'hidden' || cs.overflowY === 'clip') {
+          fixed.top = Math.max(fixed.top, r.top);
+          fixed.bottom = Math.min(fixed.bottom, r.bottom);
+        }
+      }
+    }
+    return { all, fixed };
+  }
+
+  // Sideways: the panel and every box that scrolls sideways, strips excepted.
+  if (panel.scrollWidth > panel.clientWidth + SLACK) {
+    faults.push(`content ${panel.scrollWidth}px wide in a ${panel.clientWidth}px panel`);
+  }
+  for (const el of panel.querySelectorAll('*')) {
+    if (el.closest(STRIP) || !shown(el)) continue;
+    const cs = getComputedStyle(el);
+    if ((cs.overflowX === 'auto' || cs.overflowX === 'scroll') && el.scrollWidth > el.clientWidth + SLACK) {
+      faults.push(`${describe(el)} scrolls sideways: ${el.scrollWidth}px in ${el.clientWidth}px`);
+    }
+  }
+
+  const dots = document.getElementById('progress-dots');
+  const dotsRect = dots && getComputedStyle(dots).display !== 'none' ? dots.getBoundingClientRect() : null;
+  const bar = document.getElementById('bar');
+  const barTop = bar ? bar.getBoundingClientRect().top : innerHeight;
+
+  // Every line of text.
+  const walker = document.createTreeWalker(panel, NodeFilter.SHOW_TEXT);
+  const range = document.createRange();
+  for (let node = walker.nextNode(); node; node = walker.nextNode()) {
+    if (!node.data.trim() || !node.parentElement || !shown(node.parentElement)) continue;
+    const owner = node.parentElement;
+    const inStrip = !!owner.closest(STRIP);
+    const { all, fixed } = clipsOf(owner);
+    range.selectNodeContents(node);
+    for (const line of range.getClientRects()) {
+      if (line.width <= SLACK || line.height <= SLACK) continue;
+      const seen = intersect(line, all);
+      if (empty(seen)) continue;
+      const what = `"${snippet(node.data)}" (${describe(owner)})`;
+      if (line.left < all.left - SLACK || line.right > all.right + SLACK) {
+        if (!inStrip) faults.push(`${what} cut at the side`);
+      } else if (line.top < fixed.top - SLACK || line.bottom > fixed.bottom + SLACK) {
+        faults.push(`${what} cut at the top or bottom`);
+      }
+      // A strip's chips pass under the dots as the strip scrolls; the strip lies under them by design.
+      if (dotsRect && !inStrip && overlaps(seen, dotsRect)) faults.push(`${what} under the progress dots`);
+      if (seen.bottom > barTop + SLACK) faults.push(`${what} under the bar`);
+    }
+  }
+
+  // Words broken across lines.
+  if (!syllableBreaks) {
+    const words = document.createTreeWalker(panel, NodeFilter.SHOW_TEXT);
+    for (let node = words.nextNode(); node; node = words.nextNode()) {
+      if (!node.parentElement || !shown(node.parentElement)) continue;
+      for (const m of node.data.matchAll(/[A-Za-z\u00C0-\u024F]{2,}/g)) {
+        range.setStart(node, m.index);
+        range.setEnd(node, m.index + m[0].length);
+        const tops = new Set(Array.from(range.getClientRects(), (r) => Math.round(r.top)));
+        if (tops.size > 1) faults.push(`"${m[0]}" (${describe(node.parentElement)}) broken across lines`);
+      }
+    }
+  }
+
+  // Controls under the dots.
+  if (dotsRect) {
+    for (const control of panel.querySelectorAll('button, a, [role="button"]')) {
+      if (control.closest(STRIP) || !shown(control)) continue;
+      const seen = intersect(control.getBoundingClientRect(), clipsOf(control).all);
+      if (!empty(seen) && overlaps(seen, dotsRect)) faults.push(`control ${describe(control)} under the progress dots`);
+    }
+  }
+
+  // Positioned pictures and the headings and paragraphs that must keep clear of them.
+  const pictures = [];
+  for (const el of panel.querySelectorAll('*')) {
+    const cs = getComputedStyle(el);
+    const picture = el.tagName === 'IMG' || /url\(/.test(cs.backgroundImage);
+    if (!picture || !shown(el)) continue;
+    let placed = null;
+    for (let e = el, up = 0; e && e !== panel && up < 4; e = e.parentElement, up++) {
+      if (getComputedStyle(e).position === 'absolute') placed = e;
+    }
+    const r = el.getBoundingClientRect();
+    if (placed && r.width < 0.9 * panel.clientWidth && !empty(r)) pictures.push({ el, rect: intersect(r, clipsOf(el).all) });
+  }
+  // A heading, and everything in the block that holds a level-one heading (eyebrow, subtitle, toggles).
+  const titled = Array.from(panel.querySelectorAll('h1'), (h) => h.parentElement);
+  const texts = new Set([...panel.querySelectorAll('h1, h2, h3, p'), ...titled.flatMap((block) => Array.from(block.querySelectorAll('*')))]);
+  for (const heading of texts) {
+    if (!shown(heading) || heading.closest(STRIP) || !heading.textContent.trim()) continue;
+    range.selectNodeContents(heading);
+    const lines = Array.from(range.getClientRects()).filter((r) => r.width > SLACK && r.height > SLACK);
+    for (const { el, rect } of pictures) {
+      if (el.contains(heading) || heading.contains(el)) continue;
+      if (lines.some((line) => overlaps(intersect(line, clipsOf(heading).all), rect))) {
+        faults.push(`"${snippet(heading.textContent)}" (${describe(heading)}) over the picture ${describe(el)}`);
+      }
+    }
+  }
+  return Array.from(new Set(faults));
+}
+
+module.exports = { layoutFaults };

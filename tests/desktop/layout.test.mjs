@@ -1,0 +1,84 @@
+// The layout check of the browser suite run in the real window: every panel at the window's start
+// size and at its least size, at rest and scrolled to its end; and the face the engine draws body
+// text in. VREL_LAYOUT_SHOTS=DIR saves a screenshot of every state checked.
+import assert from 'node:assert/strict';
+import fs from 'node:fs';
+import path from 'node:path';
+import {createRequire} from 'node:module';
+import {describe, test} from 'node:test';
+import {sizeView, sleep, useDesktop, waitFor} from './support.mjs';
+
+const require = createRequire(import.meta.url);
+const {layoutFaults} = require('../browser/layout-check.js');
+const SHOTS = process.env.VREL_LAYOUT_SHOTS;
+// The face the page's stack (Helvetica Neue, Helvetica, Arial) should reach, and the engine's last resort.
+const BODY_FACE = 'Liberation Sans';
+const FALLBACK_FACE = 'DejaVu Sans';
+
+// Drawn in the page: is body text set in `family`? The same line in the body's font and in that
+// family gives the same pixels, and the family differs from the fallback face (a missing family
+// would otherwise pass by falling back just as the body does).
+function bodyFontIs(family, fallback) {
+  const canvas = document.createElement('canvas');
+  canvas.width = 480;
+  canvas.height = 64;
+  const g = canvas.getContext('2d');
+  const draw = (font) => {
+    g.clearRect(0, 0, canvas.width, canvas.height);
+    g.font = font;
+    g.fillText('Hamburgefonstiv Rag 0123', 4, 44);
+    return g.getImageData(0, 0, canvas.width, canvas.height).data.join(',');
+  };
+  const wanted = draw(`32px "${family}"`);
+  return {distinct: wanted !== draw(`32px "${fallback}"`), same: draw(`32px ${getComputedStyle(document.body).fontFamily}`) === wanted};
+}
+
+describe('layout in the desktop window', () => {
+  const suite = useDesktop({session: true});
+  const script = (fn, ...args) => suite.session.executeScript(`return (${fn})(...arguments)`, ...args);
+
+  test('body text is drawn in the metric-compatible face the stack reaches', async () => {
+    assert.deepEqual(await script(bodyFontIs, BODY_FACE, FALLBACK_FACE), {distinct: true, same: true});
+  });
+
+  test('a word too long for its line breaks between syllables, by the page\'s language', async () => {
+    const lines = await suite.session.executeScript(`
+      const box = document.createElement('div');
+      box.style.cssText = 'position:absolute;width:70px;font-size:16px';
+      box.textContent = 'responsibilities';
+      document.body.append(box);
+      const range = document.createRange();
+      range.selectNodeContents(box.firstChild);
+      const tops = new Set(Array.from(range.getClientRects(), (r) => Math.round(r.top)));
+      const fits = box.scrollWidth <= box.clientWidth;
+      box.remove();
+      return [getComputedStyle(document.body).hyphens, document.documentElement.lang, tops.size > 1, fits];`);
+    assert.deepEqual(lines, ['auto', 'en', true, true]);
+  });
+
+  test('every panel lies within the window at 1280 x 800 and 900 x 600, clear of the dots, the bar and the pictures', async () => {
+    const {session, desktop, window} = suite;
+    if (SHOTS) fs.mkdirSync(SHOTS, {recursive: true});
+    const panels = await session.executeScript('return PAGES.map((p) => [p.id, p.col, p.row])');
+    const faults = [];
+    for (const [width, height] of [[1280, 800], [900, 600]]) {
+      await sizeView(desktop, window, session, width, height);
+      for (const [id, col, row] of panels) {
+        await session.executeScript('goTo(arguments[0], arguments[1])', col, row);
+        await waitFor(() => session.executeScript('return !navLocked && canvas.getAnimations().length === 0'), `rest on ${id}`);
+        for (const end of [false, true]) {
+          await session.executeScript('const p = document.getElementById(arguments[0]); p.scrollTop = arguments[1] ? p.scrollHeight : 0;', id, end);
+          await waitFor(() => session.executeScript(
+              'return Array.from(document.getElementById(arguments[0]).querySelectorAll("img")).every((i) => i.complete)', id),
+          `pictures of ${id}`);
+          await sleep(100);
+          const where = `${width}x${height} ${id}${end ? ', scrolled to the end' : ', at rest'}`;
+          if (SHOTS) fs.writeFileSync(path.join(SHOTS, `${where.replace(/[^a-z0-9]+/gi, '-')}.png`), Buffer.from(await session.takeScreenshot(), 'base64'));
+          // The engine hyphenates by the page's language, so a word may break between syllables.
+          for (const fault of await script(layoutFaults, id, {syllableBreaks: true})) faults.push(`${where}: ${fault}`);
+        }
+      }
+    }
+    assert.deepEqual(faults, []);
+  });
+});
