@@ -144,6 +144,17 @@ function pgInfoHtml(p) {
   return html;
 }
 
+// Both groups as one list of information panels, for the printed report (the screen shows one
+// person at a time). Empty when the grid has no data.
+function pgRosterHtml(pgId) {
+  const data = window[`_pgdata_${pgId}`];
+  if (!data) return '';
+  return Object.values(PG_MODES)
+    .map((spec) => `<h2 class="pg-roster-heading">${spec.heading}</h2>` +
+      (data[spec.list] || []).map((p) => `<div class="pg-roster-person">${pgInfoHtml(p)}</div>`).join(''))
+    .join('');
+}
+
 // Marks cell idx of the open group as selected and shows that person in the information panel.
 function pgSelect(pgId, mode, idx) {
   const data = window[`_pgdata_${pgId}`];
