@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -11,6 +12,7 @@
 #include "host_config.h"
 #include "menu.h"
 #include "navigation_policy.h"
+#include "printing.h"
 #include "start_error.h"
 
 namespace vrel::gtk {
@@ -37,10 +39,24 @@ struct Shortcut {
   const char* action;
   const char* accelerator;
 };
-constexpr std::array<Shortcut, 2> kShortcuts{{
+constexpr std::array<Shortcut, 4> kShortcuts{{
     {"win.close", "<Control>w"},
     {"win.fullscreen", "F11"},
+    {"win.print", "<Control>p"},
+    {"win.export-pdf", "<Shift><Control>e"},
 }};
+
+// "Copy link" in the report names the web edition's address of a panel, not the app's own origin.
+void tellPageTheWebEditionAddress(WebKitWebView* view) {
+  const std::string script =
+      std::string("window.VREL_WEB_EDITION_ADDRESS = '") + VREL_WEB_EDITION + "';";
+  auto userScript = std::unique_ptr<WebKitUserScript, void (*)(WebKitUserScript*)>(
+      webkit_user_script_new(script.c_str(), WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
+                             WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, nullptr, nullptr),
+      webkit_user_script_unref);
+  webkit_user_content_manager_add_script(webkit_web_view_get_user_content_manager(view),
+                                         userScript.get());
+}
 
 const char* terminationReasonText(WebKitWebProcessTerminationReason reason) {
   switch (reason) {
@@ -103,6 +119,8 @@ MainWindow::MainWindow(GtkApplication* application, WebKitWebContext* context, b
   gtk_widget_set_hexpand(webView_.get(), TRUE);
   gtk_widget_set_vexpand(webView_.get(), TRUE);
   connectNavigationPolicy(webView());
+  refusePagePrinting(webView());
+  tellPageTheWebEditionAddress(webView());
 
   addActions(application);
   ObjectRef<GMenu> menu = buildMenuModel();
@@ -171,8 +189,10 @@ void MainWindow::toggleFullScreen() {
 }
 
 void MainWindow::addActions(GtkApplication* application) {
-  static constexpr std::array<GActionEntry, 4> kWindowActions{{
+  static constexpr std::array<GActionEntry, 6> kWindowActions{{
       {"close", closeActivated, nullptr, nullptr, nullptr, {}},
+      {"print", printActivated, nullptr, nullptr, nullptr, {}},
+      {"export-pdf", exportPdfActivated, nullptr, nullptr, nullptr, {}},
       {"fullscreen", fullScreenActivated, nullptr, nullptr, nullptr, {}},
       {"minimize", minimizeActivated, nullptr, nullptr, nullptr, {}},
       {"zoom", zoomActivated, nullptr, nullptr, nullptr, {}},
@@ -204,6 +224,17 @@ void MainWindow::editingActivated(GSimpleAction* action, GVariant* /*parameter*/
       return;
     }
   }
+}
+
+void MainWindow::printActivated(GSimpleAction* /*action*/, GVariant* /*parameter*/, gpointer self) {
+  auto* mainWindow = static_cast<MainWindow*>(self);
+  printReport(mainWindow->window(), mainWindow->webView());
+}
+
+void MainWindow::exportPdfActivated(GSimpleAction* /*action*/, GVariant* /*parameter*/,
+                                    gpointer self) {
+  auto* mainWindow = static_cast<MainWindow*>(self);
+  exportReportAsPdf(mainWindow->window(), mainWindow->webView());
 }
 
 void MainWindow::fullScreenActivated(GSimpleAction* /*action*/, GVariant* /*parameter*/,

@@ -1,5 +1,6 @@
 // The main window: the menu bar above the web view that shows the report from the app origin, and
-// the window's actions behind the menu (close, editing, full screen, minimize, zoom).
+// the window's actions behind the menu (print, export as PDF, close, editing, full screen,
+// minimize, zoom).
 #pragma once
 
 #include <gtk/gtk.h>
@@ -33,6 +34,8 @@ class MainWindow {
 
  private:
   static void closeActivated(GSimpleAction* action, GVariant* parameter, gpointer self);
+  static void printActivated(GSimpleAction* action, GVariant* parameter, gpointer self);
+  static void exportPdfActivated(GSimpleAction* action, GVariant* parameter, gpointer self);
   static void editingActivated(GSimpleAction* action, GVariant* parameter, gpointer self);
   static void fullScreenActivated(GSimpleAction* action, GVariant* parameter, gpointer self);
   static void minimizeActivated(GSimpleAction* action, GVariant* parameter, gpointer self);

@@ -50,8 +50,13 @@ ObjectRef<GMenu> buildMenuModel() {
     appendItem(bottom.get(), quit.c_str(), "app.quit");
     g_menu_append_section(menu, nullptr, G_MENU_MODEL(bottom.get()));
   });
-  appendSubmenu(bar.get(), "_File",
-                [](GMenu* menu) { appendItem(menu, "Close Window", "win.close"); });
+  appendSubmenu(bar.get(), "_File", [](GMenu* menu) {
+    appendSection(menu, [](GMenu* section) {
+      appendItem(section, "Print…", "win.print", "<Control>p");
+      appendItem(section, "Export as PDF…", "win.export-pdf", "<Shift><Control>e");
+    });
+    appendSection(menu, [](GMenu* section) { appendItem(section, "Close Window", "win.close"); });
+  });
   appendSubmenu(bar.get(), "_Edit", [](GMenu* menu) {
     appendSection(menu, [](GMenu* section) {
       appendItem(section, "Undo", "win.undo", "<Control>z");
