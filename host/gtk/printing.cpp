@@ -1,4 +1,5 @@
-// Printing through WebKit's print operation: the print style sheet lays the report out as a document.
+// Printing through WebKit's print operation: the print style sheet lays the report out as a
+// document.
 #include "printing.h"
 
 #include <cstdio>

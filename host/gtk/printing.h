@@ -1,6 +1,6 @@
 // Printing the report from the File menu: the system print dialog, and an export to a PDF file that
-// the reader picks in a save dialog. These are the only ways the report reaches paper or a file: the
-// page itself cannot print (window.print is refused).
+// the reader picks in a save dialog. These are the only ways the report reaches paper or a file:
+// the page itself cannot print (window.print is refused).
 #pragma once
 
 #include <gtk/gtk.h>
