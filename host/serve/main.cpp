@@ -23,6 +23,7 @@
 #include "head_deadline.h"
 #include "listen_socket.h"
 #include "serve.h"
+#include "site_export.h"
 
 namespace {
 
@@ -203,15 +204,20 @@ MHD_Result Server::answer(MHD_Connection* connection, const std::string& method,
                           const RequestState& state) {
   unsigned status = MHD_HTTP_OK;
   std::vector<std::pair<std::string, std::string>> headers;
-  auto body = std::make_unique<std::string>();
+  std::string_view borrowed;
+  auto owned = std::make_unique<std::string>();
   if (method != MHD_HTTP_METHOD_GET && method != MHD_HTTP_METHOD_HEAD) {
     status = MHD_HTTP_METHOD_NOT_ALLOWED;
     headers = {{"Allow", "GET, HEAD"}, {"Content-Type", "text/plain"}};
-    *body = "Method not allowed\n";
+    *owned = "Method not allowed\n";
   } else {
     // The URL is built from our own origin and the request's path, never from the Host header,
     // so that every client gets the same answer whatever name it used for this server.
-    vrel::Response answer = vrel::serve(vrel::reportAssets(), origin_ + url, origin_);
+    const char* acceptEncoding =
+        MHD_lookup_connection_value(connection, MHD_HEADER_KIND, MHD_HTTP_HEADER_ACCEPT_ENCODING);
+    vrel::Response answer =
+        vrel::serve(vrel::reportAssets(), origin_ + url, origin_,
+                    acceptEncoding != nullptr && vrel::edition::acceptsBrotli(acceptEncoding));
     if (!answer.missedKey.empty()) {
       const std::lock_guard<std::mutex> lock(logMutex_);
       std::cerr << "vrel-serve: no file for " << vrel::edition::escapedForLog(answer.missedKey)
@@ -221,25 +227,33 @@ MHD_Result Server::answer(MHD_Connection* connection, const std::string& method,
       headers = answer.headers;
       const auto extra = vrel::edition::frontDoorHeaders(answer);
       headers.insert(headers.end(), extra.begin(), extra.end());
-      *body = std::move(answer.body);
+      if (answer.borrowedBody) {
+        borrowed = *answer.borrowedBody;
+      } else {
+        *owned = std::move(answer.decodedBody);
+      }
     } else {
       status = MHD_HTTP_NOT_FOUND;
       headers = {{"Content-Type", "text/plain"}};
-      *body = "Not found\n";
+      *owned = "Not found\n";
     }
   }
-  log(connection, method, state.target, status, body->size());
+  const std::string_view body = borrowed.data() != nullptr ? borrowed : std::string_view(*owned);
+  log(connection, method, state.target, status, body.size());
 
-  const std::size_t size = body->size();
-  char* data = body->data();
-  MHD_Response* response = MHD_create_response_from_buffer_with_free_callback_cls(
-      size, data,
-      [](void* owned) {
-        const std::unique_ptr<std::string> owner(static_cast<std::string*>(owned));
-      },
-      body.get());
+  MHD_Response* response = nullptr;
+  if (borrowed.data() != nullptr) {
+    // The table lives as long as the program: the library sends straight from it.
+    response = MHD_create_response_from_buffer(
+        borrowed.size(), const_cast<char*>(borrowed.data()), MHD_RESPMEM_PERSISTENT);
+  } else {
+    response = MHD_create_response_from_buffer_with_free_callback_cls(
+        owned->size(), owned->data(),
+        [](void* text) { const std::unique_ptr<std::string> owner(static_cast<std::string*>(text)); },
+        owned.get());
+    if (response != nullptr) static_cast<void>(owned.release());  // now owned by the response
+  }
   if (response == nullptr) return MHD_NO;
-  static_cast<void>(body.release());  // now owned by the response
   for (const auto& [name, value] : headers) {
     MHD_add_response_header(response, name.c_str(), value.c_str());
   }
@@ -256,6 +270,8 @@ void Server::log(MHD_Connection* connection, const std::string& method, const st
 }
 
 int exportTo(const std::string& dir) {
+  // A file-size limit then fails the write with its reason instead of ending the process.
+  signal(SIGXFSZ, SIG_IGN);
   try {
     const std::size_t count = vrel::edition::exportFiles(vrel::reportAssets(), dir);
     std::cout << "Exported " << count << " files to " << dir << "\n";

@@ -1,20 +1,26 @@
 // The web edition's own pieces: its listening socket, extra headers, log escaping, request-head
 // deadline and export.
 #include <arpa/inet.h>
+#include <dirent.h>
 #include <gtest/gtest.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
 #include <poll.h>
+#include <sys/stat.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <cstdlib>
+#include <fstream>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "front_door.h"
+#include "site_export.h"
 #include "head_deadline.h"
 #include "listen_socket.h"
 #include "test_support.h"
@@ -111,6 +117,19 @@ TEST(FrontDoor, NoSniffEverywhereAndOnlyPicturesAndThePdfCached) {
   }
 }
 
+TEST(FrontDoor, ReadsWhetherAClientAcceptsBrotli) {
+  const std::vector<std::pair<std::string, bool>> cases = {
+      {"br", true},          {"gzip, deflate, br", true}, {"BR;q=0.5", true},
+      {" br ; q=1 ", true},  {"*, br;q=0.1", true},       {"", false},
+      {"gzip", false},       {"br;q=0", false},           {"gzip, br;q=0.000", false},
+      {"brotli", false},     {"xbr, br-x", false},        {"gzip;q=0,deflate", false},
+  };
+  for (const auto& [header, accepted] : cases) {
+    SCOPED_TRACE(header);
+    EXPECT_EQ(edition::acceptsBrotli(header), accepted);
+  }
+}
+
 TEST(FrontDoor, LogTextHasNoControlCharacters) {
   struct Case {
     std::string in;
@@ -162,23 +181,95 @@ TEST(HeadDeadline, ShutsConnectionsThatSendNoWholeHeadInTime) {
 
 // ---- export ----------------------------------------------------------------------------
 
-TEST(Export, WritesEveryFileAsServedAndRefusesAFolderInUse) {
-  std::string pattern = "/tmp/vrel-export-test-XXXXXX";
-  const std::string dir = mkdtemp(pattern.data());
-  const std::string out = dir + "/site";
-  EXPECT_EQ(edition::exportFiles(inlineAssets(), out), inlineAssets().size());
+// A scratch folder under /tmp, removed with everything in it.
+class ScratchFolder {
+ public:
+  ScratchFolder() {
+    std::string pattern = "/tmp/vrel-export-test-XXXXXX";
+    path_ = mkdtemp(pattern.data());
+  }
+  ~ScratchFolder() { static_cast<void>(std::system(("rm -rf '" + path_ + "'").c_str())); }
+  ScratchFolder(const ScratchFolder&) = delete;
+  ScratchFolder& operator=(const ScratchFolder&) = delete;
+  [[nodiscard]] const std::string& path() const { return path_; }
+
+  // The names in the folder, sorted, hidden ones included.
+  [[nodiscard]] std::vector<std::string> names() const {
+    std::vector<std::string> out;
+    DIR* folder = opendir(path_.c_str());
+    while (const dirent* entry = readdir(folder)) {
+      const std::string name = entry->d_name;
+      if (name != "." && name != "..") out.push_back(name);
+    }
+    closedir(folder);
+    std::sort(out.begin(), out.end());
+    return out;
+  }
+
+ private:
+  std::string path_;
+};
+
+TEST(Export, WritesEveryFileAsServedWithTheBrotliStreamBesideCompressedOnes) {
+  const ScratchFolder scratch;
+  const std::string out = scratch.path() + "/new/site";
+  const std::size_t written = edition::exportFiles(inlineAssets(), out);
+  std::size_t brFiles = 0;
   for (std::size_t slot = 0; slot < inlineAssets().size(); ++slot) {
     const std::string key(inlineAssets().keyAt(slot));
     SCOPED_TRACE(key);
-    EXPECT_EQ(test::readBytes(out + key), serve(inlineAssets(), "x:" + key, "x:").body);
+    EXPECT_EQ(test::readBytes(out + key), serve(inlineAssets(), "x:" + key, "x:").body());
+    const Response compressed = serve(inlineAssets(), "x:" + key, "x:", true);
+    const bool hasBr = access((out + key + ".br").c_str(), F_OK) == 0;
+    EXPECT_EQ(hasBr, compressed.header("Content-Encoding") == "br");
+    if (hasBr) {
+      EXPECT_EQ(test::readBytes(out + key + ".br"), compressed.body());
+      ++brFiles;
+    }
+    struct stat info {};
+    ASSERT_EQ(stat((out + key).c_str(), &info), 0);
+    EXPECT_NE(info.st_mode & S_IROTH, 0U);  // readable by a web server
   }
-  try {
-    edition::exportFiles(inlineAssets(), out);
-    FAIL() << "exported into a folder that holds files";
-  } catch (const std::runtime_error& e) {
-    EXPECT_EQ(std::string(e.what()), out + " exists and is not empty");
+  EXPECT_GT(brFiles, 0U);
+  EXPECT_EQ(written, inlineAssets().size() + brFiles);
+  // Nothing but the result is left beside it.
+  EXPECT_EQ(scratch.names(), std::vector<std::string>{"new"});
+}
+
+TEST(Export, RefusesWhatIsNotANewOrEmptyFolderAndLeavesNothingBehind) {
+  const ScratchFolder scratch;
+  const std::string base = scratch.path();
+  ASSERT_EQ(mkdir((base + "/full").c_str(), 0755), 0);
+  std::ofstream(base + "/full/kept.txt") << "kept";
+  std::ofstream(base + "/file") << "a file";
+  ASSERT_EQ(symlink((base + "/empty").c_str(), (base + "/link").c_str()), 0);
+  ASSERT_EQ(mkdir((base + "/empty").c_str(), 0755), 0);
+  struct RefusalCase {
+    std::string dir;
+    std::string message;
+  };
+  const std::vector<RefusalCase> cases = {
+      {base + "/full", base + "/full exists and is not empty"},
+      {base + "/file", base + "/file is not a folder"},
+      {base + "/file/site", "cannot use " + base + "/file/site: Not a directory"},
+      {base + "/link", base + "/link is a symbolic link, not a folder"},
+      {"", "no folder given"},
+  };
+  const std::vector<std::string> before = scratch.names();
+  for (const RefusalCase& c : cases) {
+    SCOPED_TRACE(c.dir);
+    try {
+      edition::exportFiles(inlineAssets(), c.dir);
+      ADD_FAILURE() << "exported";
+    } catch (const std::runtime_error& e) {
+      EXPECT_EQ(std::string(e.what()), c.message);
+    }
+    EXPECT_EQ(scratch.names(), before);
   }
-  EXPECT_EQ(std::system(("rm -rf '" + dir + "'").c_str()), 0);
+  EXPECT_EQ(test::readBytes(base + "/full/kept.txt"), "kept");
+  // An empty folder is replaced by the export in one step.
+  EXPECT_GT(edition::exportFiles(inlineAssets(), base + "/empty/"), 0U);
+  EXPECT_EQ(access((base + "/empty/index.html").c_str(), F_OK), 0);
 }
 
 }  // namespace

@@ -59,6 +59,22 @@ for path in /assets/icon-192.png /assets/icon.svg /assets/auditors.pdf /assets/i
 done
 check "nosniff" "nosniff" "$(header_of /stories-data.js X-Content-Type-Options)"
 
+# Compressed files go to Brotli clients as their stored stream; everyone else gets the file.
+encoding_of() {  # encoding_of PATH ACCEPT-ENCODING: "Content-Encoding|Vary|bytes of the decoded body"
+  local h
+  h=$(curl -s --compressed -D - -o "$work/body" -H "Accept-Encoding: $2" "$origin$1")
+  echo "$(grep -i '^Content-Encoding:' <<<"$h" | cut -d' ' -f2 | tr -d '\r')|$(grep -i '^Vary:' <<<"$h" | cut -d' ' -f2 | tr -d '\r')|$(sha256sum <"$work/body" | cut -c1-16)"
+}
+page_sum=$(curl -s "$origin/index.html" | sha256sum | cut -c1-16)
+check "a page to a Brotli client" "br|Accept-Encoding|$page_sum" "$(encoding_of /index.html 'gzip, deflate, br')"
+check "a page to a client refusing Brotli" "|Accept-Encoding|$page_sum" "$(encoding_of /index.html 'gzip, br;q=0')"
+check "a page to a client without Brotli" "|Accept-Encoding|$page_sum" "$(encoding_of /index.html 'gzip')"
+picture_sum=$(curl -s "$origin/assets/images/01.jpg" | sha256sum | cut -c1-16)
+check "a picture is sent as it is" "||$picture_sum" "$(encoding_of /assets/images/01.jpg br)"
+check "HEAD of a Brotli answer gives the stream's length" \
+  "$(curl -s -H 'Accept-Encoding: br' "$origin/sw.js" | wc -c)" \
+  "$(curl -s -I -H 'Accept-Encoding: br' "$origin/sw.js" | grep -i '^Content-Length:' | cut -d' ' -f2 | tr -d '\r')"
+
 # Ranges are ignored: the whole file, labelled complete, however many ranges are asked for.
 full_length=$(curl -s "$origin/stories-data.js" | wc -c)
 check "a range answers the whole file" "200 $full_length" \
@@ -221,5 +237,44 @@ check "export reports the count" 1 "$(grep -c "^Exported $(find "$work/site" -ty
 "$bin" --export "$work/site" >/dev/null 2>"$work/export-err"
 check "export into a folder in use exits 1" 1 $?
 check "and says why" 1 "$(grep -c "cannot export: $work/site exists and is not empty" "$work/export-err")"
+check "export writes the Brotli stream beside the page" \
+  "$(curl -s -H 'Accept-Encoding: gzip, br' "$origin/index.html" | sha256sum)" "$(sha256sum <"$work/site/index.html.br")"
+check "no Brotli file beside a picture" 0 "$(find "$work/site" -name '*.jpg.br' -o -name '*.png.br' | wc -l)"
+
+# Export failures name their cause, exit 1 and leave nothing behind (no staging folder, no
+# half-written file, no folder made for the export).
+mkdir "$work/fail"
+export_fails() {  # export_fails DESCRIPTION EXPECTED-MESSAGE COMMAND...
+  local description=$1 message=$2 before
+  shift 2
+  before=$(ls -A "$work/fail")
+  "$@" >/dev/null 2>"$work/export-err"
+  check "$description exits 1" 1 $?
+  check "$description says why" 1 "$(grep -c -- "$message" "$work/export-err")"
+  check "$description leaves nothing behind" "$before" "$(ls -A "$work/fail")"
+}
+export_fails "a full file-size quota" "cannot write $work/fail/new/site/.*: File too large" \
+  bash -c 'ulimit -f 100; exec "$0" --export "$1"' "$bin" "$work/fail/new/site"
+: >"$work/fail/file"
+export_fails "a path that is a file" "cannot export: $work/fail/file is not a folder" \
+  "$bin" --export "$work/fail/file"
+rm "$work/fail/file"
+chmod 755 "$work" "$work/fail"
+if [ "$(id -u)" = 0 ]; then as_other=(setpriv --reuid=nobody --regid=nogroup --clear-groups); else as_other=(); chmod 555 "$work/fail"; fi
+export_fails "a folder without write permission" "cannot create a folder in $work/fail: Permission denied" \
+  "${as_other[@]}" "$bin" --export "$work/fail/site"
+chmod 755 "$work/fail"
+
+# Links planted in the target while the export runs are never followed: the export happens in
+# a private folder beside it and only replaces an empty folder.
+mkdir "$work/race"
+printf 'outside' >"$work/outside.txt"
+( while :; do ln -sfn "$work/outside.txt" "$work/race/index.html" 2>/dev/null; rm -f "$work/race/index.html"; done ) &
+planter=$!
+for _ in $(seq 10); do "$bin" --export "$work/race" >/dev/null 2>&1; done
+kill "$planter"; wait "$planter" 2>/dev/null
+check "planted links are never written through" "outside" "$(cat "$work/outside.txt")"
+check "no staging folder is left beside the target" "outside.txt race" \
+  "$(cd "$work" && ls -d outside.txt race* | tr '\n' ' ' | sed 's/ $//')"
 
 [ "$failures" -eq 0 ]
