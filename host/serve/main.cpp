@@ -4,19 +4,25 @@
 #include <arpa/inet.h>
 #include <microhttpd.h>
 #include <netinet/in.h>
+#include <strings.h>
 
 #include <algorithm>
+#include <cctype>
 #include <array>
 #include <chrono>
 #include <csignal>
+#include <cstdarg>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <iostream>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "asset_table.h"
 #include "front_door.h"
@@ -108,10 +114,42 @@ std::string clientAddress(MHD_Connection* connection) {
   return text.data();
 }
 
+// Why the request's body length is ambiguous (Content-Length with Transfer-Encoding, or
+// Content-Length values that differ), or nullptr when it is not.
+const char* ambiguousBodyLength(MHD_Connection* connection) {
+  struct Lengths {
+    std::vector<std::string> contentLengths;
+    bool transferEncoding = false;
+  } seen;
+  MHD_get_connection_values(
+      connection, MHD_HEADER_KIND,
+      [](void* cls, MHD_ValueKind, const char* key, const char* value) -> MHD_Result {
+        auto& lengths = *static_cast<Lengths*>(cls);
+        if (strcasecmp(key, MHD_HTTP_HEADER_CONTENT_LENGTH) == 0) {
+          lengths.contentLengths.emplace_back(value != nullptr ? value : "");
+        } else if (strcasecmp(key, MHD_HTTP_HEADER_TRANSFER_ENCODING) == 0) {
+          lengths.transferEncoding = true;
+        }
+        return MHD_YES;
+      },
+      &seen);
+  if (seen.transferEncoding && !seen.contentLengths.empty()) {
+    return "Content-Length together with Transfer-Encoding";
+  }
+  for (const std::string& length : seen.contentLengths) {
+    if (length != seen.contentLengths.front()) return "differing Content-Length values";
+  }
+  return nullptr;
+}
+
+// The status of an answer the library made itself on this thread and has not been logged yet.
+thread_local std::optional<unsigned> tLibraryAnswer;
+
 // One request in flight: its target as the client sent it (query included), for the log.
 struct RequestState {
   std::string target;
   bool headSeen = false;
+  bool logged = false;  // its access line is written
 };
 
 class Server {
@@ -128,14 +166,19 @@ class Server {
                             MHD_RequestTerminationCode reason);
   static void onConnection(void* cls, MHD_Connection* connection, void** socketContext,
                            MHD_ConnectionNotificationCode event);
+  static void onLibraryMessage(void* cls, const char* format, va_list arguments);
   // Leaves the path exactly as sent: serve() does its own percent-decoding.
   static std::size_t keepPathEncoded(void* cls, MHD_Connection* connection, char* text);
 
  private:
   MHD_Result answer(MHD_Connection* connection, const std::string& method, const char* url,
-                    const RequestState& state);
+                    RequestState& state);
+  // Answers 400 with `reason` and closes the connection once it is sent.
+  MHD_Result refuse(MHD_Connection* connection, const std::string& method, RequestState& state,
+                    const char* reason);
+  // One access line; `size` is the body's length, or "-" when the library sent the body.
   void log(MHD_Connection* connection, const std::string& method, const std::string& target,
-           unsigned status, std::size_t size);
+           unsigned status, std::optional<std::size_t> size);
 
   const std::string origin_;
   vrel::edition::HeadDeadline deadline_;
@@ -146,7 +189,7 @@ void* Server::onRequestLine(void* cls, const char* uri, MHD_Connection* connecti
   static_cast<void>(cls);
   static_cast<void>(connection);
   // Owned by the library until onRequestDone takes it back.
-  return std::make_unique<RequestState>(RequestState{uri, false}).release();
+  return std::make_unique<RequestState>(RequestState{uri, false, false}).release();
 }
 
 MHD_Result Server::onRequest(void* cls, MHD_Connection* connection, const char* url,
@@ -161,6 +204,11 @@ MHD_Result Server::onRequest(void* cls, MHD_Connection* connection, const char* 
   if (!state.headSeen) {
     state.headSeen = true;
     server.deadline_.headReceived(connection);
+    // A body length given two ways is read differently by different servers: behind a proxy,
+    // one request could smuggle another. Refused, and the connection closed.
+    if (const char* problem = ambiguousBodyLength(connection)) {
+      return server.refuse(connection, method, state, problem);
+    }
     // Other methods are refused at once, unread body and all (the connection then closes). GET
     // and HEAD are answered on the next call, once the request is complete, which keeps the
     // connection open for the next request.
@@ -176,9 +224,20 @@ MHD_Result Server::onRequest(void* cls, MHD_Connection* connection, const char* 
 void Server::onRequestDone(void* cls, MHD_Connection* connection, void** requestContext,
                            MHD_RequestTerminationCode reason) {
   static_cast<void>(reason);
+  auto& server = *static_cast<Server*>(cls);
   const std::unique_ptr<RequestState> state(static_cast<RequestState*>(*requestContext));
   *requestContext = nullptr;
-  static_cast<Server*>(cls)->deadline_.answered(connection);
+  if (state && !state->logged) {
+    // The library answered this request itself (an oversized head, say): its status still gets
+    // an access line.
+    const MHD_ConnectionInfo* info =
+        MHD_get_connection_info(connection, MHD_CONNECTION_INFO_HTTP_STATUS);
+    const unsigned status = info != nullptr && info->http_status != 0 ? info->http_status
+                                                                      : tLibraryAnswer.value_or(0);
+    if (status != 0) server.log(connection, "-", state->target, status, std::nullopt);
+  }
+  tLibraryAnswer.reset();
+  server.deadline_.answered(connection);
 }
 
 void Server::onConnection(void* cls, MHD_Connection* connection, void** socketContext,
@@ -190,8 +249,31 @@ void Server::onConnection(void* cls, MHD_Connection* connection, void** socketCo
         MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CONNECTION_FD);
     if (info != nullptr) server.deadline_.opened(connection, info->connect_fd);
   } else {
+    // An answer the library made before the request line was read (414, 505): no request
+    // callback saw it, so its access line is written here.
+    if (tLibraryAnswer) {
+      server.log(connection, "-", "-", *tLibraryAnswer, std::nullopt);
+      tLibraryAnswer.reset();
+    }
     server.deadline_.closed(connection);
   }
+}
+
+void Server::onLibraryMessage(void* cls, const char* format, va_list arguments) {
+  static_cast<void>(cls);
+  std::array<char, 256> text{};
+  std::vsnprintf(text.data(), text.size(), format, arguments);
+  // The one message that matters: an answer the library made itself. Its connection closes next,
+  // on this thread, and the access line is written then, with the client's address.
+  constexpr std::string_view kMarker = "HTTP response code is ";
+  const std::string_view message(text.data());
+  const std::size_t at = message.find(kMarker);
+  if (at == std::string_view::npos) return;
+  unsigned status = 0;
+  for (std::size_t i = at + kMarker.size(); i < message.size() && std::isdigit(static_cast<unsigned char>(message[i])) != 0; ++i) {
+    status = status * 10 + static_cast<unsigned>(message[i] - '0');
+  }
+  if (status >= 100 && status < 600) tLibraryAnswer = status;
 }
 
 std::size_t Server::keepPathEncoded(void* cls, MHD_Connection* connection, char* text) {
@@ -201,7 +283,7 @@ std::size_t Server::keepPathEncoded(void* cls, MHD_Connection* connection, char*
 }
 
 MHD_Result Server::answer(MHD_Connection* connection, const std::string& method, const char* url,
-                          const RequestState& state) {
+                          RequestState& state) {
   unsigned status = MHD_HTTP_OK;
   std::vector<std::pair<std::string, std::string>> headers;
   std::string_view borrowed;
@@ -240,6 +322,7 @@ MHD_Result Server::answer(MHD_Connection* connection, const std::string& method,
   }
   const std::string_view body = borrowed.data() != nullptr ? borrowed : std::string_view(*owned);
   log(connection, method, state.target, status, body.size());
+  state.logged = true;
 
   MHD_Response* response = nullptr;
   if (borrowed.data() != nullptr) {
@@ -262,11 +345,32 @@ MHD_Result Server::answer(MHD_Connection* connection, const std::string& method,
   return queued;
 }
 
+MHD_Result Server::refuse(MHD_Connection* connection, const std::string& method,
+                          RequestState& state, const char* reason) {
+  static const std::string kBody = "Bad request\n";
+  log(connection, method, state.target, MHD_HTTP_BAD_REQUEST, kBody.size());
+  state.logged = true;
+  {
+    const std::lock_guard<std::mutex> lock(logMutex_);
+    std::cerr << "vrel-serve: refused a request from " << clientAddress(connection) << ": "
+              << reason << "\n";
+  }
+  MHD_Response* response = MHD_create_response_from_buffer(
+      kBody.size(), const_cast<char*>(kBody.data()), MHD_RESPMEM_PERSISTENT);
+  if (response == nullptr) return MHD_NO;
+  MHD_add_response_header(response, MHD_HTTP_HEADER_CONTENT_TYPE, "text/plain");
+  MHD_add_response_header(response, MHD_HTTP_HEADER_CONNECTION, "close");
+  const MHD_Result queued = MHD_queue_response(connection, MHD_HTTP_BAD_REQUEST, response);
+  MHD_destroy_response(response);
+  return queued;
+}
+
 void Server::log(MHD_Connection* connection, const std::string& method, const std::string& target,
-                 unsigned status, std::size_t size) {
+                 unsigned status, std::optional<std::size_t> size) {
   const std::lock_guard<std::mutex> lock(logMutex_);
   std::cerr << clientAddress(connection) << " \"" << vrel::edition::escapedForLog(method) << " "
-            << vrel::edition::escapedForLog(target) << "\" " << status << " " << size << "\n";
+            << vrel::edition::escapedForLog(target) << "\" " << status << " "
+            << (size ? std::to_string(*size) : std::string("-")) << "\n";
 }
 
 int exportTo(const std::string& dir) {
@@ -316,8 +420,9 @@ int main(int argc, char** argv) {
   Server server(origin);
   const unsigned threads = std::max(2U, std::thread::hardware_concurrency());
   MHD_Daemon* daemon = MHD_start_daemon(
-      MHD_USE_INTERNAL_POLLING_THREAD | MHD_USE_EPOLL, 0, nullptr, nullptr, &Server::onRequest,
-      &server, MHD_OPTION_LISTEN_SOCKET, socket->fd(), MHD_OPTION_THREAD_POOL_SIZE, threads,
+      MHD_USE_INTERNAL_POLLING_THREAD | MHD_USE_EPOLL | MHD_USE_ERROR_LOG, 0, nullptr, nullptr, &Server::onRequest,
+      &server, MHD_OPTION_EXTERNAL_LOGGER, &Server::onLibraryMessage, &server,
+      MHD_OPTION_LISTEN_SOCKET, socket->fd(), MHD_OPTION_THREAD_POOL_SIZE, threads,
       MHD_OPTION_CONNECTION_LIMIT, kConnections, MHD_OPTION_PER_IP_CONNECTION_LIMIT,
       kConnectionsPerAddress, MHD_OPTION_CONNECTION_TIMEOUT, kIdleSeconds,
       MHD_OPTION_URI_LOG_CALLBACK, &Server::onRequestLine, &server, MHD_OPTION_NOTIFY_COMPLETED,

@@ -127,6 +127,42 @@ check "405 names the allowed methods" "GET, HEAD" \
 check "one access line per request" 1 "$(grep -c '"GET /assets/images/no-such.jpg" 200' "$work/log")"
 check "the miss is noted" 1 "$(grep -c 'no file for /assets/images/no-such.jpg' "$work/log")"
 
+# A body length given two ways is refused and the connection closed, so nothing that follows on
+# it (a smuggled second request) is answered. Answers the library makes itself are logged too.
+raw_answers=$(python3 - "$port" <<'PY'
+import socket, sys
+port = int(sys.argv[1])
+smuggled = b"GET /manifest.json HTTP/1.1\r\nHost: a\r\n\r\n"
+cases = [
+    b"GET /sw.js HTTP/1.1\r\nHost: a\r\nContent-Length: 5\r\nTransfer-Encoding: chunked\r\n\r\n0\r\n\r\n" + smuggled,
+    b"GET /sw.js HTTP/1.1\r\nHost: a\r\nContent-Length: 0\r\nContent-Length: 44\r\n\r\n" + smuggled,
+    b"GET /" + b"a" * 40000 + b" HTTP/1.1\r\nHost: a\r\n\r\n",
+    b"GET /big-head HTTP/1.1\r\nHost: a\r\nX-Big: " + b"b" * 40000 + b"\r\n\r\n",
+    b"GET / HTTP/2.5\r\nHost: a\r\n\r\n",
+]
+out = []
+for raw in cases:
+    s = socket.create_connection(("127.0.0.1", port), timeout=5)
+    s.sendall(raw)
+    data = b""
+    while True:
+        chunk = s.recv(1 << 16)
+        if not chunk:
+            break
+        data += chunk
+    s.close()
+    statuses = [line.split(b" ")[1].decode() for line in data.split(b"\r\n") if line.startswith(b"HTTP/1.1 ")]
+    out.append("+".join(statuses) + ("" if b"application/json" not in data else "+smuggled"))
+print(" ".join(out))
+PY
+)
+check "ambiguous lengths are refused and the connection closed; library answers as they are" \
+  "400 400 414 431 505" "$raw_answers"
+check "the refusals are logged with their reason" 2 "$(grep -cE 'refused a request from 127\.0\.0\.1: (Content-Length together with Transfer-Encoding|differing Content-Length values)$' "$work/log")"
+for status in 414 431 505; do
+  check "a library answer $status has its access line" 1 "$(grep -cE "^127\.0\.0\.1 \"- [^\"]*\" $status -$" "$work/log")"
+done
+
 # Slow clients from another loopback address: each sends a header line every second and never
 # ends its head. The server caps them per address, shuts each at its head deadline, keeps
 # answering everyone else, and still stops at once.
