@@ -4,6 +4,7 @@
 #include <arpa/inet.h>
 #include <microhttpd.h>
 #include <netinet/in.h>
+#include <sys/resource.h>
 #include <strings.h>
 
 #include <algorithm>
@@ -26,7 +27,7 @@
 
 #include "asset_table.h"
 #include "front_door.h"
-#include "head_deadline.h"
+#include "connection_guard.h"
 #include "listen_socket.h"
 #include "serve.h"
 #include "site_export.h"
@@ -40,13 +41,38 @@ constexpr const char* kUsage =
     "  --port PORT     port to listen on, 0 for any free port (default 8080)\n"
     "  --export DIR    write the served files to the new or empty folder DIR and exit\n";
 
-// A browser opens up to six connections per site; a few people behind one address with several
-// tabs each stay well within this, while one client cannot take every connection.
-constexpr unsigned kConnectionsPerAddress = 64;
-constexpr unsigned kConnections = 1000;
-// Seconds a client has for a whole request head, and that an idle connection stays open.
-constexpr int kHeadSeconds = 10;
+// A browser opens up to six connections per site: an office of forty people with a tab each
+// behind one address stays well within this, while one client cannot take every connection.
+// IPv6 clients count by their /64.
+constexpr std::size_t kConnectionsPerAddress = 256;
+// Descriptors kept back from the connection limit for the server's own use (listening socket,
+// polling, log, threads).
+constexpr rlim_t kReservedDescriptors = 64;
+constexpr rlim_t kMostConnections = rlim_t{1} << 20;
+// Seconds a client has for each whole request (head and body), and that an idle connection stays
+// open.
+constexpr int kRequestSeconds = 10;
 constexpr unsigned kIdleSeconds = 10;
+// The slowest a client may take an answer, measured over ten seconds: far below any usable link,
+// far above a client that reads a few bytes now and then to hold a connection.
+constexpr std::size_t kMinimumBytesPerSecond = 2048;
+constexpr int kRateWindowSeconds = 10;
+
+// Raises the soft open-file limit to the hard one and returns how many connections it leaves room
+// for.
+unsigned connectionLimit() {
+  rlimit limit{};
+  if (getrlimit(RLIMIT_NOFILE, &limit) == 0) {
+    if (limit.rlim_cur < limit.rlim_max) {
+      rlimit raised = limit;
+      raised.rlim_cur = limit.rlim_max;
+      if (setrlimit(RLIMIT_NOFILE, &raised) == 0) limit = raised;
+    }
+  }
+  const rlim_t usable = std::min(limit.rlim_cur, kMostConnections);
+  return static_cast<unsigned>(usable > 2 * kReservedDescriptors ? usable - kReservedDescriptors
+                                                                  : usable / 2);
+}
 
 struct Options {
   std::string host = "127.0.0.1";
@@ -154,10 +180,17 @@ struct RequestState {
 
 class Server {
  public:
-  Server(std::string origin)
-      : origin_(std::move(origin)), deadline_(std::chrono::seconds(kHeadSeconds)) {}
+  Server(std::string origin, unsigned connections)
+      : origin_(std::move(origin)),
+        guard_(vrel::edition::GuardLimits{std::chrono::seconds(kRequestSeconds),
+                                          kMinimumBytesPerSecond,
+                                          std::chrono::seconds(kRateWindowSeconds),
+                                          kConnectionsPerAddress,
+                                          // From here on, idle keep-alive connections make room.
+                                          connections - std::max(16U, connections / 20)}) {}
 
   // The library's callbacks; `cls` is the Server.
+  static MHD_Result onAccept(void* cls, const sockaddr* address, socklen_t length);
   static void* onRequestLine(void* cls, const char* uri, MHD_Connection* connection);
   static MHD_Result onRequest(void* cls, MHD_Connection* connection, const char* url,
                               const char* method, const char* version, const char* uploadData,
@@ -181,9 +214,14 @@ class Server {
            unsigned status, std::optional<std::size_t> size);
 
   const std::string origin_;
-  vrel::edition::HeadDeadline deadline_;
+  vrel::edition::ConnectionGuard guard_;
   std::mutex logMutex_;
 };
+
+MHD_Result Server::onAccept(void* cls, const sockaddr* address, socklen_t length) {
+  static_cast<void>(length);
+  return static_cast<Server*>(cls)->guard_.admit(address) ? MHD_YES : MHD_NO;
+}
 
 void* Server::onRequestLine(void* cls, const char* uri, MHD_Connection* connection) {
   static_cast<void>(cls);
@@ -203,7 +241,6 @@ MHD_Result Server::onRequest(void* cls, MHD_Connection* connection, const char* 
                         std::strcmp(method, MHD_HTTP_METHOD_HEAD) == 0;
   if (!state.headSeen) {
     state.headSeen = true;
-    server.deadline_.headReceived(connection);
     // A body length given two ways is read differently by different servers: behind a proxy,
     // one request could smuggle another. Refused, and the connection closed.
     if (const char* problem = ambiguousBodyLength(connection)) {
@@ -237,7 +274,7 @@ void Server::onRequestDone(void* cls, MHD_Connection* connection, void** request
     if (status != 0) server.log(connection, "-", state->target, status, std::nullopt);
   }
   tLibraryAnswer.reset();
-  server.deadline_.answered(connection);
+  server.guard_.answered(connection);
 }
 
 void Server::onConnection(void* cls, MHD_Connection* connection, void** socketContext,
@@ -247,7 +284,12 @@ void Server::onConnection(void* cls, MHD_Connection* connection, void** socketCo
   if (event == MHD_CONNECTION_NOTIFY_STARTED) {
     const MHD_ConnectionInfo* info =
         MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CONNECTION_FD);
-    if (info != nullptr) server.deadline_.opened(connection, info->connect_fd);
+    const MHD_ConnectionInfo* address =
+        MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CLIENT_ADDRESS);
+    if (info != nullptr) {
+      server.guard_.opened(connection, info->connect_fd,
+                           address != nullptr ? address->client_addr : nullptr);
+    }
   } else {
     // An answer the library made before the request line was read (414, 505): no request
     // callback saw it, so its access line is written here.
@@ -255,7 +297,7 @@ void Server::onConnection(void* cls, MHD_Connection* connection, void** socketCo
       server.log(connection, "-", "-", *tLibraryAnswer, std::nullopt);
       tLibraryAnswer.reset();
     }
-    server.deadline_.closed(connection);
+    server.guard_.closed(connection);
   }
 }
 
@@ -323,6 +365,7 @@ MHD_Result Server::answer(MHD_Connection* connection, const std::string& method,
   const std::string_view body = borrowed.data() != nullptr ? borrowed : std::string_view(*owned);
   log(connection, method, state.target, status, body.size());
   state.logged = true;
+  guard_.answering(connection);
 
   MHD_Response* response = nullptr;
   if (borrowed.data() != nullptr) {
@@ -350,6 +393,7 @@ MHD_Result Server::refuse(MHD_Connection* connection, const std::string& method,
   static const std::string kBody = "Bad request\n";
   log(connection, method, state.target, MHD_HTTP_BAD_REQUEST, kBody.size());
   state.logged = true;
+  guard_.answering(connection);
   {
     const std::lock_guard<std::mutex> lock(logMutex_);
     std::cerr << "vrel-serve: refused a request from " << clientAddress(connection) << ": "
@@ -417,14 +461,14 @@ int main(int argc, char** argv) {
   }
   const std::string origin = originOf(options.host, socket->port());
 
-  Server server(origin);
+  const unsigned connections = connectionLimit();
+  Server server(origin, connections);
   const unsigned threads = std::max(2U, std::thread::hardware_concurrency());
   MHD_Daemon* daemon = MHD_start_daemon(
-      MHD_USE_INTERNAL_POLLING_THREAD | MHD_USE_EPOLL | MHD_USE_ERROR_LOG, 0, nullptr, nullptr, &Server::onRequest,
-      &server, MHD_OPTION_EXTERNAL_LOGGER, &Server::onLibraryMessage, &server,
-      MHD_OPTION_LISTEN_SOCKET, socket->fd(), MHD_OPTION_THREAD_POOL_SIZE, threads,
-      MHD_OPTION_CONNECTION_LIMIT, kConnections, MHD_OPTION_PER_IP_CONNECTION_LIMIT,
-      kConnectionsPerAddress, MHD_OPTION_CONNECTION_TIMEOUT, kIdleSeconds,
+      MHD_USE_INTERNAL_POLLING_THREAD | MHD_USE_EPOLL | MHD_USE_ERROR_LOG, 0, &Server::onAccept,
+      &server, &Server::onRequest, &server, MHD_OPTION_EXTERNAL_LOGGER, &Server::onLibraryMessage,
+      &server, MHD_OPTION_LISTEN_SOCKET, socket->fd(), MHD_OPTION_THREAD_POOL_SIZE, threads,
+      MHD_OPTION_CONNECTION_LIMIT, connections, MHD_OPTION_CONNECTION_TIMEOUT, kIdleSeconds,
       MHD_OPTION_URI_LOG_CALLBACK, &Server::onRequestLine, &server, MHD_OPTION_NOTIFY_COMPLETED,
       &Server::onRequestDone, &server, MHD_OPTION_NOTIFY_CONNECTION, &Server::onConnection, &server,
       MHD_OPTION_UNESCAPE_CALLBACK, &Server::keepPathEncoded, &server, MHD_OPTION_END);

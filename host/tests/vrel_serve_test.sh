@@ -163,60 +163,116 @@ for status in 414 431 505; do
   check "a library answer $status has its access line" 1 "$(grep -cE "^127\.0\.0\.1 \"- [^\"]*\" $status -$" "$work/log")"
 done
 
-# Slow clients from another loopback address: each sends a header line every second and never
-# ends its head. The server caps them per address, shuts each at its head deadline, keeps
-# answering everyone else, and still stops at once.
-python3 - "$port" 300 >"$work/slow" <<'PY' &
-import socket, sys, time
-port, count = int(sys.argv[1]), int(sys.argv[2])
-sockets = []
-for _ in range(count):
+# Misbehaving clients from 20 loopback addresses: 1,216 slow ones from 19 of them (slow heads,
+# slow bodies and slow readers of a picture), and 300 slow heads from one more address, beyond its
+# cap. A normal client keeps loading the page meanwhile; every slow connection is shut, which the
+# server's own sockets show (a reset connection may still look open to a client with unread
+# bytes).
+python3 - "$port" >"$work/slow" 2>&1 <<'PY'
+import resource, socket, sys, time
+port = int(sys.argv[1])
+resource.setrlimit(resource.RLIMIT_NOFILE, (4096, resource.getrlimit(resource.RLIMIT_NOFILE)[1]))
+KINDS = {
+    "head": b"GET / HTTP/1.1\r\nHost: a\r\n",
+    "body": b"GET / HTTP/1.1\r\nHost: a\r\nContent-Length: 1000000000\r\n\r\nx",
+    "reader": b"GET /assets/images/headers/technologicaladvances.jpg HTTP/1.1\r\nHost: a\r\n\r\n",
+}
+TRICKLE = {"head": b"X-Slow: 1\r\n", "body": b"x", "reader": None}
+slow = []  # [socket, kind, opened, closed_after]
+def open_slow(address, kind):
     s = socket.socket()
-    s.bind(("127.0.0.2", 0))
-    s.settimeout(2)
-    try:
-        s.connect(("127.0.0.1", port))
-        s.sendall(b"GET / HTTP/1.1\r\n")
-        sockets.append([s, time.time()])
-    except OSError:
-        s.close()
-time.sleep(1.5)
-def shut(s):
+    if kind == "reader":
+        s.setsockopt(socket.SOL_SOCKET, socket.SO_RCVBUF, 4096)
+    s.bind((address, 0))
+    s.settimeout(5)
+    s.connect(("127.0.0.1", port))
+    s.sendall(KINDS[kind])
     s.setblocking(False)
+    slow.append([s, kind, time.time(), None])
+kinds = ["head", "body", "reader"]
+for n in range(19):
+    for i in range(64):
+        open_slow(f"127.0.0.{n + 2}", kinds[i % 3])
+capped = []
+for _ in range(300):
     try:
-        return s.recv(1) == b""
-    except BlockingIOError:
-        return False
+        open_slow("127.0.0.21", "head")
+        capped.append(slow[-1])
+    except OSError:
+        pass
+def held_by_server():
+    """The client ends (address, port) of the connections the server still holds: its sockets in
+    /proc/net/tcp with an inode (an orphan the kernel is finishing belongs to no process)."""
+    held = set()
+    with open("/proc/net/tcp") as table:
+        next(table)
+        for line in table:
+            fields = line.split()
+            local_port = int(fields[1].split(":")[1], 16)
+            if local_port != port or fields[9] == "0" or fields[3] == "0A":  # 0A: listening
+                continue
+            address, peer_port = fields[2].split(":")
+            octets = bytes.fromhex(address)[::-1]
+            held.add((".".join(str(b) for b in octets), int(peer_port, 16)))
+    return held
+def gone(entry, held):
+    try:
+        return entry[0].getsockname() not in held
     except OSError:
         return True
-    finally:
-        s.setblocking(True)
-alive = [entry for entry in sockets if not shut(entry[0])]
-capped = len(alive)
-closed_at = []
+def page_load():
+    start = time.time()
+    c = socket.create_connection(("127.0.0.1", port), timeout=5)
+    for path in ("/", "/stories-data.js", "/contents-data.js", "/assets/images/01.jpg"):
+        c.sendall(f"GET {path} HTTP/1.1\r\nHost: a\r\n\r\n".encode())
+        head = b""
+        while b"\r\n\r\n" not in head:
+            head += c.recv(65536)
+        top, rest = head.split(b"\r\n\r\n", 1)
+        assert top.startswith(b"HTTP/1.1 200"), top[:40]
+        length = int([l for l in top.split(b"\r\n") if l.lower().startswith(b"content-length:")][0].split(b":")[1])
+        while len(rest) < length:
+            rest += c.recv(1 << 20)
+    c.close()
+    return time.time() - start
+time.sleep(1.5)
+held = held_by_server()
+admitted = sum(1 for entry in capped if not gone(entry, held))
+loads = []
 start = time.time()
-while alive and time.time() - start < 30:
-    time.sleep(1)
-    for entry in list(alive):
-        try:
-            entry[0].sendall(b"X-Slow: 1\r\n")
-            gone = shut(entry[0])
-        except OSError:
-            gone = True
-        if gone:
-            closed_at.append(time.time() - entry[1])
-            alive.remove(entry)
-print(capped, len(alive), round(max(closed_at or [99])))
+while time.time() - start < 40:
+    held = held_by_server()
+    for entry in slow:
+        if entry[3] is None and gone(entry, held):
+            entry[3] = time.time() - entry[2]
+        elif entry[3] is None and entry[1] == "reader":
+            try:
+                entry[0].recv(64)  # reads 64 bytes now and then
+            except OSError:
+                pass
+    if all(entry[3] is not None for entry in slow):
+        break
+    if len(loads) < 20:
+        loads.append(page_load())
+    for entry in slow:
+        if entry[3] is None and TRICKLE[entry[1]] and int(time.time() - entry[2]) % 2 == 0:
+            try:
+                entry[0].send(TRICKLE[entry[1]])
+            except OSError:
+                pass
+    time.sleep(0.5)
+still_open = sum(1 for entry in slow if entry[3] is None)
+latest = max((entry[3] for entry in slow if entry[3] is not None), default=99)
+print(admitted, still_open, round(latest, 1), round(max(loads), 2), len(loads))
 PY
-slow_pid=$!
-sleep 3
-check "a normal client is answered beside 300 slow ones" "200 text/html" \
-  "$(curl -s -o /dev/null --max-time 5 -w '%{http_code} %{content_type}' "$origin/")"
-wait "$slow_pid"
-read -r capped still_open latest_close <"$work/slow"
-check "at most 64 connections per address" 64 "$capped"
-check "every slow client is shut" 0 "$still_open"
-check "within the head deadline" 1 "$([ "$latest_close" -le 13 ] && echo 1)"
+read -r admitted still_open latest_close slowest_load loads <"$work/slow"
+echo "slow clients: $admitted of 300 admitted from one address; slowest normal page load ${slowest_load} s over $loads loads; last slow connection shut after ${latest_close} s"
+check "at most 256 connections per address" 256 "$admitted"
+check "every slow connection is shut" 0 "$still_open"
+check "within 30 seconds" 1 "$(awk -v t="$latest_close" 'BEGIN { print (t <= 30) }')"
+check "a normal client loads the page in under a second meanwhile" 1 \
+  "$(awk -v t="$slowest_load" -v n="$loads" 'BEGIN { print (t < 1 && n >= 10) }')"
+check "and keeps being answered" "200 text/html" "$(type_of /)"
 
 for signal in TERM INT; do
   kill -s "$signal" "$pid"
