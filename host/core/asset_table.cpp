@@ -73,8 +73,9 @@ std::optional<AssetInfo> AssetTable::info(std::string_view key) const noexcept {
 std::optional<std::string> AssetTable::get(std::string_view key) const {
   const auto slot = slotOf(key);
   if (!slot) return std::nullopt;
-  const std::string_view stream(reinterpret_cast<const char*>(data_.blob + data_.dataOffsets[*slot]),
-                                data_.dataLengths[*slot]);
+  const std::string_view stream(
+      reinterpret_cast<const char*>(data_.blob + data_.dataOffsets[*slot]),
+      data_.dataLengths[*slot]);
   return brotliDecompress(stream, data_.infos[*slot].size);
 }
 
@@ -85,8 +86,7 @@ std::optional<std::string_view> AssetTable::storedView(std::string_view key) con
   if (info.storage != AssetStorage::kStored || info.storedOffset == kNoStoredView) {
     return std::nullopt;
   }
-  return std::string_view(reinterpret_cast<const char*>(data_.blob + info.storedOffset),
-                          info.size);
+  return std::string_view(reinterpret_cast<const char*>(data_.blob + info.storedOffset), info.size);
 }
 
 std::string_view AssetTable::keyAt(std::size_t slot) const noexcept {

@@ -24,8 +24,8 @@ struct AssetInfo {
                                // kNoStoredView otherwise
   std::int32_t kind;           // position in the file-kind table, -1 for an unknown extension
   AssetStorage storage;
-  bool validUtf8;           // the decoded file is valid UTF-8 (so a page needs no replacement pass)
-  std::uint8_t signature;   // the file signature its first bytes carry (see bodySignature)
+  bool validUtf8;          // the decoded file is valid UTF-8 (so a page needs no replacement pass)
+  std::uint8_t signature;  // the file signature its first bytes carry (see bodySignature)
 };
 
 // No view: the file's bytes are not one piece of the blob.

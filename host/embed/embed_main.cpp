@@ -286,7 +286,8 @@ std::string arrayLiteral(const std::vector<T>& values) {
 std::string infoLiteral(const std::vector<std::string>& infos) {
   std::ostringstream out;
   for (const std::string& info : infos) out << "\n    " << info << ",";
-  if (infos.empty()) out << "{0ULL, vrel::kNoStoredView, -1, vrel::AssetStorage::kUnchecked, false, 0U}";
+  if (infos.empty())
+    out << "{0ULL, vrel::kNoStoredView, -1, vrel::AssetStorage::kUnchecked, false, 0U}";
   return out.str();
 }
 

@@ -1,8 +1,8 @@
 #include "connection_guard.h"
 
-#include <netinet/in.h>
 #include <linux/sockios.h>
 #include <linux/tcp.h>  // the kernel's tcp_info, with its byte counters
+#include <netinet/in.h>
 #include <sys/ioctl.h>
 
 #include <cstring>
@@ -89,8 +89,8 @@ void ConnectionGuard::opened(const void* connection, int fd, const sockaddr* add
   const Clock::time_point now = Clock::now();
   const Counters counters = countersOf(fd);
   const std::lock_guard<std::mutex> lock(mutex_);
-  connections_[connection] = Watched{fd,    addressGroup(address), Phase::kRequest, now, false,
-                                     counters.received, 0, now};
+  connections_[connection] =
+      Watched{fd, addressGroup(address), Phase::kRequest, now, false, counters.received, 0, now};
 }
 
 void ConnectionGuard::answering(const void* connection) {
@@ -143,7 +143,7 @@ void ConnectionGuard::shut(Watched& watched, bool discardAnswer) {
     setsockopt(watched.fd, SOL_SOCKET, SO_LINGER, &reset, sizeof reset);
     sockaddr unspecified{};
     unspecified.sa_family = AF_UNSPEC;
-    connect(watched.fd, &unspecified, sizeof unspecified);
+    static_cast<void>(connect(watched.fd, &unspecified, sizeof unspecified));
   }
   shutdown(watched.fd, SHUT_RDWR);
   watched.fd = -1;  // shut once; the library closes it and reports closed()

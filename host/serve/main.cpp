@@ -4,12 +4,12 @@
 #include <arpa/inet.h>
 #include <microhttpd.h>
 #include <netinet/in.h>
-#include <sys/resource.h>
 #include <strings.h>
+#include <sys/resource.h>
 
 #include <algorithm>
-#include <cctype>
 #include <array>
+#include <cctype>
 #include <chrono>
 #include <csignal>
 #include <cstdarg>
@@ -26,8 +26,8 @@
 #include <vector>
 
 #include "asset_table.h"
-#include "front_door.h"
 #include "connection_guard.h"
+#include "front_door.h"
 #include "listen_socket.h"
 #include "serve.h"
 #include "site_export.h"
@@ -71,7 +71,7 @@ unsigned connectionLimit() {
   }
   const rlim_t usable = std::min(limit.rlim_cur, kMostConnections);
   return static_cast<unsigned>(usable > 2 * kReservedDescriptors ? usable - kReservedDescriptors
-                                                                  : usable / 2);
+                                                                 : usable / 2);
 }
 
 struct Options {
@@ -182,12 +182,11 @@ class Server {
  public:
   Server(std::string origin, unsigned connections)
       : origin_(std::move(origin)),
-        guard_(vrel::edition::GuardLimits{std::chrono::seconds(kRequestSeconds),
-                                          kMinimumBytesPerSecond,
-                                          std::chrono::seconds(kRateWindowSeconds),
-                                          kConnectionsPerAddress,
-                                          // From here on, idle keep-alive connections make room.
-                                          connections - std::max(16U, connections / 20)}) {}
+        guard_(vrel::edition::GuardLimits{
+            std::chrono::seconds(kRequestSeconds), kMinimumBytesPerSecond,
+            std::chrono::seconds(kRateWindowSeconds), kConnectionsPerAddress,
+            // From here on, idle keep-alive connections make room.
+            connections - std::max(16U, connections / 20)}) {}
 
   // The library's callbacks; `cls` is the Server.
   static MHD_Result onAccept(void* cls, const sockaddr* address, socklen_t length);
@@ -269,8 +268,8 @@ void Server::onRequestDone(void* cls, MHD_Connection* connection, void** request
     // an access line.
     const MHD_ConnectionInfo* info =
         MHD_get_connection_info(connection, MHD_CONNECTION_INFO_HTTP_STATUS);
-    const unsigned status = info != nullptr && info->http_status != 0 ? info->http_status
-                                                                      : tLibraryAnswer.value_or(0);
+    const unsigned status =
+        info != nullptr && info->http_status != 0 ? info->http_status : tLibraryAnswer.value_or(0);
     if (status != 0) server.log(connection, "-", state->target, status, std::nullopt);
   }
   tLibraryAnswer.reset();
@@ -312,7 +311,8 @@ void Server::onLibraryMessage(void* cls, const char* format, va_list arguments) 
   const std::size_t at = message.find(kMarker);
   if (at == std::string_view::npos) return;
   unsigned status = 0;
-  for (std::size_t i = at + kMarker.size(); i < message.size() && std::isdigit(static_cast<unsigned char>(message[i])) != 0; ++i) {
+  for (std::size_t i = at + kMarker.size();
+       i < message.size() && std::isdigit(static_cast<unsigned char>(message[i])) != 0; ++i) {
     status = status * 10 + static_cast<unsigned>(message[i] - '0');
   }
   if (status >= 100 && status < 600) tLibraryAnswer = status;
@@ -370,12 +370,14 @@ MHD_Result Server::answer(MHD_Connection* connection, const std::string& method,
   MHD_Response* response = nullptr;
   if (borrowed.data() != nullptr) {
     // The table lives as long as the program: the library sends straight from it.
-    response = MHD_create_response_from_buffer(
-        borrowed.size(), const_cast<char*>(borrowed.data()), MHD_RESPMEM_PERSISTENT);
+    response = MHD_create_response_from_buffer(borrowed.size(), const_cast<char*>(borrowed.data()),
+                                               MHD_RESPMEM_PERSISTENT);
   } else {
     response = MHD_create_response_from_buffer_with_free_callback_cls(
         owned->size(), owned->data(),
-        [](void* text) { const std::unique_ptr<std::string> owner(static_cast<std::string*>(text)); },
+        [](void* text) {
+          const std::unique_ptr<std::string> owner(static_cast<std::string*>(text));
+        },
         owned.get());
     if (response != nullptr) static_cast<void>(owned.release());  // now owned by the response
   }

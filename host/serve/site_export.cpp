@@ -115,7 +115,8 @@ class Staging {
       : parent_(open(parent.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
     if (parent_.get() < 0) throw failure("cannot use the folder " + parent, errno);
     std::string pattern = parent + "/." + name + ".export-XXXXXX";
-    if (mkdtemp(pattern.data()) == nullptr) throw failure("cannot create a folder in " + parent, errno);
+    if (mkdtemp(pattern.data()) == nullptr)
+      throw failure("cannot create a folder in " + parent, errno);
     path_ = pattern;
     name_ = pattern.substr(parent.size() + 1);
   }
@@ -128,7 +129,8 @@ class Staging {
   // Writes `bytes` to the new file `key` ("/"-rooted) below the folder, making its folders; no
   // existing file or link is ever opened.
   void write(std::string_view key, std::string_view bytes, const std::string& shownAs) {
-    Fd folder(openat(parent_.get(), name_.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    Fd folder(
+        openat(parent_.get(), name_.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
     if (folder.get() < 0) throw failure("cannot open " + path_, errno);
     std::size_t start = 1;
     int current = folder.get();
@@ -146,7 +148,8 @@ class Staging {
       start = slash + 1;
     }
     const std::string file(key.substr(start));
-    Fd out(openat(current, file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644));
+    Fd out(
+        openat(current, file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644));
     if (out.get() < 0) throw failure("cannot write " + shownAs, errno);
     for (std::size_t done = 0; done < bytes.size();) {
       const ssize_t written = ::write(out.get(), bytes.data() + done, bytes.size() - done);
@@ -206,16 +209,16 @@ std::size_t exportFiles(const AssetTable& table, const std::string& dir) {
   if (root.empty()) throw std::runtime_error("no folder given");
   checkTarget(root);
   const std::size_t slash = root.rfind('/');
-  const std::string parent =
-      slash == std::string::npos ? "." : slash == 0 ? "/" : root.substr(0, slash);
+  const std::string parent = slash == std::string::npos ? "."
+                             : slash == 0               ? "/"
+                                                        : root.substr(0, slash);
   const std::string name = slash == std::string::npos ? root : root.substr(slash + 1);
   if (name == "." || name == ".." || name.empty()) {
     throw std::runtime_error(dir + " is not a folder that can be created or replaced");
   }
   // Missing parents are made, and removed again if the export fails.
-  std::vector<std::string> createdParents = slash == std::string::npos || slash == 0
-                                                ? std::vector<std::string>{}
-                                                : makeFolders(parent);
+  std::vector<std::string> createdParents =
+      slash == std::string::npos || slash == 0 ? std::vector<std::string>{} : makeFolders(parent);
   try {
     Staging staging(parent, name);
     constexpr std::string_view kOrigin = "http://export";

@@ -7,8 +7,8 @@
 #include <netinet/in.h>
 #include <netinet/tcp.h>
 #include <poll.h>
-#include <sys/stat.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -23,10 +23,10 @@
 #include <thread>
 #include <vector>
 
-#include "front_door.h"
-#include "site_export.h"
 #include "connection_guard.h"
+#include "front_door.h"
 #include "listen_socket.h"
+#include "site_export.h"
 #include "test_support.h"
 
 namespace vrel {
@@ -123,10 +123,10 @@ TEST(FrontDoor, NoSniffEverywhereAndOnlyPicturesAndThePdfCached) {
 
 TEST(FrontDoor, ReadsWhetherAClientAcceptsBrotli) {
   const std::vector<std::pair<std::string, bool>> cases = {
-      {"br", true},          {"gzip, deflate, br", true}, {"BR;q=0.5", true},
-      {" br ; q=1 ", true},  {"*, br;q=0.1", true},       {"", false},
-      {"gzip", false},       {"br;q=0", false},           {"gzip, br;q=0.000", false},
-      {"brotli", false},     {"xbr, br-x", false},        {"gzip;q=0,deflate", false},
+      {"br", true},         {"gzip, deflate, br", true}, {"BR;q=0.5", true},
+      {" br ; q=1 ", true}, {"*, br;q=0.1", true},       {"", false},
+      {"gzip", false},      {"br;q=0", false},           {"gzip, br;q=0.000", false},
+      {"brotli", false},    {"xbr, br-x", false},        {"gzip;q=0,deflate", false},
   };
   for (const auto& [header, accepted] : cases) {
     SCOPED_TRACE(header);
@@ -253,7 +253,7 @@ TEST(ConnectionGuard, ShutsAClientThatTakesItsAnswerTooSlowly) {
     address.sin_family = AF_INET;
     address.sin_port = htons(static_cast<std::uint16_t>(server.port()));
     address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address);
+    EXPECT_EQ(connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
     const int accepted = accept(server.fd(), nullptr, nullptr);
     setsockopt(accepted, SOL_SOCKET, SO_SNDBUF, &size, sizeof size);
     fcntl(accepted, F_SETFL, O_NONBLOCK);
@@ -261,7 +261,8 @@ TEST(ConnectionGuard, ShutsAClientThatTakesItsAnswerTooSlowly) {
   };
   const std::array<int, 2> stalled = connectSmall();
   const std::array<int, 2> reading = connectSmall();
-  edition::ConnectionGuard guard({kLong, 64 * 1024, std::chrono::milliseconds(500), 100, 1000});
+  edition::ConnectionGuard guard(
+      {kLong, std::size_t{64} * 1024, std::chrono::milliseconds(500), 100, 1000});
   const int slowReader = 1;
   const int fastReader = 2;
   guard.opened(&slowReader, stalled[0], nullptr);
@@ -379,7 +380,7 @@ TEST(Export, WritesEveryFileAsServedWithTheBrotliStreamBesideCompressedOnes) {
 
 TEST(Export, RefusesWhatIsNotANewOrEmptyFolderAndLeavesNothingBehind) {
   const ScratchFolder scratch;
-  const std::string base = scratch.path();
+  const std::string& base = scratch.path();
   ASSERT_EQ(mkdir((base + "/full").c_str(), 0755), 0);
   std::ofstream(base + "/full/kept.txt") << "kept";
   std::ofstream(base + "/file") << "a file";

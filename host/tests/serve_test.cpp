@@ -145,8 +145,8 @@ TEST(Serve, AnswersFilesAndFallsBackToTheStartPage) {
     EXPECT_EQ(response.missedKey, c.missed);
     const std::string expected = c.file.empty() ? startPage() : test::siteFile(c.file);
     EXPECT_EQ(response.body(), c.file.size() > 5 && c.file.substr(c.file.size() - 5) == ".html"
-                                 ? sanitizeUtf8(expected)
-                                 : expected);
+                                   ? sanitizeUtf8(expected)
+                                   : expected);
   }
 }
 
@@ -169,15 +169,19 @@ TEST(Serve, StoredFilesAreLentAndBrotliStreamsPassOnlyToClientsThatAcceptThem) {
     bool lent;          // a view into the table, no copy
   };
   const std::vector<EncodingCase> cases = {
-      {"/notes.txt", true, true, true},     {"/notes.txt", false, false, false},
-      {"/script.js", true, true, true},     {"/picture.jpg", true, false, true},
-      {"/picture.jpg", false, false, true}, {"/page.html", true, true, true},
+      {"/notes.txt", true, true, true},
+      {"/notes.txt", false, false, false},
+      {"/script.js", true, true, true},
+      {"/picture.jpg", true, false, true},
+      {"/picture.jpg", false, false, true},
+      {"/page.html", true, true, true},
       // A page with invalid UTF-8 is repaired, so it is decoded even for Brotli clients.
       {"/index.html", true, false, false},
   };
   for (const EncodingCase& c : cases) {
     SCOPED_TRACE(c.key + (c.acceptsBrotli ? " with br" : " without br"));
-    const Response response = serve(fixtureAssets(), std::string(kOrigin) + c.key, kOrigin, c.acceptsBrotli);
+    const Response response =
+        serve(fixtureAssets(), std::string(kOrigin) + c.key, kOrigin, c.acceptsBrotli);
     ASSERT_TRUE(response.ok());
     const std::string_view stream = *fixtureAssets().lookup(c.key);
     EXPECT_EQ(response.header("Content-Encoding"), c.sentAsStream ? "br" : "");
