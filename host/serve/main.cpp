@@ -271,8 +271,8 @@ void Server::onRequestDone(void* cls, MHD_Connection* connection, void** request
     const unsigned status =
         info != nullptr && info->http_status != 0 ? info->http_status : tLibraryAnswer.value_or(0);
     if (status != 0) server.log(connection, "-", state->target, status, std::nullopt);
+    tLibraryAnswer.reset();  // taken by this request; another connection's stays for its close
   }
-  tLibraryAnswer.reset();
   server.guard_.answered(connection);
 }
 
