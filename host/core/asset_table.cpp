@@ -76,7 +76,11 @@ std::optional<std::string> AssetTable::get(std::string_view key) const {
   const std::string_view stream(
       reinterpret_cast<const char*>(data_.blob + data_.dataOffsets[*slot]),
       data_.dataLengths[*slot]);
-  return brotliDecompress(stream, data_.infos[*slot].size);
+  const AssetInfo& info = data_.infos[*slot];
+  // Streams the embed tool checked through the decoder take the fast path; others (test tables'
+  // deliberately damaged entries) the strict one.
+  return info.storage == AssetStorage::kUnchecked ? brotliDecompress(stream, info.size)
+                                                  : brotliDecompressVerified(stream, info.size);
 }
 
 std::optional<std::string_view> AssetTable::storedView(std::string_view key) const noexcept {

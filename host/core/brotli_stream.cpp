@@ -98,4 +98,19 @@ std::optional<std::string> brotliDecompress(std::string_view compressed, std::si
   return out;
 }
 
+std::optional<std::string> brotliDecompressVerified(std::string_view compressed, std::size_t size) {
+  if (auto copied = copyStoredStream(compressed, size)) return copied;
+  // The reference decoder's one-shot form decodes straight into the buffer, about three times
+  // faster than the streaming form, which goes through a window of its own.
+  std::string out(size, '\0');
+  std::size_t decodedSize = out.size();
+  if (BrotliDecoderDecompress(
+          compressed.size(), reinterpret_cast<const std::uint8_t*>(compressed.data()), &decodedSize,
+          reinterpret_cast<std::uint8_t*>(out.data())) != BROTLI_DECODER_RESULT_SUCCESS ||
+      decodedSize != size) {
+    return std::nullopt;
+  }
+  return out;
+}
+
 }  // namespace vrel

@@ -151,6 +151,11 @@ TEST(BrotliDecompress, RejectsDamagedStreamsAndWrongSizes) {
   EXPECT_TRUE(!damaged.has_value() || *damaged != text);
   const std::string zeros(8U << 20, '\0');  // 8 MiB that compress to a few bytes
   EXPECT_EQ(brotliDecompress(compress(zeros, 5), zeros.size()), zeros);
+  // The fast path for checked streams agrees, and still needs the exact size.
+  EXPECT_EQ(brotliDecompressVerified(stream, size), text);
+  EXPECT_FALSE(brotliDecompressVerified(stream, size - 1));
+  EXPECT_FALSE(brotliDecompressVerified(stream, size + 1));
+  EXPECT_FALSE(brotliDecompressVerified(stream.substr(0, stream.size() / 2), size));
 }
 
 // ---- Stored streams: pictures decode by copying ------------------------------------------
