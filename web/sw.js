@@ -2,8 +2,10 @@
 // styles from the network first, everything else from the cache first; it never stores a response.
 
 // The one cache. Raise the number with every release that changes a pre-cached picture: the new
-// worker deletes every other cache when it activates.
+// worker deletes the report's other caches (those named with CACHE_PREFIX) when it activates, and
+// leaves the caches of other applications on the same origin alone.
 const CACHE = 'vrel-ar2025-v37';
+const CACHE_PREFIX = 'vrel-ar2025-';
 // Pre-cached at install, relative to this file.
 const ASSETS = [
   './assets/images/01.jpg',
@@ -15,21 +17,41 @@ const ASSETS = [
 // Paths answered from the network first (compared as written: ".HTML" is not one of them).
 const DOCUMENT_SUFFIXES = ['.html', '.js', '.css'];
 
-// All or nothing: one failed download fails the installation and the previous worker stays. The
-// pictures are fetched past the browser's HTTP cache (which may keep them for a day), so a release
-// stores the thumbnails as they are published now.
+// All or nothing: one failed download fails the installation and the previous worker stays. Every
+// picture is downloaded before the cache is opened, so a failed installation leaves no cache
+// behind. The pictures are fetched past the browser's HTTP cache (which may keep them for a day),
+// so a release stores the thumbnails as they are published now.
 self.addEventListener('install', function onWorkerInstall(event) {
-  const fresh = ASSETS.map((url) => new Request(url, { cache: 'reload' }));
-  event.waitUntil(caches.open(CACHE).then((cache) => cache.addAll(fresh)));
+  event.waitUntil(precacheAssets());
   self.skipWaiting();
 });
 
 self.addEventListener('activate', function onWorkerActivate(event) {
   event.waitUntil(
-    caches.keys().then((names) => Promise.all(names.filter((name) => name !== CACHE).map((name) => caches.delete(name))))
+    caches.keys().then((names) => Promise.all(names.filter(isOldReportCache).map((name) => caches.delete(name))))
   );
   self.clients.claim();
 });
+
+function isOldReportCache(name) {
+  return name !== CACHE && name.startsWith(CACHE_PREFIX);
+}
+
+function precacheAssets() {
+  const downloads = ASSETS.map((url) => {
+    const request = new Request(url, { cache: 'reload' });
+    return fetch(request).then((response) => {
+      if (!response.ok) throw new TypeError(`${url} answered ${response.status}`);
+      return [request, response];
+    });
+  });
+  // Stored one after another, in the list's order.
+  return Promise.all(downloads).then((answers) =>
+    caches
+      .open(CACHE)
+      .then((cache) => answers.reduce((stored, [request, response]) => stored.then(() => cache.put(request, response)), Promise.resolve()))
+  );
+}
 
 self.addEventListener('fetch', function onWorkerFetch(event) {
   const request = event.request;

@@ -74,8 +74,8 @@ void serveBenchmark(benchmark::State& state, const std::string& key) {
   std::size_t bytes = 0;
   for (auto _ : state) {
     vrel::Response response = vrel::serve(vrel::reportAssets(), url, kOrigin);
-    bytes = response.body.size();
-    benchmark::DoNotOptimize(response.body.data());
+    bytes = response.body().size();
+    benchmark::DoNotOptimize(response.body().data());
   }
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes));
   state.SetLabel(key);

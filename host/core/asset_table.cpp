@@ -49,19 +49,48 @@ std::uint32_t assetSlot(std::string_view key, std::uint64_t seed,
   return assetDisplacedSlot(home.slot, displacements[home.bucket], count);
 }
 
-std::optional<std::string_view> AssetTable::lookup(std::string_view key) const noexcept {
+std::optional<std::uint32_t> AssetTable::slotOf(std::string_view key) const noexcept {
   if (data_.count == 0) return std::nullopt;
   const std::uint32_t slot =
       assetSlot(key, data_.seed, data_.displacements, data_.bucketCount, data_.count);
   if (keyAt(slot) != key) return std::nullopt;
-  return std::string_view(reinterpret_cast<const char*>(data_.blob + data_.dataOffsets[slot]),
-                          data_.dataLengths[slot]);
+  return slot;
+}
+
+std::optional<std::string_view> AssetTable::lookup(std::string_view key) const noexcept {
+  const auto slot = slotOf(key);
+  if (!slot) return std::nullopt;
+  return std::string_view(reinterpret_cast<const char*>(data_.blob + data_.dataOffsets[*slot]),
+                          data_.dataLengths[*slot]);
+}
+
+std::optional<AssetInfo> AssetTable::info(std::string_view key) const noexcept {
+  const auto slot = slotOf(key);
+  if (!slot) return std::nullopt;
+  return data_.infos[*slot];
 }
 
 std::optional<std::string> AssetTable::get(std::string_view key) const {
-  const auto compressed = lookup(key);
-  if (!compressed) return std::nullopt;
-  return brotliDecompress(*compressed);
+  const auto slot = slotOf(key);
+  if (!slot) return std::nullopt;
+  const std::string_view stream(
+      reinterpret_cast<const char*>(data_.blob + data_.dataOffsets[*slot]),
+      data_.dataLengths[*slot]);
+  const AssetInfo& info = data_.infos[*slot];
+  // Streams the embed tool checked through the decoder take the fast path; others (test tables'
+  // deliberately damaged entries) the strict one.
+  return info.storage == AssetStorage::kUnchecked ? brotliDecompress(stream, info.size)
+                                                  : brotliDecompressVerified(stream, info.size);
+}
+
+std::optional<std::string_view> AssetTable::storedView(std::string_view key) const noexcept {
+  const auto slot = slotOf(key);
+  if (!slot) return std::nullopt;
+  const AssetInfo& info = data_.infos[*slot];
+  if (info.storage != AssetStorage::kStored || info.storedOffset == kNoStoredView) {
+    return std::nullopt;
+  }
+  return std::string_view(reinterpret_cast<const char*>(data_.blob + info.storedOffset), info.size);
 }
 
 std::string_view AssetTable::keyAt(std::size_t slot) const noexcept {

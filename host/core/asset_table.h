@@ -10,6 +10,27 @@
 
 namespace vrel {
 
+// How an entry's stream holds its file.
+enum class AssetStorage : std::uint8_t {
+  kCompressed = 0,  // a compressed Brotli stream: serving decodes it
+  kStored = 1,      // uncompressed blocks (pictures, PDFs, fonts): decoding is a copy
+  kUnchecked = 2,   // not checked by the decoder at build time (test tables): always decoded
+};
+
+// What the embed tool knows of each file, so that serving works none of it out again.
+struct AssetInfo {
+  std::uint64_t size;          // the decoded file's length in bytes
+  std::uint64_t storedOffset;  // kStored in one block: where the file's bytes start in the blob;
+                               // kNoStoredView otherwise
+  std::int32_t kind;           // position in the file-kind table, -1 for an unknown extension
+  AssetStorage storage;
+  bool validUtf8;          // the decoded file is valid UTF-8 (so a page needs no replacement pass)
+  std::uint8_t signature;  // the file signature its first bytes carry (see bodySignature)
+};
+
+// No view: the file's bytes are not one piece of the blob.
+constexpr std::uint64_t kNoStoredView = ~std::uint64_t{0};
+
 // The arrays the embed tool generates. Slot i holds key i; every slot is filled.
 struct AssetTableData {
   std::uint64_t seed;                  // seed of the key hash
@@ -22,6 +43,7 @@ struct AssetTableData {
   const std::uint64_t* dataOffsets;    // per slot: start of the Brotli stream in blob
   const std::uint64_t* dataLengths;    // per slot: length of the Brotli stream
   const unsigned char* blob;           // every Brotli stream, concatenated
+  const AssetInfo* infos;              // per slot: what is known of the decoded file
 };
 
 // Where a key's hash sends it, before displacement: its bucket and its home slot. Multiply-shift
@@ -61,14 +83,25 @@ class AssetTable {
   // The entry's compressed bytes, or nothing when the key is absent. Borrowed from the table.
   [[nodiscard]] std::optional<std::string_view> lookup(std::string_view key) const noexcept;
 
+  // What is known of the entry's file, or nothing when the key is absent.
+  [[nodiscard]] std::optional<AssetInfo> info(std::string_view key) const noexcept;
+
   // The entry decompressed into a new buffer owned by the caller, or nothing when the key is absent
-  // or its data is not a valid Brotli stream (such an entry counts as missing).
+  // or its data is not a valid Brotli stream of the recorded size (such an entry counts as
+  // missing).
   [[nodiscard]] std::optional<std::string> get(std::string_view key) const;
+
+  // The file's bytes borrowed from the table when they lie there in one piece (a stored file of
+  // up to one block, 16 MiB), or nothing: then get() decodes it.
+  [[nodiscard]] std::optional<std::string_view> storedView(std::string_view key) const noexcept;
 
   [[nodiscard]] std::size_t size() const noexcept { return data_.count; }
   [[nodiscard]] std::string_view keyAt(std::size_t slot) const noexcept;
 
  private:
+  // The slot holding `key`, or nothing.
+  [[nodiscard]] std::optional<std::uint32_t> slotOf(std::string_view key) const noexcept;
+
   const AssetTableData& data_;
 };
 

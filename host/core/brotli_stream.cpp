@@ -44,19 +44,19 @@ class BitReader {
 // The fast path for streams made only of uncompressed meta-blocks, as pictures are stored: copies
 // the blocks out directly. Anything else (compressed or metadata blocks, damage of any kind) gives
 // nothing, and the reference decoder then decides.
-std::optional<std::string> copyStoredStream(std::string_view stream) {
+std::optional<std::string> copyStoredStream(std::string_view stream, std::size_t size) {
   BitReader bits(stream);
   const auto wbits = bits.take(1);
   if (!wbits || *wbits != 0) return std::nullopt;  // stored streams are written with WBITS 16
   std::string out;
-  out.reserve(stream.size());
+  out.reserve(size);
   for (;;) {
     const auto isLast = bits.take(1);
     if (!isLast) return std::nullopt;
     if (*isLast == 1) {
       const auto isLastEmpty = bits.take(1);
       if (!isLastEmpty || *isLastEmpty != 1 || !bits.padToByte()) return std::nullopt;
-      if (bits.bytePosition() != stream.size()) return std::nullopt;
+      if (bits.bytePosition() != stream.size() || out.size() != size) return std::nullopt;
       return out;
     }
     const auto nibbleCode = bits.take(2);
@@ -69,6 +69,7 @@ std::optional<std::string> copyStoredStream(std::string_view stream) {
     if (!isUncompressed || *isUncompressed != 1 || !bits.padToByte()) return std::nullopt;
     const std::size_t length = std::size_t{*lengthMinusOne} + 1;
     if (stream.size() - bits.bytePosition() < length) return std::nullopt;
+    if (size - out.size() < length) return std::nullopt;  // longer than recorded
     out.append(stream.substr(bits.bytePosition(), length));
     bits.skipBytes(length);
   }
@@ -76,39 +77,40 @@ std::optional<std::string> copyStoredStream(std::string_view stream) {
 
 }  // namespace
 
-std::optional<std::string> brotliDecompress(std::string_view compressed) {
-  if (auto copied = copyStoredStream(compressed)) return copied;
+std::optional<std::string> brotliDecompress(std::string_view compressed, std::size_t size) {
+  if (auto copied = copyStoredStream(compressed, size)) return copied;
   std::unique_ptr<BrotliDecoderState, BrotliDecoderDeleter> decoder(
       BrotliDecoderCreateInstance(nullptr, nullptr, nullptr));
   if (!decoder) return std::nullopt;
 
-  // Sized from the compressed length and grown by append as the decoder hands out output; the
-  // decoder's own buffer is taken directly, so no zero-filled buffer is written twice.
-  std::string out;
-  out.reserve(compressed.size() + compressed.size() / 2 + 64);
-  auto availableIn = compressed.size();
+  // One call into a buffer of the recorded size: the stream must end exactly where the buffer
+  // does, with no input left over.
+  std::string out(size, '\0');
+  std::size_t availableIn = compressed.size();
   const auto* nextIn = reinterpret_cast<const std::uint8_t*>(compressed.data());
-  for (;;) {
-    std::size_t availableOut = 0;
-    const BrotliDecoderResult result = BrotliDecoderDecompressStream(
-        decoder.get(), &availableIn, &nextIn, &availableOut, nullptr, nullptr);
-    while (BrotliDecoderHasMoreOutput(decoder.get()) != 0) {
-      std::size_t size = 0;
-      const std::uint8_t* chunk = BrotliDecoderTakeOutput(decoder.get(), &size);
-      out.append(reinterpret_cast<const char*>(chunk), size);
-    }
-    switch (result) {
-      case BROTLI_DECODER_RESULT_SUCCESS:
-        // Trailing bytes after a complete stream mean the entry is not one clean stream.
-        if (availableIn != 0) return std::nullopt;
-        return out;
-      case BROTLI_DECODER_RESULT_NEEDS_MORE_OUTPUT:
-        continue;
-      case BROTLI_DECODER_RESULT_NEEDS_MORE_INPUT:  // truncated stream
-      case BROTLI_DECODER_RESULT_ERROR:
-        return std::nullopt;
-    }
+  std::size_t availableOut = out.size();
+  auto* nextOut = reinterpret_cast<std::uint8_t*>(out.data());
+  const BrotliDecoderResult result = BrotliDecoderDecompressStream(
+      decoder.get(), &availableIn, &nextIn, &availableOut, &nextOut, nullptr);
+  if (result != BROTLI_DECODER_RESULT_SUCCESS || availableIn != 0 || availableOut != 0) {
+    return std::nullopt;
   }
+  return out;
+}
+
+std::optional<std::string> brotliDecompressVerified(std::string_view compressed, std::size_t size) {
+  if (auto copied = copyStoredStream(compressed, size)) return copied;
+  // The reference decoder's one-shot form decodes straight into the buffer, about three times
+  // faster than the streaming form, which goes through a window of its own.
+  std::string out(size, '\0');
+  std::size_t decodedSize = out.size();
+  if (BrotliDecoderDecompress(
+          compressed.size(), reinterpret_cast<const std::uint8_t*>(compressed.data()), &decodedSize,
+          reinterpret_cast<std::uint8_t*>(out.data())) != BROTLI_DECODER_RESULT_SUCCESS ||
+      decodedSize != size) {
+    return std::nullopt;
+  }
+  return out;
 }
 
 }  // namespace vrel

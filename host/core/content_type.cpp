@@ -77,26 +77,43 @@ bool looksLikeHtml(std::string_view body) noexcept {
   return false;
 }
 
-std::string_view sniff(std::string_view body) noexcept {
-  for (const Signature& sig : kBinarySignatures) {
-    if (startsWith(body, sig.bytes)) return sig.type;
+// Signature numbers after the binary ones (1 to kBinarySignatures.size()).
+constexpr std::uint8_t kWebpSignature = kBinarySignatures.size() + 1;
+constexpr std::uint8_t kHtmlSignature = kBinarySignatures.size() + 2;
+
+std::string_view typeOfSignature(std::uint8_t signature) noexcept {
+  if (signature >= 1 && signature <= kBinarySignatures.size()) {
+    return kBinarySignatures[signature - 1].type;
   }
-  if (body.size() >= 12 && startsWith(body, "RIFF") && body.substr(8, 4) == "WEBP") {
-    return "image/webp";
-  }
-  if (looksLikeHtml(body)) return "text/html";
+  if (signature == kWebpSignature) return "image/webp";
+  if (signature == kHtmlSignature) return "text/html";
   return {};
 }
 
 }  // namespace
 
-std::string contentTypeFor(std::string_view path, std::string_view body) {
+std::uint8_t bodySignature(std::string_view body) noexcept {
+  for (std::size_t i = 0; i < kBinarySignatures.size(); ++i) {
+    if (startsWith(body, kBinarySignatures[i].bytes)) return static_cast<std::uint8_t>(i + 1);
+  }
+  if (body.size() >= 12 && startsWith(body, "RIFF") && body.substr(8, 4) == "WEBP") {
+    return kWebpSignature;
+  }
+  if (looksLikeHtml(body)) return kHtmlSignature;
+  return 0;
+}
+
+std::string contentTypeFor(std::string_view path, std::uint8_t signature) {
   if (!endsWith(path, ".svg")) {
-    const std::string_view sniffed = sniff(body);
+    const std::string_view sniffed = typeOfSignature(signature);
     if (!sniffed.empty()) return std::string(sniffed);
   }
   if (const auto kind = fileKindOf(path)) return std::string(kind->type);
   return "text/html";
+}
+
+std::string contentTypeFor(std::string_view path, std::string_view body) {
+  return contentTypeFor(path, bodySignature(body));
 }
 
 }  // namespace vrel

@@ -1,7 +1,8 @@
 #include "file_kind.h"
 
 #include <array>
-#include <cctype>
+
+#include "string_match.h"
 
 namespace vrel {
 namespace {
@@ -34,23 +35,23 @@ constexpr std::array<FileKind, 25> kFileKinds{{
     {"mp4", "video/mp4", true},
 }};
 
-bool equalsNoCase(std::string_view text, std::string_view lower) noexcept {
-  if (text.size() != lower.size()) return false;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    if (std::tolower(static_cast<unsigned char>(text[i])) != lower[i]) return false;
-  }
-  return true;
-}
-
 }  // namespace
 
-std::optional<FileKind> fileKindOf(std::string_view path) noexcept {
+std::optional<std::size_t> fileKindIndexOf(std::string_view path) noexcept {
   const std::size_t dot = path.rfind('.');
   const std::string_view piece = dot == std::string_view::npos ? path : path.substr(dot + 1);
-  for (const FileKind& kind : kFileKinds) {
-    if (equalsNoCase(piece, kind.extension)) return kind;
+  for (std::size_t i = 0; i < kFileKinds.size(); ++i) {
+    if (equalsNoCase(piece, kFileKinds[i].extension)) return i;
   }
   return std::nullopt;
 }
+
+std::optional<FileKind> fileKindOf(std::string_view path) noexcept {
+  const auto index = fileKindIndexOf(path);
+  if (!index) return std::nullopt;
+  return kFileKinds[*index];
+}
+
+const FileKind& fileKindAt(std::size_t index) noexcept { return kFileKinds[index]; }
 
 }  // namespace vrel

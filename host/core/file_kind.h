@@ -2,6 +2,7 @@
 // tool's choice of compression and the benchmarks.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string_view>
 
@@ -16,5 +17,12 @@ struct FileKind {
 // The kind named by the piece of `path` after its last "." (the whole path when it has none),
 // compared without regard to case; nothing when the table does not hold that piece.
 std::optional<FileKind> fileKindOf(std::string_view path) noexcept;
+
+// The same lookup as a position in the kind table, which the asset table stores per file;
+// nothing when the table does not hold the piece.
+std::optional<std::size_t> fileKindIndexOf(std::string_view path) noexcept;
+
+// The kind at a position that fileKindIndexOf gave.
+const FileKind& fileKindAt(std::size_t index) noexcept;
 
 }  // namespace vrel

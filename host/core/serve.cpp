@@ -42,34 +42,56 @@ std::string requestedPath(std::string_view url, std::string_view origin) {
   return decoded;
 }
 
-Response serve(const AssetTable& table, std::string_view url, std::string_view origin) {
+namespace {
+
+// Fills the body of `response` from the entry `key`; false when its stream does not decode.
+bool loadBody(const AssetTable& table, std::string_view key, const AssetInfo& info,
+              bool acceptsBrotli, Response& response) {
+  // A page is served as UTF-8; one known to be valid (the usual case) is neither scanned nor
+  // copied.
+  const bool needsRepair = !info.validUtf8 && endsWith(key, ".html");
+  if (info.storage == AssetStorage::kCompressed) {
+    response.negotiable = true;
+    if (acceptsBrotli && !needsRepair) {
+      response.borrowedBody = table.lookup(key);
+      response.headers.emplace_back("Content-Encoding", "br");
+      return true;
+    }
+  }
+  if (info.storage == AssetStorage::kStored) {
+    response.borrowedBody = table.storedView(key);
+    if (response.borrowedBody) return true;
+  }
+  std::optional<std::string> body = table.get(key);
+  if (!body) return false;
+  response.decodedBody = needsRepair ? sanitizeUtf8(*body) : std::move(*body);
+  return true;
+}
+
+}  // namespace
+
+Response serve(const AssetTable& table, std::string_view url, std::string_view origin,
+               bool acceptsBrotli) {
   const std::string path = requestedPath(url, origin);
   const std::string key = keyOf(path);
 
-  Response response;
-  std::optional<std::string> body = table.get(key);
-  std::string answeredKey = key;
-  if (!body) {
-    response.missedKey = key;
-    const std::array<std::string, 3> fallbacks{key + ".html", key + "/index.html",
-                                               std::string(kIndexKey)};
-    for (const std::string& fallback : fallbacks) {
-      body = table.get(fallback);
-      if (body) {
-        answeredKey = fallback;
-        break;
-      }
-    }
+  // The fallback chain: the key itself, as a page, as a folder's page, then the start page.
+  const std::array<std::string, 4> candidates{key, key + ".html", key + "/index.html",
+                                              std::string(kIndexKey)};
+  for (std::size_t i = 0; i < candidates.size(); ++i) {
+    const auto info = table.info(candidates[i]);
+    Response response;
+    if (!info || !loadBody(table, candidates[i], *info, acceptsBrotli, response)) continue;
+    response.status = 200;
+    if (i > 0) response.missedKey = key;
+    response.headers.insert(response.headers.begin(),
+                            {{"Content-Type", contentTypeFor(path, info->signature)},
+                             {"Access-Control-Allow-Origin", std::string(origin)}});
+    return response;
   }
-  if (!body) return response;  // not even the start page: the request fails
-
-  response.status = 200;
-  // A page is served as UTF-8; one that is valid already (the usual case) is not copied.
-  const bool page = endsWith(answeredKey, ".html");
-  response.body = page && !isValidUtf8(*body) ? sanitizeUtf8(*body) : std::move(*body);
-  response.headers = {{"Content-Type", contentTypeFor(path, response.body)},
-                      {"Access-Control-Allow-Origin", std::string(origin)}};
-  return response;
+  Response failed;  // not even the start page: the request fails
+  failed.missedKey = key;
+  return failed;
 }
 
 }  // namespace vrel

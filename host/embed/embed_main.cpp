@@ -23,6 +23,7 @@
 #include <thread>
 #include <vector>
 
+#include "content_type.h"
 #include "file_kind.h"
 #include "inline_page.h"
 #include "perfect_hash.h"
@@ -43,11 +44,22 @@ struct Options {
   unsigned jobs = 0;
 };
 
+// What the table records of each file beside its stream (see vrel::AssetInfo).
+struct FileFacts {
+  std::uint64_t size = 0;
+  std::optional<std::size_t> blockStart;  // stored in one block: where its bytes start
+  std::int32_t kind = -1;
+  std::string_view storage = "kCompressed";
+  bool validUtf8 = false;
+  unsigned signature = 0;
+};
+
 struct Entry {
   std::string key;
   fs::path file;
   std::string data;                 // the Brotli stream
   std::optional<std::string> text;  // what to store instead of the file's contents (a page inlined)
+  FileFacts facts;
 };
 
 // A command line the tool cannot run with: main prints it with the usage and exits 2.
@@ -158,7 +170,7 @@ std::vector<Entry> collect(const Options& options, std::vector<fs::path>& folder
     if (vrel::sanitizeUtf8(key) != key) {
       throw std::runtime_error("file name is not valid UTF-8: " + path.string());
     }
-    entries.push_back(Entry{std::move(key), path, {}, std::nullopt});
+    entries.push_back(Entry{std::move(key), path, {}, std::nullopt, {}});
   }
   std::sort(entries.begin(), entries.end(),
             [](const Entry& a, const Entry& b) { return a.key < b.key; });
@@ -189,11 +201,28 @@ void compressAll(std::vector<Entry>& entries, const Options& options) {
         const std::string input = entry.text ? *entry.text : readFile(entry.file);
         const bool raw = std::find(options.rawKeys.begin(), options.rawKeys.end(), entry.key) !=
                          options.rawKeys.end();
+        FileFacts& facts = entry.facts;
+        facts.size = input.size();
+        if (const auto kind = vrel::fileKindIndexOf(entry.file.filename().string())) {
+          facts.kind = static_cast<std::int32_t>(*kind);
+        }
+        facts.validUtf8 = vrel::isValidUtf8(input);
+        facts.signature = vrel::bodySignature(input);
         if (raw) {
           entry.data = input;
+          facts.storage = "kUnchecked";
           continue;
         }
-        entry.data = compress(input, qualityFor(entry.file), entry.file);
+        const int quality = qualityFor(entry.file);
+        entry.data = compress(input, quality, entry.file);
+        if (quality == kStored) {
+          facts.storage = "kStored";
+          facts.blockStart = vrel::embed::storedBlockStart(input.size());
+          if (facts.blockStart &&
+              std::string_view(entry.data).substr(*facts.blockStart, input.size()) != input) {
+            throw std::runtime_error("stored block misplaced for " + entry.file.string());
+          }
+        }
         // Every stream must give the file back through the reference decoder.
         std::string check(input.size(), '\0');
         std::size_t checkSize = check.size();
@@ -254,6 +283,14 @@ std::string arrayLiteral(const std::vector<T>& values) {
   return out.str();
 }
 
+std::string infoLiteral(const std::vector<std::string>& infos) {
+  std::ostringstream out;
+  for (const std::string& info : infos) out << "\n    " << info << ",";
+  if (infos.empty())
+    out << "{0ULL, vrel::kNoStoredView, -1, vrel::AssetStorage::kUnchecked, false, 0U}";
+  return out.str();
+}
+
 std::string depfileEscape(const std::string& path) {
   std::string out;
   for (const char c : path) {
@@ -273,6 +310,7 @@ struct TableLayout {
   std::vector<std::uint32_t> keyLengths;
   std::vector<std::uint64_t> dataOffsets;
   std::vector<std::uint64_t> dataLengths;
+  std::vector<std::string> infos;  // per slot: the AssetInfo initialiser
 };
 
 TableLayout layOutTable(const std::vector<Entry>& entries) {
@@ -299,6 +337,14 @@ TableLayout layOutTable(const std::vector<Entry>& entries) {
     const Entry& entry = entries[entryAt[slot]];
     table.dataOffsets[slot] = table.blob.size();
     table.dataLengths[slot] = entry.data.size();
+    const FileFacts& facts = entry.facts;
+    std::ostringstream info;
+    info << "{" << facts.size << "ULL, "
+         << (facts.blockStart ? std::to_string(table.blob.size() + *facts.blockStart) + "ULL"
+                              : std::string("vrel::kNoStoredView"))
+         << ", " << facts.kind << ", vrel::AssetStorage::" << facts.storage << ", "
+         << (facts.validUtf8 ? "true" : "false") << ", " << facts.signature << "U}";
+    table.infos.push_back(info.str());
     table.blob += entry.data;
   }
   return table;
@@ -337,14 +383,15 @@ std::string indexSource(const std::string& name, const std::string& symbol,
     << "constexpr std::uint32_t kKeyOffsets[] = {" << arrayLiteral(table.keyOffsets) << "\n};\n"
     << "constexpr std::uint32_t kKeyLengths[] = {" << arrayLiteral(table.keyLengths) << "\n};\n"
     << "constexpr std::uint64_t kDataOffsets[] = {" << arrayLiteral(table.dataOffsets) << "\n};\n"
-    << "constexpr std::uint64_t kDataLengths[] = {" << arrayLiteral(table.dataLengths) << "\n};\n\n"
+    << "constexpr std::uint64_t kDataLengths[] = {" << arrayLiteral(table.dataLengths) << "\n};\n"
+    << "constexpr vrel::AssetInfo kInfos[] = {" << infoLiteral(table.infos) << "\n};\n\n"
     << "const vrel::AssetTableData kData{\n"
     << "    " << table.hash.seed << "ULL,\n"
     << "    " << table.keyOffsets.size() << "U,\n"
     << "    " << table.hash.displacements.size() << "U,\n"
     << "    kDisplacements,\n    kKeyOffsets,\n    kKeyLengths,\n"
     << "    reinterpret_cast<const char*>(" << symbol << "),\n"
-    << "    kDataOffsets,\n    kDataLengths,\n    " << symbol << ",\n};\n\n"
+    << "    kDataOffsets,\n    kDataLengths,\n    " << symbol << ",\n    kInfos,\n};\n\n"
     << "const vrel::AssetTable kTable(kData);\n\n"
     << "}  // namespace\n\n"
     << "namespace vrel {\nconst AssetTable& " << name << "() { return kTable; }\n"

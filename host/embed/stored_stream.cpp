@@ -31,7 +31,21 @@ class BitWriter {
 
 constexpr std::size_t kMaxBlock = std::size_t{1} << 24;  // the largest meta-block length
 
+// The fewest nibbles that hold length - 1 (at least four): a zero top nibble is invalid.
+int nibblesFor(std::size_t length) noexcept {
+  int nibbles = 4;
+  while (nibbles < 6 && ((length - 1) >> (4 * nibbles)) != 0) ++nibbles;
+  return nibbles;
+}
+
 }  // namespace
+
+std::optional<std::size_t> storedBlockStart(std::size_t size) noexcept {
+  if (size == 0 || size > kMaxBlock) return std::nullopt;
+  // WBITS, ISLAST, MNIBBLES, MLEN - 1 and ISUNCOMPRESSED, padded to a whole byte.
+  const std::size_t headerBits = 1 + 1 + 2 + 4 * static_cast<std::size_t>(nibblesFor(size)) + 1;
+  return (headerBits + 7) / 8;
+}
 
 std::string storedBrotliStream(std::string_view data) {
   std::string out;
@@ -40,9 +54,7 @@ std::string storedBrotliStream(std::string_view data) {
   bits.put(0, 1);  // WBITS: window of 2^16; copies need no window
   for (std::size_t pos = 0; pos < data.size();) {
     const std::size_t length = std::min(kMaxBlock, data.size() - pos);
-    // The fewest nibbles that hold length - 1 (at least four): a zero top nibble is invalid.
-    int nibbles = 4;
-    while (nibbles < 6 && ((length - 1) >> (4 * nibbles)) != 0) ++nibbles;
+    const int nibbles = nibblesFor(length);
     bits.put(0, 1);                     // ISLAST
     bits.put(nibbles - 4, 2);           // MNIBBLES
     bits.put(length - 1, 4 * nibbles);  // MLEN - 1

@@ -72,6 +72,14 @@ void ReportApplication::run() {
   }
   g_signal_connect(application_.get(), "startup", G_CALLBACK(applicationStartup), this);
   g_signal_connect(application_.get(), "activate", G_CALLBACK(applicationActivate), this);
+  // Registered here rather than inside the run, where a failure (another program holding the
+  // application's bus name, say) would only be a warning and an exit without a window.
+  GErrorPtr error;
+  if (g_application_register(G_APPLICATION(application_.get()), nullptr, OutError(error)) ==
+      FALSE) {
+    throw StartError(std::string("cannot register ") + std::string(kHostConfig.identifier) +
+                     " on the session bus: " + (error ? error->message : "unknown reason"));
+  }
   // The shell reads no arguments of its own: GTK gets none.
   g_application_run(G_APPLICATION(application_.get()), 0, nullptr);
   window_.reset();

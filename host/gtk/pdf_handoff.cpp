@@ -104,7 +104,7 @@ std::optional<std::string> writePrivatePdfCopy(std::string_view address) {
   // replaced, never followed.
   GErrorPtr error;
   if (g_file_set_contents_full(
-          path.get(), response.body.data(), static_cast<gssize>(response.body.size()),
+          path.get(), response.body().data(), static_cast<gssize>(response.body().size()),
           G_FILE_SET_CONTENTS_CONSISTENT, kFileMode, OutError(error)) == FALSE) {
     throw HandOffError(error->message);
   }

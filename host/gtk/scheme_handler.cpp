@@ -25,8 +25,13 @@ void schemeRequestReceived(WebKitURISchemeRequest* request, gpointer /*userData*
     return;
   }
 
-  const auto length = static_cast<gint64>(response.body.size());
-  GBytesPtr body = bytesFromString(std::move(response.body));
+  const auto length = static_cast<gint64>(response.body().size());
+  // A stored file is handed over as the table's own memory, which lives as long as the program;
+  // a decoded one moves into the bytes without a copy.
+  GBytesPtr body = response.borrowedBody
+                       ? GBytesPtr(g_bytes_new_static(response.borrowedBody->data(),
+                                                      response.borrowedBody->size()))
+                       : bytesFromString(std::move(response.decodedBody));
   auto stream = ObjectRef<GInputStream>::adopt(g_memory_input_stream_new_from_bytes(body.get()));
   auto answer = ObjectRef<WebKitURISchemeResponse>::adopt(
       webkit_uri_scheme_response_new(stream.get(), length));

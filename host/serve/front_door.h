@@ -1,5 +1,5 @@
-// What the web edition's HTTP front door adds to serve(): its extra headers, its access log line
-// and the export of the served file set.
+// What the web edition's HTTP front door adds to serve(): its extra headers, its reading of
+// Accept-Encoding and its access log line.
 #pragma once
 
 #include <string>
@@ -12,17 +12,17 @@
 
 namespace vrel::edition {
 
-// The headers sent besides serve()'s own: X-Content-Type-Options "nosniff", and Cache-Control
+// The headers sent besides serve()'s own: X-Content-Type-Options "nosniff", Cache-Control
 // "no-cache" (revalidate every time: pages, scripts, data, the worker and the manifest) except
-// for pictures and the PDF, which may be kept for a day.
+// for pictures and the PDF, which may be kept for a day, and "Vary: Accept-Encoding" on files
+// that are sent compressed to clients that accept Brotli.
 std::vector<std::pair<std::string, std::string>> frontDoorHeaders(const Response& response);
+
+// Whether an Accept-Encoding value accepts "br": the coding named (any case), not with q=0.
+bool acceptsBrotli(std::string_view acceptEncoding);
 
 // `text` fit for one log line: control characters, '"', '\\' and bytes above 0x7E become \xHH,
 // so a URL cannot forge lines or send escape sequences to a terminal.
 std::string escapedForLog(std::string_view text);
-
-// Writes every file of `table` as the web edition serves it to the folder `dir`, which must be
-// new or empty. Returns the number of files written; throws std::runtime_error with the reason.
-std::size_t exportFiles(const AssetTable& table, const std::string& dir);
 
 }  // namespace vrel::edition

@@ -4,25 +4,33 @@
 #include <arpa/inet.h>
 #include <microhttpd.h>
 #include <netinet/in.h>
+#include <strings.h>
+#include <sys/resource.h>
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <chrono>
 #include <csignal>
+#include <cstdarg>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <iostream>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "asset_table.h"
+#include "connection_guard.h"
 #include "front_door.h"
-#include "head_deadline.h"
 #include "listen_socket.h"
 #include "serve.h"
+#include "site_export.h"
 
 namespace {
 
@@ -33,13 +41,38 @@ constexpr const char* kUsage =
     "  --port PORT     port to listen on, 0 for any free port (default 8080)\n"
     "  --export DIR    write the served files to the new or empty folder DIR and exit\n";
 
-// A browser opens up to six connections per site; a few people behind one address with several
-// tabs each stay well within this, while one client cannot take every connection.
-constexpr unsigned kConnectionsPerAddress = 64;
-constexpr unsigned kConnections = 1000;
-// Seconds a client has for a whole request head, and that an idle connection stays open.
-constexpr int kHeadSeconds = 10;
+// A browser opens up to six connections per site: an office of forty people with a tab each
+// behind one address stays well within this, while one client cannot take every connection.
+// IPv6 clients count by their /64.
+constexpr std::size_t kConnectionsPerAddress = 256;
+// Descriptors kept back from the connection limit for the server's own use (listening socket,
+// polling, log, threads).
+constexpr rlim_t kReservedDescriptors = 64;
+constexpr rlim_t kMostConnections = rlim_t{1} << 20;
+// Seconds a client has for each whole request (head and body), and that an idle connection stays
+// open.
+constexpr int kRequestSeconds = 10;
 constexpr unsigned kIdleSeconds = 10;
+// The slowest a client may take an answer, measured over ten seconds: far below any usable link,
+// far above a client that reads a few bytes now and then to hold a connection.
+constexpr std::size_t kMinimumBytesPerSecond = 2048;
+constexpr int kRateWindowSeconds = 10;
+
+// Raises the soft open-file limit to the hard one and returns how many connections it leaves room
+// for.
+unsigned connectionLimit() {
+  rlimit limit{};
+  if (getrlimit(RLIMIT_NOFILE, &limit) == 0) {
+    if (limit.rlim_cur < limit.rlim_max) {
+      rlimit raised = limit;
+      raised.rlim_cur = limit.rlim_max;
+      if (setrlimit(RLIMIT_NOFILE, &raised) == 0) limit = raised;
+    }
+  }
+  const rlim_t usable = std::min(limit.rlim_cur, kMostConnections);
+  return static_cast<unsigned>(usable > 2 * kReservedDescriptors ? usable - kReservedDescriptors
+                                                                 : usable / 2);
+}
 
 struct Options {
   std::string host = "127.0.0.1";
@@ -107,18 +140,56 @@ std::string clientAddress(MHD_Connection* connection) {
   return text.data();
 }
 
+// Why the request's body length is ambiguous (Content-Length with Transfer-Encoding, or
+// Content-Length values that differ), or nullptr when it is not.
+const char* ambiguousBodyLength(MHD_Connection* connection) {
+  struct Lengths {
+    std::vector<std::string> contentLengths;
+    bool transferEncoding = false;
+  } seen;
+  MHD_get_connection_values(
+      connection, MHD_HEADER_KIND,
+      [](void* cls, MHD_ValueKind, const char* key, const char* value) -> MHD_Result {
+        auto& lengths = *static_cast<Lengths*>(cls);
+        if (strcasecmp(key, MHD_HTTP_HEADER_CONTENT_LENGTH) == 0) {
+          lengths.contentLengths.emplace_back(value != nullptr ? value : "");
+        } else if (strcasecmp(key, MHD_HTTP_HEADER_TRANSFER_ENCODING) == 0) {
+          lengths.transferEncoding = true;
+        }
+        return MHD_YES;
+      },
+      &seen);
+  if (seen.transferEncoding && !seen.contentLengths.empty()) {
+    return "Content-Length together with Transfer-Encoding";
+  }
+  for (const std::string& length : seen.contentLengths) {
+    if (length != seen.contentLengths.front()) return "differing Content-Length values";
+  }
+  return nullptr;
+}
+
+// The status of an answer the library made itself on this thread and has not been logged yet.
+thread_local std::optional<unsigned> tLibraryAnswer;
+
 // One request in flight: its target as the client sent it (query included), for the log.
 struct RequestState {
   std::string target;
   bool headSeen = false;
+  bool logged = false;  // its access line is written
 };
 
 class Server {
  public:
-  Server(std::string origin)
-      : origin_(std::move(origin)), deadline_(std::chrono::seconds(kHeadSeconds)) {}
+  Server(std::string origin, unsigned connections)
+      : origin_(std::move(origin)),
+        guard_(vrel::edition::GuardLimits{
+            std::chrono::seconds(kRequestSeconds), kMinimumBytesPerSecond,
+            std::chrono::seconds(kRateWindowSeconds), kConnectionsPerAddress,
+            // From here on, idle keep-alive connections make room.
+            connections - std::max(16U, connections / 20)}) {}
 
   // The library's callbacks; `cls` is the Server.
+  static MHD_Result onAccept(void* cls, const sockaddr* address, socklen_t length);
   static void* onRequestLine(void* cls, const char* uri, MHD_Connection* connection);
   static MHD_Result onRequest(void* cls, MHD_Connection* connection, const char* url,
                               const char* method, const char* version, const char* uploadData,
@@ -127,25 +198,35 @@ class Server {
                             MHD_RequestTerminationCode reason);
   static void onConnection(void* cls, MHD_Connection* connection, void** socketContext,
                            MHD_ConnectionNotificationCode event);
+  static void onLibraryMessage(void* cls, const char* format, va_list arguments);
   // Leaves the path exactly as sent: serve() does its own percent-decoding.
   static std::size_t keepPathEncoded(void* cls, MHD_Connection* connection, char* text);
 
  private:
   MHD_Result answer(MHD_Connection* connection, const std::string& method, const char* url,
-                    const RequestState& state);
+                    RequestState& state);
+  // Answers 400 with `reason` and closes the connection once it is sent.
+  MHD_Result refuse(MHD_Connection* connection, const std::string& method, RequestState& state,
+                    const char* reason);
+  // One access line; `size` is the body's length, or "-" when the library sent the body.
   void log(MHD_Connection* connection, const std::string& method, const std::string& target,
-           unsigned status, std::size_t size);
+           unsigned status, std::optional<std::size_t> size);
 
   const std::string origin_;
-  vrel::edition::HeadDeadline deadline_;
+  vrel::edition::ConnectionGuard guard_;
   std::mutex logMutex_;
 };
+
+MHD_Result Server::onAccept(void* cls, const sockaddr* address, socklen_t length) {
+  static_cast<void>(length);
+  return static_cast<Server*>(cls)->guard_.admit(address) ? MHD_YES : MHD_NO;
+}
 
 void* Server::onRequestLine(void* cls, const char* uri, MHD_Connection* connection) {
   static_cast<void>(cls);
   static_cast<void>(connection);
   // Owned by the library until onRequestDone takes it back.
-  return std::make_unique<RequestState>(RequestState{uri, false}).release();
+  return std::make_unique<RequestState>(RequestState{uri, false, false}).release();
 }
 
 MHD_Result Server::onRequest(void* cls, MHD_Connection* connection, const char* url,
@@ -159,7 +240,11 @@ MHD_Result Server::onRequest(void* cls, MHD_Connection* connection, const char* 
                         std::strcmp(method, MHD_HTTP_METHOD_HEAD) == 0;
   if (!state.headSeen) {
     state.headSeen = true;
-    server.deadline_.headReceived(connection);
+    // A body length given two ways is read differently by different servers: behind a proxy,
+    // one request could smuggle another. Refused, and the connection closed.
+    if (const char* problem = ambiguousBodyLength(connection)) {
+      return server.refuse(connection, method, state, problem);
+    }
     // Other methods are refused at once, unread body and all (the connection then closes). GET
     // and HEAD are answered on the next call, once the request is complete, which keeps the
     // connection open for the next request.
@@ -175,9 +260,20 @@ MHD_Result Server::onRequest(void* cls, MHD_Connection* connection, const char* 
 void Server::onRequestDone(void* cls, MHD_Connection* connection, void** requestContext,
                            MHD_RequestTerminationCode reason) {
   static_cast<void>(reason);
+  auto& server = *static_cast<Server*>(cls);
   const std::unique_ptr<RequestState> state(static_cast<RequestState*>(*requestContext));
   *requestContext = nullptr;
-  static_cast<Server*>(cls)->deadline_.answered(connection);
+  if (state && !state->logged) {
+    // The library answered this request itself (an oversized head, say): its status still gets
+    // an access line.
+    const MHD_ConnectionInfo* info =
+        MHD_get_connection_info(connection, MHD_CONNECTION_INFO_HTTP_STATUS);
+    const unsigned status =
+        info != nullptr && info->http_status != 0 ? info->http_status : tLibraryAnswer.value_or(0);
+    if (status != 0) server.log(connection, "-", state->target, status, std::nullopt);
+    tLibraryAnswer.reset();  // taken by this request; another connection's stays for its close
+  }
+  server.guard_.answered(connection);
 }
 
 void Server::onConnection(void* cls, MHD_Connection* connection, void** socketContext,
@@ -187,10 +283,39 @@ void Server::onConnection(void* cls, MHD_Connection* connection, void** socketCo
   if (event == MHD_CONNECTION_NOTIFY_STARTED) {
     const MHD_ConnectionInfo* info =
         MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CONNECTION_FD);
-    if (info != nullptr) server.deadline_.opened(connection, info->connect_fd);
+    const MHD_ConnectionInfo* address =
+        MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CLIENT_ADDRESS);
+    if (info != nullptr) {
+      server.guard_.opened(connection, info->connect_fd,
+                           address != nullptr ? address->client_addr : nullptr);
+    }
   } else {
-    server.deadline_.closed(connection);
+    // An answer the library made before the request line was read (414, 505): no request
+    // callback saw it, so its access line is written here.
+    if (tLibraryAnswer) {
+      server.log(connection, "-", "-", *tLibraryAnswer, std::nullopt);
+      tLibraryAnswer.reset();
+    }
+    server.guard_.closed(connection);
   }
+}
+
+void Server::onLibraryMessage(void* cls, const char* format, va_list arguments) {
+  static_cast<void>(cls);
+  std::array<char, 256> text{};
+  std::vsnprintf(text.data(), text.size(), format, arguments);
+  // The one message that matters: an answer the library made itself. Its connection closes next,
+  // on this thread, and the access line is written then, with the client's address.
+  constexpr std::string_view kMarker = "HTTP response code is ";
+  const std::string_view message(text.data());
+  const std::size_t at = message.find(kMarker);
+  if (at == std::string_view::npos) return;
+  unsigned status = 0;
+  for (std::size_t i = at + kMarker.size();
+       i < message.size() && std::isdigit(static_cast<unsigned char>(message[i])) != 0; ++i) {
+    status = status * 10 + static_cast<unsigned>(message[i] - '0');
+  }
+  if (status >= 100 && status < 600) tLibraryAnswer = status;
 }
 
 std::size_t Server::keepPathEncoded(void* cls, MHD_Connection* connection, char* text) {
@@ -200,18 +325,23 @@ std::size_t Server::keepPathEncoded(void* cls, MHD_Connection* connection, char*
 }
 
 MHD_Result Server::answer(MHD_Connection* connection, const std::string& method, const char* url,
-                          const RequestState& state) {
+                          RequestState& state) {
   unsigned status = MHD_HTTP_OK;
   std::vector<std::pair<std::string, std::string>> headers;
-  auto body = std::make_unique<std::string>();
+  std::string_view borrowed;
+  auto owned = std::make_unique<std::string>();
   if (method != MHD_HTTP_METHOD_GET && method != MHD_HTTP_METHOD_HEAD) {
     status = MHD_HTTP_METHOD_NOT_ALLOWED;
     headers = {{"Allow", "GET, HEAD"}, {"Content-Type", "text/plain"}};
-    *body = "Method not allowed\n";
+    *owned = "Method not allowed\n";
   } else {
     // The URL is built from our own origin and the request's path, never from the Host header,
     // so that every client gets the same answer whatever name it used for this server.
-    vrel::Response answer = vrel::serve(vrel::reportAssets(), origin_ + url, origin_);
+    const char* acceptEncoding =
+        MHD_lookup_connection_value(connection, MHD_HEADER_KIND, MHD_HTTP_HEADER_ACCEPT_ENCODING);
+    vrel::Response answer =
+        vrel::serve(vrel::reportAssets(), origin_ + url, origin_,
+                    acceptEncoding != nullptr && vrel::edition::acceptsBrotli(acceptEncoding));
     if (!answer.missedKey.empty()) {
       const std::lock_guard<std::mutex> lock(logMutex_);
       std::cerr << "vrel-serve: no file for " << vrel::edition::escapedForLog(answer.missedKey)
@@ -221,25 +351,37 @@ MHD_Result Server::answer(MHD_Connection* connection, const std::string& method,
       headers = answer.headers;
       const auto extra = vrel::edition::frontDoorHeaders(answer);
       headers.insert(headers.end(), extra.begin(), extra.end());
-      *body = std::move(answer.body);
+      if (answer.borrowedBody) {
+        borrowed = *answer.borrowedBody;
+      } else {
+        *owned = std::move(answer.decodedBody);
+      }
     } else {
       status = MHD_HTTP_NOT_FOUND;
       headers = {{"Content-Type", "text/plain"}};
-      *body = "Not found\n";
+      *owned = "Not found\n";
     }
   }
-  log(connection, method, state.target, status, body->size());
+  const std::string_view body = borrowed.data() != nullptr ? borrowed : std::string_view(*owned);
+  log(connection, method, state.target, status, body.size());
+  state.logged = true;
+  guard_.answering(connection);
 
-  const std::size_t size = body->size();
-  char* data = body->data();
-  MHD_Response* response = MHD_create_response_from_buffer_with_free_callback_cls(
-      size, data,
-      [](void* owned) {
-        const std::unique_ptr<std::string> owner(static_cast<std::string*>(owned));
-      },
-      body.get());
+  MHD_Response* response = nullptr;
+  if (borrowed.data() != nullptr) {
+    // The table lives as long as the program: the library sends straight from it.
+    response = MHD_create_response_from_buffer(borrowed.size(), const_cast<char*>(borrowed.data()),
+                                               MHD_RESPMEM_PERSISTENT);
+  } else {
+    response = MHD_create_response_from_buffer_with_free_callback_cls(
+        owned->size(), owned->data(),
+        [](void* text) {
+          const std::unique_ptr<std::string> owner(static_cast<std::string*>(text));
+        },
+        owned.get());
+    if (response != nullptr) static_cast<void>(owned.release());  // now owned by the response
+  }
   if (response == nullptr) return MHD_NO;
-  static_cast<void>(body.release());  // now owned by the response
   for (const auto& [name, value] : headers) {
     MHD_add_response_header(response, name.c_str(), value.c_str());
   }
@@ -248,14 +390,38 @@ MHD_Result Server::answer(MHD_Connection* connection, const std::string& method,
   return queued;
 }
 
+MHD_Result Server::refuse(MHD_Connection* connection, const std::string& method,
+                          RequestState& state, const char* reason) {
+  static const std::string kBody = "Bad request\n";
+  log(connection, method, state.target, MHD_HTTP_BAD_REQUEST, kBody.size());
+  state.logged = true;
+  guard_.answering(connection);
+  {
+    const std::lock_guard<std::mutex> lock(logMutex_);
+    std::cerr << "vrel-serve: refused a request from " << clientAddress(connection) << ": "
+              << reason << "\n";
+  }
+  MHD_Response* response = MHD_create_response_from_buffer(
+      kBody.size(), const_cast<char*>(kBody.data()), MHD_RESPMEM_PERSISTENT);
+  if (response == nullptr) return MHD_NO;
+  MHD_add_response_header(response, MHD_HTTP_HEADER_CONTENT_TYPE, "text/plain");
+  MHD_add_response_header(response, MHD_HTTP_HEADER_CONNECTION, "close");
+  const MHD_Result queued = MHD_queue_response(connection, MHD_HTTP_BAD_REQUEST, response);
+  MHD_destroy_response(response);
+  return queued;
+}
+
 void Server::log(MHD_Connection* connection, const std::string& method, const std::string& target,
-                 unsigned status, std::size_t size) {
+                 unsigned status, std::optional<std::size_t> size) {
   const std::lock_guard<std::mutex> lock(logMutex_);
   std::cerr << clientAddress(connection) << " \"" << vrel::edition::escapedForLog(method) << " "
-            << vrel::edition::escapedForLog(target) << "\" " << status << " " << size << "\n";
+            << vrel::edition::escapedForLog(target) << "\" " << status << " "
+            << (size ? std::to_string(*size) : std::string("-")) << "\n";
 }
 
 int exportTo(const std::string& dir) {
+  // A file-size limit then fails the write with its reason instead of ending the process.
+  signal(SIGXFSZ, SIG_IGN);
   try {
     const std::size_t count = vrel::edition::exportFiles(vrel::reportAssets(), dir);
     std::cout << "Exported " << count << " files to " << dir << "\n";
@@ -297,13 +463,14 @@ int main(int argc, char** argv) {
   }
   const std::string origin = originOf(options.host, socket->port());
 
-  Server server(origin);
+  const unsigned connections = connectionLimit();
+  Server server(origin, connections);
   const unsigned threads = std::max(2U, std::thread::hardware_concurrency());
   MHD_Daemon* daemon = MHD_start_daemon(
-      MHD_USE_INTERNAL_POLLING_THREAD | MHD_USE_EPOLL, 0, nullptr, nullptr, &Server::onRequest,
+      MHD_USE_INTERNAL_POLLING_THREAD | MHD_USE_EPOLL | MHD_USE_ERROR_LOG, 0, &Server::onAccept,
+      &server, &Server::onRequest, &server, MHD_OPTION_EXTERNAL_LOGGER, &Server::onLibraryMessage,
       &server, MHD_OPTION_LISTEN_SOCKET, socket->fd(), MHD_OPTION_THREAD_POOL_SIZE, threads,
-      MHD_OPTION_CONNECTION_LIMIT, kConnections, MHD_OPTION_PER_IP_CONNECTION_LIMIT,
-      kConnectionsPerAddress, MHD_OPTION_CONNECTION_TIMEOUT, kIdleSeconds,
+      MHD_OPTION_CONNECTION_LIMIT, connections, MHD_OPTION_CONNECTION_TIMEOUT, kIdleSeconds,
       MHD_OPTION_URI_LOG_CALLBACK, &Server::onRequestLine, &server, MHD_OPTION_NOTIFY_COMPLETED,
       &Server::onRequestDone, &server, MHD_OPTION_NOTIFY_CONNECTION, &Server::onConnection, &server,
       MHD_OPTION_UNESCAPE_CALLBACK, &Server::keepPathEncoded, &server, MHD_OPTION_END);

@@ -12,9 +12,12 @@
 #include <brotli/decode.h>
 
 #include "brotli_stream.h"
+#include "content_type.h"
+#include "file_kind.h"
 #include "perfect_hash.h"
 #include "stored_stream.h"
 #include "test_support.h"
+#include "utf8.h"
 
 namespace vrel {
 namespace {
@@ -85,6 +88,34 @@ TEST(AssetTable, AlreadyCompressedKindsAreStoredAsTheyAre) {
   }
 }
 
+TEST(AssetTable, RecordsEachFilesFactsAndViewsStoredFilesInPlace) {
+  for (const std::string& key : fixtureKeys()) {
+    SCOPED_TRACE(key);
+    if (key == "/corrupt.txt") continue;
+    const std::string file = test::siteFile(key.substr(1));
+    const auto info = fixtureAssets().info(key);
+    ASSERT_TRUE(info.has_value());
+    EXPECT_EQ(info->size, file.size());
+    const auto kind = fileKindIndexOf(key);
+    EXPECT_EQ(info->kind, kind ? static_cast<std::int32_t>(*kind) : -1);
+    EXPECT_EQ(info->validUtf8, isValidUtf8(file));
+    EXPECT_EQ(info->signature, bodySignature(file));
+    const bool stored = kind && fileKindAt(*kind).compressed;
+    EXPECT_EQ(info->storage, stored ? AssetStorage::kStored : AssetStorage::kCompressed);
+    const auto view = fixtureAssets().storedView(key);
+    EXPECT_EQ(view.has_value(), stored && !file.empty());
+    if (view) {
+      EXPECT_EQ(*view, file);
+      // A view into the table's own stream, not a copy.
+      const std::string_view stream = *fixtureAssets().lookup(key);
+      EXPECT_TRUE(view->data() > stream.data() &&
+                  view->data() + view->size() <= stream.data() + stream.size());
+    }
+  }
+  EXPECT_EQ(fixtureAssets().info("/corrupt.txt")->storage, AssetStorage::kUnchecked);
+  EXPECT_FALSE(fixtureAssets().info("/missing.txt"));
+}
+
 TEST(AssetTable, ACorruptStreamCountsAsMissing) {
   EXPECT_TRUE(fixtureAssets().lookup("/corrupt.txt").has_value());
   EXPECT_FALSE(fixtureAssets().get("/corrupt.txt").has_value());
@@ -102,25 +133,29 @@ TEST(AssetTable, TheReportTableHoldsTheStartPage) {
 
 // ---- Decompression --------------------------------------------------------------------------
 
-TEST(BrotliDecompress, RejectsDamagedStreams) {
+TEST(BrotliDecompress, RejectsDamagedStreamsAndWrongSizes) {
   std::string text;
   for (int i = 0; i < 2000; ++i) text += "line " + std::to_string(i) + " of a report\n";
   const std::string stream = compress(text, 11);
-  ASSERT_EQ(brotliDecompress(stream), text);
-  EXPECT_FALSE(brotliDecompress(stream.substr(0, stream.size() / 2)).has_value());  // truncated
-  EXPECT_FALSE(brotliDecompress(stream + "trailing").has_value());
-  EXPECT_FALSE(brotliDecompress("").has_value());
+  const std::size_t size = text.size();
+  ASSERT_EQ(brotliDecompress(stream, size), text);
+  EXPECT_FALSE(brotliDecompress(stream.substr(0, stream.size() / 2), size));  // truncated
+  EXPECT_FALSE(brotliDecompress(stream + "trailing", size));
+  EXPECT_FALSE(brotliDecompress("", 0));
+  // The recorded size must be the decoded size exactly, either way.
+  EXPECT_FALSE(brotliDecompress(stream, size - 1));
+  EXPECT_FALSE(brotliDecompress(stream, size + 1));
   std::string flipped = stream;
   flipped[flipped.size() / 3] = static_cast<char>(flipped[flipped.size() / 3] ^ 0x5A);
-  const auto damaged = brotliDecompress(flipped);
+  const auto damaged = brotliDecompress(flipped, size);
   EXPECT_TRUE(!damaged.has_value() || *damaged != text);
-}
-
-TEST(BrotliDecompress, GrowsPastTheCompressedSize) {
   const std::string zeros(8U << 20, '\0');  // 8 MiB that compress to a few bytes
-  const std::string stream = compress(zeros, 5);
-  ASSERT_LT(stream.size(), 1000U);
-  EXPECT_EQ(brotliDecompress(stream), zeros);
+  EXPECT_EQ(brotliDecompress(compress(zeros, 5), zeros.size()), zeros);
+  // The fast path for checked streams agrees, and still needs the exact size.
+  EXPECT_EQ(brotliDecompressVerified(stream, size), text);
+  EXPECT_FALSE(brotliDecompressVerified(stream, size - 1));
+  EXPECT_FALSE(brotliDecompressVerified(stream, size + 1));
+  EXPECT_FALSE(brotliDecompressVerified(stream.substr(0, stream.size() / 2), size));
 }
 
 // ---- Stored streams: pictures decode by copying ------------------------------------------
@@ -147,20 +182,30 @@ TEST(StoredStream, EveryBlockSizeRoundTripsThroughBothDecoders) {
     for (char& c : data) c = static_cast<char>(random());
     const std::string stream = embed::storedBrotliStream(data);
     EXPECT_EQ(referenceDecode(stream, size), data);
-    EXPECT_EQ(brotliDecompress(stream), data);
+    EXPECT_EQ(brotliDecompress(stream, size), data);
+    EXPECT_FALSE(brotliDecompress(stream, size + 1));
+    if (size > 0) {
+      EXPECT_FALSE(brotliDecompress(stream, size - 1));
+    }
+    // One block: the bytes lie in the stream in one piece, where the table's view points.
+    if (const auto start = embed::storedBlockStart(size)) {
+      EXPECT_EQ(stream.substr(*start, size), data);
+    } else {
+      EXPECT_TRUE(size == 0 || size > (std::size_t{1} << 24));
+    }
   }
 }
 
 TEST(StoredStream, DamageIsLeftToTheReferenceDecoder) {
   const std::string data(100000, 'x');
   const std::string stream = embed::storedBrotliStream(data);
-  EXPECT_FALSE(brotliDecompress(stream.substr(0, stream.size() - 1)).has_value());
-  EXPECT_FALSE(brotliDecompress(stream.substr(0, 5000)).has_value());
-  EXPECT_FALSE(brotliDecompress(stream + "x").has_value());
+  EXPECT_FALSE(brotliDecompress(stream.substr(0, stream.size() - 1), data.size()));
+  EXPECT_FALSE(brotliDecompress(stream.substr(0, 5000), data.size()));
+  EXPECT_FALSE(brotliDecompress(stream + "x", data.size()));
   std::string badPadding = stream;
   badPadding[3] = static_cast<char>(badPadding[3] | 0x80);  // a padding bit of the first header
   EXPECT_FALSE(referenceDecode(badPadding, data.size()).has_value());
-  EXPECT_FALSE(brotliDecompress(badPadding).has_value());
+  EXPECT_FALSE(brotliDecompress(badPadding, data.size()));
 }
 
 // ---- The perfect hash -----------------------------------------------------------------------

@@ -1,22 +1,32 @@
-// The web edition's own pieces: its listening socket, extra headers, log escaping, request-head
-// deadline and export.
+// The web edition's own pieces: its listening socket, extra headers, log escaping, connection
+// guard and export.
 #include <arpa/inet.h>
+#include <dirent.h>
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
 #include <poll.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
+#include <cerrno>
 #include <chrono>
 #include <cstdlib>
+#include <fstream>
 #include <stdexcept>
 #include <string>
+#include <string_view>
+#include <thread>
+#include <vector>
 
+#include "connection_guard.h"
 #include "front_door.h"
-#include "head_deadline.h"
 #include "listen_socket.h"
+#include "site_export.h"
 #include "test_support.h"
 
 namespace vrel {
@@ -111,6 +121,19 @@ TEST(FrontDoor, NoSniffEverywhereAndOnlyPicturesAndThePdfCached) {
   }
 }
 
+TEST(FrontDoor, ReadsWhetherAClientAcceptsBrotli) {
+  const std::vector<std::pair<std::string, bool>> cases = {
+      {"br", true},         {"gzip, deflate, br", true}, {"BR;q=0.5", true},
+      {" br ; q=1 ", true}, {"*, br;q=0.1", true},       {"", false},
+      {"gzip", false},      {"br;q=0", false},           {"gzip, br;q=0.000", false},
+      {"brotli", false},    {"xbr, br-x", false},        {"gzip;q=0,deflate", false},
+  };
+  for (const auto& [header, accepted] : cases) {
+    SCOPED_TRACE(header);
+    EXPECT_EQ(edition::acceptsBrotli(header), accepted);
+  }
+}
+
 TEST(FrontDoor, LogTextHasNoControlCharacters) {
   struct Case {
     std::string in;
@@ -130,55 +153,265 @@ TEST(FrontDoor, LogTextHasNoControlCharacters) {
   }
 }
 
-// ---- request-head deadline -------------------------------------------------------------
+// ---- connection guard ----------------------------------------------------------------
 
-// Whether `fd` sees its peer shut the connection within `seconds`.
-bool peerShutsWithin(int fd, int seconds) {
+// Whether `fd` sees its peer shut (or reset) the connection within `seconds`.
+bool peerShutsWithin(int fd, double seconds) {
   pollfd watched{fd, POLLIN, 0};
-  if (poll(&watched, 1, seconds * 1000) <= 0) return false;
+  if (poll(&watched, 1, static_cast<int>(seconds * 1000)) <= 0) return false;
   char byte = 0;
-  return recv(fd, &byte, 1, 0) == 0;
+  const ssize_t got = recv(fd, &byte, 1, MSG_DONTWAIT);
+  return got == 0 || (got < 0 && errno == ECONNRESET);
 }
 
-TEST(HeadDeadline, ShutsConnectionsThatSendNoWholeHeadInTime) {
-  std::array<int, 2> waiting{};
-  std::array<int, 2> answered{};
-  ASSERT_EQ(socketpair(AF_UNIX, SOCK_STREAM, 0, waiting.data()), 0);
-  ASSERT_EQ(socketpair(AF_UNIX, SOCK_STREAM, 0, answered.data()), 0);
-  {
-    edition::HeadDeadline deadline(std::chrono::milliseconds(300));
-    const int slow = 1;
-    const int quick = 2;
-    deadline.opened(&slow, waiting[0]);
-    deadline.opened(&quick, answered[0]);
-    deadline.headReceived(&quick);
-    EXPECT_TRUE(peerShutsWithin(waiting[1], 10));
-    EXPECT_FALSE(peerShutsWithin(answered[1], 1));  // its head came: no deadline while answering
-    deadline.answered(&quick);                      // waits for the next head from now on
-    EXPECT_TRUE(peerShutsWithin(answered[1], 10));
+sockaddr_storage addressOf(const char* text) {
+  sockaddr_storage storage{};
+  if (std::string_view(text).find(':') != std::string_view::npos) {
+    auto& in6 = reinterpret_cast<sockaddr_in6&>(storage);
+    in6.sin6_family = AF_INET6;
+    inet_pton(AF_INET6, text, &in6.sin6_addr);
+  } else {
+    auto& in = reinterpret_cast<sockaddr_in&>(storage);
+    in.sin_family = AF_INET;
+    inet_pton(AF_INET, text, &in.sin_addr);
   }
-  for (const int fd : {waiting[0], waiting[1], answered[0], answered[1]}) close(fd);
+  return storage;
+}
+
+std::string groupOf(const char* text) {
+  const sockaddr_storage storage = addressOf(text);
+  return edition::addressGroup(reinterpret_cast<const sockaddr*>(&storage));
+}
+
+// A connected pair of Unix sockets: [0] for the guard, [1] for the peer.
+struct SocketPair {
+  SocketPair() { socketpair(AF_UNIX, SOCK_STREAM, 0, fds.data()); }
+  ~SocketPair() {
+    for (const int fd : fds) close(fd);
+  }
+  SocketPair(const SocketPair&) = delete;
+  SocketPair& operator=(const SocketPair&) = delete;
+  std::array<int, 2> fds{-1, -1};
+};
+
+constexpr auto kLong = std::chrono::hours(1);
+
+TEST(ConnectionGuard, GroupsIpv6ByItsSlash64AndMappedIpv4AsIpv4) {
+  EXPECT_EQ(groupOf("2001:db8:1:2::1"), groupOf("2001:db8:1:2:ffff:1:2:3"));
+  EXPECT_NE(groupOf("2001:db8:1:2::1"), groupOf("2001:db8:1:3::1"));
+  EXPECT_EQ(groupOf("::ffff:192.0.2.7"), groupOf("192.0.2.7"));
+  EXPECT_NE(groupOf("192.0.2.7"), groupOf("192.0.2.8"));
+  EXPECT_EQ(edition::addressGroup(nullptr), "");
+}
+
+TEST(ConnectionGuard, CapsEachAddressGroupAndFreesPlacesAsConnectionsClose) {
+  edition::ConnectionGuard guard({kLong, 0, kLong, 3, 1000});
+  const sockaddr_storage office = addressOf("2001:db8:0:7::10");
+  const sockaddr_storage sameOffice = addressOf("2001:db8:0:7::99");
+  const sockaddr_storage other = addressOf("2001:db8:0:8::10");
+  const auto* officeAddress = reinterpret_cast<const sockaddr*>(&office);
+  std::array<int, 3> ids{};
+  for (int& id : ids) {
+    ASSERT_TRUE(guard.admit(officeAddress));
+    guard.opened(&id, -1, officeAddress);
+  }
+  EXPECT_FALSE(guard.admit(reinterpret_cast<const sockaddr*>(&sameOffice)));
+  EXPECT_TRUE(guard.admit(reinterpret_cast<const sockaddr*>(&other)));
+  guard.closed(&ids[0]);
+  EXPECT_TRUE(guard.admit(reinterpret_cast<const sockaddr*>(&sameOffice)));
+  EXPECT_EQ(guard.openConnections(), 2U);
+}
+
+TEST(ConnectionGuard, ShutsRequestsThatDoNotCompleteInTimeButNotAnswers) {
+  const SocketPair waiting;
+  const SocketPair answering;
+  const SocketPair keptAlive;
+  edition::ConnectionGuard guard({std::chrono::milliseconds(300), 0, kLong, 100, 1000});
+  const int slow = 1;
+  const int quick = 2;
+  const int idle = 3;
+  guard.opened(&slow, waiting.fds[0], nullptr);
+  guard.opened(&quick, answering.fds[0], nullptr);
+  guard.opened(&idle, keptAlive.fds[0], nullptr);
+  guard.answering(&quick);
+  guard.answering(&idle);
+  guard.answered(&idle);  // the next request must come within the deadline too
+  EXPECT_TRUE(peerShutsWithin(waiting.fds[1], 10));
+  EXPECT_TRUE(peerShutsWithin(keptAlive.fds[1], 10));
+  EXPECT_FALSE(peerShutsWithin(answering.fds[1], 1));  // its request is complete
+  for (const int* id : {&slow, &quick, &idle}) guard.closed(id);
+}
+
+TEST(ConnectionGuard, ShutsAClientThatTakesItsAnswerTooSlowly) {
+  ListenSocket server("127.0.0.1", 0);
+  // Small buffers on both sides, so what the client has not read stays unacknowledged.
+  auto connectSmall = [&server] {
+    const int fd = socket(AF_INET, SOCK_STREAM, 0);
+    const int size = 4096;
+    setsockopt(fd, SOL_SOCKET, SO_RCVBUF, &size, sizeof size);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(static_cast<std::uint16_t>(server.port()));
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    EXPECT_EQ(connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    const int accepted = accept(server.fd(), nullptr, nullptr);
+    setsockopt(accepted, SOL_SOCKET, SO_SNDBUF, &size, sizeof size);
+    fcntl(accepted, F_SETFL, O_NONBLOCK);
+    return std::array<int, 2>{accepted, fd};
+  };
+  const std::array<int, 2> stalled = connectSmall();
+  const std::array<int, 2> reading = connectSmall();
+  edition::ConnectionGuard guard(
+      {kLong, std::size_t{64} * 1024, std::chrono::milliseconds(500), 100, 1000});
+  const int slowReader = 1;
+  const int fastReader = 2;
+  guard.opened(&slowReader, stalled[0], nullptr);
+  guard.opened(&fastReader, reading[0], nullptr);
+  guard.answering(&slowReader);
+  guard.answering(&fastReader);
+  // Two seconds of answer: the fast reader takes all it is sent, the stalled one nothing.
+  const std::string chunk(16384, 'x');
+  std::array<char, 65536> sink{};
+  bool fastShut = false;
+  for (const auto start = std::chrono::steady_clock::now();
+       std::chrono::steady_clock::now() - start < std::chrono::seconds(2);) {
+    for (const int fd : {stalled[0], reading[0]}) {
+      static_cast<void>(send(fd, chunk.data(), chunk.size(), MSG_NOSIGNAL));
+    }
+    const ssize_t got = recv(reading[1], sink.data(), sink.size(), MSG_DONTWAIT);
+    fastShut = fastShut || got == 0;
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  // The library sees the stalled connection end; closing it then resets it, dropping what was
+  // queued for it, instead of leaving it in the kernel for as long as the client cares to read.
+  EXPECT_TRUE(peerShutsWithin(stalled[0], 1));
+  linger closing{};
+  socklen_t length = sizeof closing;
+  getsockopt(stalled[0], SOL_SOCKET, SO_LINGER, &closing, &length);
+  EXPECT_EQ(closing.l_onoff, 1);
+  EXPECT_EQ(closing.l_linger, 0);
+  EXPECT_FALSE(fastShut);
+  EXPECT_FALSE(peerShutsWithin(reading[0], 0.1));
+  guard.closed(&slowReader);
+  guard.closed(&fastReader);
+  for (const int fd : {stalled[0], stalled[1], reading[0], reading[1]}) close(fd);
+}
+
+TEST(ConnectionGuard, WhenNearlyFullTheLongestIdleKeepAliveConnectionMakesRoom) {
+  const SocketPair idleOld;
+  const SocketPair idleNew;
+  const SocketPair firstRequest;
+  const SocketPair answering;
+  edition::ConnectionGuard guard({kLong, 0, kLong, 100, 4});
+  const std::array<int, 4> ids{1, 2, 3, 4};
+  guard.opened(&ids[0], idleOld.fds[0], nullptr);
+  guard.opened(&ids[1], idleNew.fds[0], nullptr);
+  guard.opened(&ids[2], firstRequest.fds[0], nullptr);
+  guard.opened(&ids[3], answering.fds[0], nullptr);
+  for (const int* id : {&ids[0], &ids[1], &ids[3]}) guard.answering(id);
+  guard.answered(&ids[0]);
+  std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  guard.answered(&ids[1]);
+  const sockaddr_storage client = addressOf("192.0.2.1");
+  EXPECT_TRUE(guard.admit(reinterpret_cast<const sockaddr*>(&client)));
+  EXPECT_TRUE(peerShutsWithin(idleOld.fds[1], 1));
+  for (const SocketPair* kept : {&idleNew, &firstRequest, &answering}) {
+    EXPECT_FALSE(peerShutsWithin(kept->fds[1], 0.2));
+  }
+  for (const int& id : ids) guard.closed(&id);
 }
 
 // ---- export ----------------------------------------------------------------------------
 
-TEST(Export, WritesEveryFileAsServedAndRefusesAFolderInUse) {
-  std::string pattern = "/tmp/vrel-export-test-XXXXXX";
-  const std::string dir = mkdtemp(pattern.data());
-  const std::string out = dir + "/site";
-  EXPECT_EQ(edition::exportFiles(inlineAssets(), out), inlineAssets().size());
+// A scratch folder under /tmp, removed with everything in it.
+class ScratchFolder {
+ public:
+  ScratchFolder() {
+    std::string pattern = "/tmp/vrel-export-test-XXXXXX";
+    path_ = mkdtemp(pattern.data());
+  }
+  ~ScratchFolder() { static_cast<void>(std::system(("rm -rf '" + path_ + "'").c_str())); }
+  ScratchFolder(const ScratchFolder&) = delete;
+  ScratchFolder& operator=(const ScratchFolder&) = delete;
+  [[nodiscard]] const std::string& path() const { return path_; }
+
+  // The names in the folder, sorted, hidden ones included.
+  [[nodiscard]] std::vector<std::string> names() const {
+    std::vector<std::string> out;
+    DIR* folder = opendir(path_.c_str());
+    while (const dirent* entry = readdir(folder)) {
+      const std::string name = entry->d_name;
+      if (name != "." && name != "..") out.push_back(name);
+    }
+    closedir(folder);
+    std::sort(out.begin(), out.end());
+    return out;
+  }
+
+ private:
+  std::string path_;
+};
+
+TEST(Export, WritesEveryFileAsServedWithTheBrotliStreamBesideCompressedOnes) {
+  const ScratchFolder scratch;
+  const std::string out = scratch.path() + "/new/site";
+  const std::size_t written = edition::exportFiles(inlineAssets(), out);
+  std::size_t brFiles = 0;
   for (std::size_t slot = 0; slot < inlineAssets().size(); ++slot) {
     const std::string key(inlineAssets().keyAt(slot));
     SCOPED_TRACE(key);
-    EXPECT_EQ(test::readBytes(out + key), serve(inlineAssets(), "x:" + key, "x:").body);
+    EXPECT_EQ(test::readBytes(out + key), serve(inlineAssets(), "x:" + key, "x:").body());
+    const Response compressed = serve(inlineAssets(), "x:" + key, "x:", true);
+    const bool hasBr = access((out + key + ".br").c_str(), F_OK) == 0;
+    EXPECT_EQ(hasBr, compressed.header("Content-Encoding") == "br");
+    if (hasBr) {
+      EXPECT_EQ(test::readBytes(out + key + ".br"), compressed.body());
+      ++brFiles;
+    }
+    struct stat info {};
+    ASSERT_EQ(stat((out + key).c_str(), &info), 0);
+    EXPECT_NE(info.st_mode & S_IROTH, 0U);  // readable by a web server
   }
-  try {
-    edition::exportFiles(inlineAssets(), out);
-    FAIL() << "exported into a folder that holds files";
-  } catch (const std::runtime_error& e) {
-    EXPECT_EQ(std::string(e.what()), out + " exists and is not empty");
+  EXPECT_GT(brFiles, 0U);
+  EXPECT_EQ(written, inlineAssets().size() + brFiles);
+  // Nothing but the result is left beside it.
+  EXPECT_EQ(scratch.names(), std::vector<std::string>{"new"});
+}
+
+TEST(Export, RefusesWhatIsNotANewOrEmptyFolderAndLeavesNothingBehind) {
+  const ScratchFolder scratch;
+  const std::string& base = scratch.path();
+  ASSERT_EQ(mkdir((base + "/full").c_str(), 0755), 0);
+  std::ofstream(base + "/full/kept.txt") << "kept";
+  std::ofstream(base + "/file") << "a file";
+  ASSERT_EQ(symlink((base + "/empty").c_str(), (base + "/link").c_str()), 0);
+  ASSERT_EQ(mkdir((base + "/empty").c_str(), 0755), 0);
+  struct RefusalCase {
+    std::string dir;
+    std::string message;
+  };
+  const std::vector<RefusalCase> cases = {
+      {base + "/full", base + "/full exists and is not empty"},
+      {base + "/file", base + "/file is not a folder"},
+      {base + "/file/site", "cannot use " + base + "/file/site: Not a directory"},
+      {base + "/link", base + "/link is a symbolic link, not a folder"},
+      {"", "no folder given"},
+  };
+  const std::vector<std::string> before = scratch.names();
+  for (const RefusalCase& c : cases) {
+    SCOPED_TRACE(c.dir);
+    try {
+      edition::exportFiles(inlineAssets(), c.dir);
+      ADD_FAILURE() << "exported";
+    } catch (const std::runtime_error& e) {
+      EXPECT_EQ(std::string(e.what()), c.message);
+    }
+    EXPECT_EQ(scratch.names(), before);
   }
-  EXPECT_EQ(std::system(("rm -rf '" + dir + "'").c_str()), 0);
+  EXPECT_EQ(test::readBytes(base + "/full/kept.txt"), "kept");
+  // An empty folder is replaced by the export in one step.
+  EXPECT_GT(edition::exportFiles(inlineAssets(), base + "/empty/"), 0U);
+  EXPECT_EQ(access((base + "/empty/index.html").c_str(), F_OK), 0);
 }
 
 }  // namespace

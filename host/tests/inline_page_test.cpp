@@ -23,7 +23,7 @@ std::string inlineFile(const std::string& relative) {
 std::string servedPage(const AssetTable& table, const std::string& key) {
   const Response response = serve(table, "vrel://localhost" + key, "vrel://localhost");
   EXPECT_TRUE(response.ok()) << key;
-  return response.body;
+  return std::string(response.body());
 }
 
 // ---- The fixture folder through the real embed tool --------------------------------------

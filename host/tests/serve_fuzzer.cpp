@@ -21,6 +21,10 @@ void serveAndCheck(const std::string& url) {
   check(response.header("Access-Control-Allow-Origin") == "vrel://localhost");
   const std::string path = vrel::requestedPath(url, "vrel://localhost");
   check(vrel::sanitizeUtf8(path) == path);
+  // A Brotli client gets the same file, as its stream or as it is.
+  const vrel::Response brotli = vrel::serve(vrel::fixtureAssets(), url, "vrel://localhost", true);
+  check(brotli.status == 200 && brotli.header("Content-Type") == response.header("Content-Type"));
+  check(brotli.header("Content-Encoding") == "br" || brotli.body() == response.body());
   // The check without copying agrees with sanitising on any bytes.
   check(vrel::isValidUtf8(url) == (vrel::sanitizeUtf8(url) == url));
 }

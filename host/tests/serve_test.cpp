@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "content_type.h"
+#include "string_match.h"
 #include "test_support.h"
 #include "utf8.h"
 
@@ -20,7 +21,7 @@ Response get(std::string_view url) { return serve(fixtureAssets(), url, kOrigin)
 std::string contentTypeOf(std::string_view url) {
   return std::string(get(url).header("Content-Type"));
 }
-std::string bodyOf(std::string_view url) { return get(url).body; }
+std::string bodyOf(std::string_view url) { return std::string(get(url).body()); }
 std::string startPage() { return sanitizeUtf8(test::siteFile("index.html")); }
 
 // ---- UTF-8 check -------------------------------------------------------------------------
@@ -143,9 +144,9 @@ TEST(Serve, AnswersFilesAndFallsBackToTheStartPage) {
     EXPECT_EQ(response.header("Content-Type"), c.type);
     EXPECT_EQ(response.missedKey, c.missed);
     const std::string expected = c.file.empty() ? startPage() : test::siteFile(c.file);
-    EXPECT_EQ(response.body, c.file.size() > 5 && c.file.substr(c.file.size() - 5) == ".html"
-                                 ? sanitizeUtf8(expected)
-                                 : expected);
+    EXPECT_EQ(response.body(), c.file.size() > 5 && c.file.substr(c.file.size() - 5) == ".html"
+                                   ? sanitizeUtf8(expected)
+                                   : expected);
   }
 }
 
@@ -156,8 +157,47 @@ TEST(Serve, SendsExactlyTheTypeAndOriginHeaders) {
   EXPECT_EQ(response.headers[0].first, "Content-Type");
   EXPECT_EQ(response.headers[1].first, "Access-Control-Allow-Origin");
   EXPECT_EQ(response.header("Access-Control-Allow-Origin"), "http://127.0.0.1:9");
-  EXPECT_EQ(response.body, test::siteFile("notes.txt"));
+  EXPECT_EQ(response.body(), test::siteFile("notes.txt"));
   EXPECT_EQ(get("vrel://localhost/").header("Access-Control-Allow-Origin"), "vrel://localhost");
+}
+
+TEST(Serve, StoredFilesAreLentAndBrotliStreamsPassOnlyToClientsThatAcceptThem) {
+  struct EncodingCase {
+    std::string key;
+    bool acceptsBrotli;
+    bool sentAsStream;  // the stored Brotli stream itself, "Content-Encoding: br"
+    bool lent;          // a view into the table, no copy
+  };
+  const std::vector<EncodingCase> cases = {
+      {"/notes.txt", true, true, true},
+      {"/notes.txt", false, false, false},
+      {"/script.js", true, true, true},
+      {"/picture.jpg", true, false, true},
+      {"/picture.jpg", false, false, true},
+      {"/page.html", true, true, true},
+      // A page with invalid UTF-8 is repaired, so it is decoded even for Brotli clients.
+      {"/index.html", true, false, false},
+  };
+  for (const EncodingCase& c : cases) {
+    SCOPED_TRACE(c.key + (c.acceptsBrotli ? " with br" : " without br"));
+    const Response response =
+        serve(fixtureAssets(), std::string(kOrigin) + c.key, kOrigin, c.acceptsBrotli);
+    ASSERT_TRUE(response.ok());
+    const std::string_view stream = *fixtureAssets().lookup(c.key);
+    EXPECT_EQ(response.header("Content-Encoding"), c.sentAsStream ? "br" : "");
+    EXPECT_EQ(response.negotiable, !endsWith(c.key, ".jpg"));
+    EXPECT_EQ(response.borrowedBody.has_value(), c.lent);
+    if (c.lent) {
+      EXPECT_TRUE(response.body().data() >= stream.data() &&
+                  response.body().data() + response.body().size() <= stream.data() + stream.size());
+    }
+    if (c.sentAsStream) {
+      EXPECT_EQ(response.body(), stream);
+    } else {
+      const std::string file = test::siteFile(c.key.substr(1));
+      EXPECT_EQ(response.body(), endsWith(c.key, ".html") ? sanitizeUtf8(file) : file);
+    }
+  }
 }
 
 TEST(Serve, IdenticalFilesAnswerIdenticalBodies) {
@@ -179,11 +219,11 @@ TEST(Serve, FailsCleanlyWhenTheStartPageIsMissing) {
   const Response missing = serve(noIndexAssets(), "vrel://localhost/nothing.jpg", kOrigin);
   EXPECT_EQ(missing.status, 404);
   EXPECT_FALSE(missing.ok());
-  EXPECT_TRUE(missing.body.empty());
+  EXPECT_TRUE(missing.body().empty());
   EXPECT_TRUE(missing.headers.empty());
   const Response present = serve(noIndexAssets(), "vrel://localhost/other.txt", kOrigin);
   EXPECT_EQ(present.status, 200);
-  EXPECT_EQ(present.body, test::readBytes(test::fixturePath("no-index/other.txt")));
+  EXPECT_EQ(present.body(), test::readBytes(test::fixturePath("no-index/other.txt")));
 }
 
 // ---- Hostile input ---------------------------------------------------------------------------
@@ -193,7 +233,7 @@ TEST(ServeHostile, AMegabyteUrlAnswersTheStartPage) {
   while (url.size() < (1U << 20)) url += "%2e%2e/a%FF/";
   const Response response = get(url);
   EXPECT_EQ(response.status, 200);
-  EXPECT_EQ(response.body, startPage());
+  EXPECT_EQ(response.body(), startPage());
 }
 
 TEST(ServeHostile, EveryEncodedByteValueIsHandled) {

@@ -59,6 +59,22 @@ for path in /assets/icon-192.png /assets/icon.svg /assets/auditors.pdf /assets/i
 done
 check "nosniff" "nosniff" "$(header_of /stories-data.js X-Content-Type-Options)"
 
+# Compressed files go to Brotli clients as their stored stream; everyone else gets the file.
+encoding_of() {  # encoding_of PATH ACCEPT-ENCODING: "Content-Encoding|Vary|bytes of the decoded body"
+  local h
+  h=$(curl -s --compressed -D - -o "$work/body" -H "Accept-Encoding: $2" "$origin$1")
+  echo "$(grep -i '^Content-Encoding:' <<<"$h" | cut -d' ' -f2 | tr -d '\r')|$(grep -i '^Vary:' <<<"$h" | cut -d' ' -f2 | tr -d '\r')|$(sha256sum <"$work/body" | cut -c1-16)"
+}
+page_sum=$(curl -s "$origin/index.html" | sha256sum | cut -c1-16)
+check "a page to a Brotli client" "br|Accept-Encoding|$page_sum" "$(encoding_of /index.html 'gzip, deflate, br')"
+check "a page to a client refusing Brotli" "|Accept-Encoding|$page_sum" "$(encoding_of /index.html 'gzip, br;q=0')"
+check "a page to a client without Brotli" "|Accept-Encoding|$page_sum" "$(encoding_of /index.html 'gzip')"
+picture_sum=$(curl -s "$origin/assets/images/01.jpg" | sha256sum | cut -c1-16)
+check "a picture is sent as it is" "||$picture_sum" "$(encoding_of /assets/images/01.jpg br)"
+check "HEAD of a Brotli answer gives the stream's length" \
+  "$(curl -s -H 'Accept-Encoding: br' "$origin/sw.js" | wc -c)" \
+  "$(curl -s -I -H 'Accept-Encoding: br' "$origin/sw.js" | grep -i '^Content-Length:' | cut -d' ' -f2 | tr -d '\r')"
+
 # Ranges are ignored: the whole file, labelled complete, however many ranges are asked for.
 full_length=$(curl -s "$origin/stories-data.js" | wc -c)
 check "a range answers the whole file" "200 $full_length" \
@@ -111,60 +127,152 @@ check "405 names the allowed methods" "GET, HEAD" \
 check "one access line per request" 1 "$(grep -c '"GET /assets/images/no-such.jpg" 200' "$work/log")"
 check "the miss is noted" 1 "$(grep -c 'no file for /assets/images/no-such.jpg' "$work/log")"
 
-# Slow clients from another loopback address: each sends a header line every second and never
-# ends its head. The server caps them per address, shuts each at its head deadline, keeps
-# answering everyone else, and still stops at once.
-python3 - "$port" 300 >"$work/slow" <<'PY' &
-import socket, sys, time
-port, count = int(sys.argv[1]), int(sys.argv[2])
-sockets = []
-for _ in range(count):
+# A body length given two ways is refused and the connection closed, so nothing that follows on
+# it (a smuggled second request) is answered. Answers the library makes itself are logged too.
+raw_answers=$(python3 - "$port" <<'PY'
+import socket, sys
+port = int(sys.argv[1])
+smuggled = b"GET /manifest.json HTTP/1.1\r\nHost: a\r\n\r\n"
+cases = [
+    b"GET /sw.js HTTP/1.1\r\nHost: a\r\nContent-Length: 5\r\nTransfer-Encoding: chunked\r\n\r\n0\r\n\r\n" + smuggled,
+    b"GET /sw.js HTTP/1.1\r\nHost: a\r\nContent-Length: 0\r\nContent-Length: 44\r\n\r\n" + smuggled,
+    b"GET /" + b"a" * 40000 + b" HTTP/1.1\r\nHost: a\r\n\r\n",
+    b"GET /big-head HTTP/1.1\r\nHost: a\r\nX-Big: " + b"b" * 40000 + b"\r\n\r\n",
+    b"GET / HTTP/2.5\r\nHost: a\r\n\r\n",
+]
+out = []
+for raw in cases:
+    s = socket.create_connection(("127.0.0.1", port), timeout=5)
+    s.sendall(raw)
+    data = b""
+    while True:
+        chunk = s.recv(1 << 16)
+        if not chunk:
+            break
+        data += chunk
+    s.close()
+    statuses = [line.split(b" ")[1].decode() for line in data.split(b"\r\n") if line.startswith(b"HTTP/1.1 ")]
+    out.append("+".join(statuses) + ("" if b"application/json" not in data else "+smuggled"))
+print(" ".join(out))
+PY
+)
+check "ambiguous lengths are refused and the connection closed; library answers as they are" \
+  "400 400 414 431 505" "$raw_answers"
+check "the refusals are logged with their reason" 2 "$(grep -cE 'refused a request from 127\.0\.0\.1: (Content-Length together with Transfer-Encoding|differing Content-Length values)$' "$work/log")"
+for status in 414 431 505; do
+  check "a library answer $status has its access line" 1 "$(grep -cE "^127\.0\.0\.1 \"- [^\"]*\" $status -$" "$work/log")"
+done
+
+# Misbehaving clients from 20 loopback addresses: 1,216 slow ones from 19 of them (slow heads,
+# slow bodies and slow readers of a picture), and 300 slow heads from one more address, beyond its
+# cap. A normal client keeps loading the page meanwhile; every slow connection is shut, which the
+# server's own sockets show (a reset connection may still look open to a client with unread
+# bytes).
+python3 - "$port" >"$work/slow" 2>&1 <<'PY'
+import resource, socket, sys, time
+port = int(sys.argv[1])
+resource.setrlimit(resource.RLIMIT_NOFILE, (4096, resource.getrlimit(resource.RLIMIT_NOFILE)[1]))
+KINDS = {
+    "head": b"GET / HTTP/1.1\r\nHost: a\r\n",
+    "body": b"GET / HTTP/1.1\r\nHost: a\r\nContent-Length: 1000000000\r\n\r\nx",
+    "reader": b"GET /assets/images/headers/technologicaladvances.jpg HTTP/1.1\r\nHost: a\r\n\r\n",
+}
+TRICKLE = {"head": b"X-Slow: 1\r\n", "body": b"x", "reader": None}
+slow = []  # [socket, kind, opened, closed_after]
+def open_slow(address, kind):
     s = socket.socket()
-    s.bind(("127.0.0.2", 0))
-    s.settimeout(2)
-    try:
-        s.connect(("127.0.0.1", port))
-        s.sendall(b"GET / HTTP/1.1\r\n")
-        sockets.append([s, time.time()])
-    except OSError:
-        s.close()
-time.sleep(1.5)
-def shut(s):
+    if kind == "reader":
+        s.setsockopt(socket.SOL_SOCKET, socket.SO_RCVBUF, 4096)
+    s.bind((address, 0))
+    s.settimeout(5)
+    s.connect(("127.0.0.1", port))
+    s.sendall(KINDS[kind])
     s.setblocking(False)
+    slow.append([s, kind, time.time(), None])
+kinds = ["head", "body", "reader"]
+for n in range(19):
+    for i in range(64):
+        open_slow(f"127.0.0.{n + 2}", kinds[i % 3])
+capped = []
+for _ in range(300):
     try:
-        return s.recv(1) == b""
-    except BlockingIOError:
-        return False
+        open_slow("127.0.0.21", "head")
+        capped.append(slow[-1])
+    except OSError:
+        pass
+def held_by_server():
+    """The client ends (address, port) of the connections the server still holds: its sockets in
+    /proc/net/tcp with an inode (an orphan the kernel is finishing belongs to no process)."""
+    held = set()
+    with open("/proc/net/tcp") as table:
+        next(table)
+        for line in table:
+            fields = line.split()
+            local_port = int(fields[1].split(":")[1], 16)
+            if local_port != port or fields[9] == "0" or fields[3] == "0A":  # 0A: listening
+                continue
+            address, peer_port = fields[2].split(":")
+            octets = bytes.fromhex(address)[::-1]
+            held.add((".".join(str(b) for b in octets), int(peer_port, 16)))
+    return held
+def gone(entry, held):
+    try:
+        return entry[0].getsockname() not in held
     except OSError:
         return True
-    finally:
-        s.setblocking(True)
-alive = [entry for entry in sockets if not shut(entry[0])]
-capped = len(alive)
-closed_at = []
+def page_load():
+    start = time.time()
+    c = socket.create_connection(("127.0.0.1", port), timeout=5)
+    for path in ("/", "/stories-data.js", "/contents-data.js", "/assets/images/01.jpg"):
+        c.sendall(f"GET {path} HTTP/1.1\r\nHost: a\r\n\r\n".encode())
+        head = b""
+        while b"\r\n\r\n" not in head:
+            head += c.recv(65536)
+        top, rest = head.split(b"\r\n\r\n", 1)
+        assert top.startswith(b"HTTP/1.1 200"), top[:40]
+        length = int([l for l in top.split(b"\r\n") if l.lower().startswith(b"content-length:")][0].split(b":")[1])
+        while len(rest) < length:
+            rest += c.recv(1 << 20)
+    c.close()
+    return time.time() - start
+time.sleep(1.5)
+held = held_by_server()
+admitted = sum(1 for entry in capped if not gone(entry, held))
+loads = []
 start = time.time()
-while alive and time.time() - start < 30:
-    time.sleep(1)
-    for entry in list(alive):
-        try:
-            entry[0].sendall(b"X-Slow: 1\r\n")
-            gone = shut(entry[0])
-        except OSError:
-            gone = True
-        if gone:
-            closed_at.append(time.time() - entry[1])
-            alive.remove(entry)
-print(capped, len(alive), round(max(closed_at or [99])))
+while time.time() - start < 40:
+    held = held_by_server()
+    for entry in slow:
+        if entry[3] is None and gone(entry, held):
+            entry[3] = time.time() - entry[2]
+        elif entry[3] is None and entry[1] == "reader":
+            try:
+                entry[0].recv(64)  # reads 64 bytes now and then
+            except OSError:
+                pass
+    if all(entry[3] is not None for entry in slow):
+        break
+    if len(loads) < 20:
+        loads.append(page_load())
+    for entry in slow:
+        if entry[3] is None and TRICKLE[entry[1]] and int(time.time() - entry[2]) % 2 == 0:
+            try:
+                entry[0].send(TRICKLE[entry[1]])
+            except OSError:
+                pass
+    time.sleep(0.5)
+still_open = sum(1 for entry in slow if entry[3] is None)
+latest = max((entry[3] for entry in slow if entry[3] is not None), default=99)
+print(admitted, still_open, round(latest, 1), round(max(loads), 2), len(loads))
 PY
-slow_pid=$!
-sleep 3
-check "a normal client is answered beside 300 slow ones" "200 text/html" \
-  "$(curl -s -o /dev/null --max-time 5 -w '%{http_code} %{content_type}' "$origin/")"
-wait "$slow_pid"
-read -r capped still_open latest_close <"$work/slow"
-check "at most 64 connections per address" 64 "$capped"
-check "every slow client is shut" 0 "$still_open"
-check "within the head deadline" 1 "$([ "$latest_close" -le 13 ] && echo 1)"
+read -r admitted still_open latest_close slowest_load loads <"$work/slow"
+echo "slow clients: $admitted of 300 admitted from one address; slowest normal page load ${slowest_load} s over $loads loads; last slow connection shut after ${latest_close} s"
+check "at most 256 connections per address" 256 "$admitted"
+check "every slow connection is shut" 0 "$still_open"
+check "within 30 seconds" 1 "$(awk -v t="$latest_close" 'BEGIN { print (t <= 30) }')"
+check "a normal client loads the page in under a second meanwhile" 1 \
+  "$(awk -v t="$slowest_load" -v n="$loads" 'BEGIN { print (t < 1 && n >= 10) }')"
+check "and keeps being answered" "200 text/html" "$(type_of /)"
 
 for signal in TERM INT; do
   kill -s "$signal" "$pid"
@@ -221,5 +329,44 @@ check "export reports the count" 1 "$(grep -c "^Exported $(find "$work/site" -ty
 "$bin" --export "$work/site" >/dev/null 2>"$work/export-err"
 check "export into a folder in use exits 1" 1 $?
 check "and says why" 1 "$(grep -c "cannot export: $work/site exists and is not empty" "$work/export-err")"
+check "export writes the Brotli stream beside the page" \
+  "$(curl -s -H 'Accept-Encoding: gzip, br' "$origin/index.html" | sha256sum)" "$(sha256sum <"$work/site/index.html.br")"
+check "no Brotli file beside a picture" 0 "$(find "$work/site" -name '*.jpg.br' -o -name '*.png.br' | wc -l)"
+
+# Export failures name their cause, exit 1 and leave nothing behind (no staging folder, no
+# half-written file, no folder made for the export).
+mkdir "$work/fail"
+export_fails() {  # export_fails DESCRIPTION EXPECTED-MESSAGE COMMAND...
+  local description=$1 message=$2 before
+  shift 2
+  before=$(ls -A "$work/fail")
+  "$@" >/dev/null 2>"$work/export-err"
+  check "$description exits 1" 1 $?
+  check "$description says why" 1 "$(grep -c -- "$message" "$work/export-err")"
+  check "$description leaves nothing behind" "$before" "$(ls -A "$work/fail")"
+}
+export_fails "a full file-size quota" "cannot write $work/fail/new/site/.*: File too large" \
+  bash -c 'ulimit -f 100; exec "$0" --export "$1"' "$bin" "$work/fail/new/site"
+: >"$work/fail/file"
+export_fails "a path that is a file" "cannot export: $work/fail/file is not a folder" \
+  "$bin" --export "$work/fail/file"
+rm "$work/fail/file"
+chmod 755 "$work" "$work/fail"
+if [ "$(id -u)" = 0 ]; then as_other=(setpriv --reuid=nobody --regid=nogroup --clear-groups); else as_other=(); chmod 555 "$work/fail"; fi
+export_fails "a folder without write permission" "cannot create a folder in $work/fail: Permission denied" \
+  "${as_other[@]}" "$bin" --export "$work/fail/site"
+chmod 755 "$work/fail"
+
+# Links planted in the target while the export runs are never followed: the export happens in
+# a private folder beside it and only replaces an empty folder.
+mkdir "$work/race"
+printf 'outside' >"$work/outside.txt"
+( while :; do ln -sfn "$work/outside.txt" "$work/race/index.html" 2>/dev/null; rm -f "$work/race/index.html"; done ) &
+planter=$!
+for _ in $(seq 10); do "$bin" --export "$work/race" >/dev/null 2>&1; done
+kill "$planter"; wait "$planter" 2>/dev/null
+check "planted links are never written through" "outside" "$(cat "$work/outside.txt")"
+check "no staging folder is left beside the target" "outside.txt race" \
+  "$(cd "$work" && ls -d outside.txt race* | tr '\n' ' ' | sed 's/ $//')"
 
 [ "$failures" -eq 0 ]

@@ -316,11 +316,18 @@ describe('offline cache worker', () => {
     const { context, page } = await openControlled(suite, door.url);
     const worker = await (await fetch(suite.url + 'sw.js')).text();
     const release = (number) => ({ type: 'text/javascript', body: worker.replace(CACHE, `vrel-ar2025-v${number}`) });
+    // Another application on the same origin keeps its cache; an older release's cache goes.
+    await page.evaluate(async () => {
+      await (await caches.open('another-app-v1')).put('note.txt', new Response('theirs'));
+      await caches.open('vrel-ar2025-v12');
+    });
 
-    // The reader's next visit finds the new worker, which takes over and drops the old cache.
+    // The reader's next visit finds the new worker, which takes over and drops the old caches.
     door.replace('/sw.js', release(38));
     await page.reload();
-    await waitForCacheNames(page, ['vrel-ar2025-v38']);
+    await waitForCacheNames(page, ['another-app-v1', 'vrel-ar2025-v38']);
+    assert.deepEqual((await cacheContents(page))['another-app-v1'], ['note.txt']);
+    await page.evaluate(() => caches.delete('another-app-v1'));
     const controller = await page.evaluate(async () => {
       const reg = await navigator.serviceWorker.getRegistration();
       return { controlled: navigator.serviceWorker.controller === reg.active, waiting: reg.waiting };
@@ -345,9 +352,8 @@ describe('offline cache worker', () => {
       return { installing: installing && installing.state, active: reg.active.state };
     });
     assert.deepEqual(outcome, { installing: 'redundant', active: 'activated' });
-    const after = await cacheContents(page);
-    assert.deepEqual(after['vrel-ar2025-v38'], THUMBNAILS);
-    assert.deepEqual(after['vrel-ar2025-v39'] || [], []);
+    // No cache of the failed release is left, not even an empty one.
+    assert.deepEqual(await cacheContents(page), { 'vrel-ar2025-v38': THUMBNAILS });
     // The old worker still answers: its cache serves the thumbnails offline.
     await context.setOffline(true);
     assert.equal((await fetchFromPage(page, ['assets/images/03.jpg']))[0].slice(0, 3), '200');

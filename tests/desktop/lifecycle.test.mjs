@@ -1,9 +1,13 @@
 // Starting and ending the shipped application: quit and close end the process cleanly, a dead
-// content process brings the start page back, a start without a display is a fatal report.
+// content process brings the start page back, a start without a display or without the
+// application's bus name is a fatal report.
 import assert from 'node:assert/strict';
+import {spawn} from 'node:child_process';
+import {once} from 'node:events';
 import net from 'node:net';
+import path from 'node:path';
 import {describe, test} from 'node:test';
-import {START_FAILURE, appWindow, childProcesses, colourCount, freePort, launchApp, pressKeys,
+import {BUILD_DIR, IDENTIFIER, START_FAILURE, appWindow, childProcesses, colourCount, freePort, launchApp, pressKeys,
   useDesktop, waitFor, wmctrl} from './support.mjs';
 
 const CRASH_NOTE = 'vrel-annual-report: the web content process crashed; reloading the start page\n';
@@ -72,5 +76,21 @@ describe('the shipped application', () => {
     const {code, signal, stderr} = await launchApp(suite.desktop, env).ended;
     assert.deepEqual({code, signal}, {code: null, signal: 'SIGABRT'});
     assert.equal(stderr, `${START_FAILURE}cannot open display\n`);
+  });
+
+  test('when another program holds the application\'s bus name writes the fatal start report and aborts', async () => {
+    const holder = spawn(path.join(BUILD_DIR, 'bin', 'vrel-bus-name-holder'), [IDENTIFIER],
+        {env: suite.desktop.env, stdio: ['ignore', 'pipe', 'inherit']});
+    let held = '';
+    holder.stdout.on('data', (chunk) => (held += chunk));
+    try {
+      await waitFor(() => held.includes(`holding ${IDENTIFIER}`), 'the bus name held');
+      const {code, signal, stderr} = await launchApp(suite.desktop).ended;
+      assert.deepEqual({code, signal}, {code: null, signal: 'SIGABRT'});
+      assert.match(stderr, new RegExp(`^${START_FAILURE}cannot register ${IDENTIFIER.replace(/\./g, '\\.')} on the session bus: .+\n$`));
+    } finally {
+      holder.kill('SIGTERM');
+      await once(holder, 'exit');
+    }
   });
 });

@@ -1,10 +1,13 @@
 // Load run of vrel-serve on loopback: several simulated browser tabs, each loading the report's
 // start (the page, its data files and the first pictures) over six keep-alive connections, again
-// and again for a fixed time. Prints pages per second and the page-load p50 and p99.
+// and again for a fixed time, as a browser that accepts Brotli. Then the same run against nginx
+// serving the export of the same files with the README's configuration. Prints pages per second
+// and the page-load p50 and p99 of each, and their ratio beside the goal.
 'use strict';
 
 const http = require('node:http');
 const { spawn } = require('node:child_process');
+const { startStaticHost } = require('../static-host');
 
 const TABS = 8;
 const CONNECTIONS_PER_TAB = 6;
@@ -39,7 +42,7 @@ function startServer() {
 function fetchFile(agent, url) {
   return new Promise((resolve, reject) => {
     http
-      .get(url, { agent }, (res) => {
+      .get(url, { agent, headers: { 'accept-encoding': 'gzip, deflate, br' } }, (res) => {
         res.on('data', () => {});
         res.on('end', () => (res.statusCode === 200 ? resolve() : reject(new Error(`${url}: ${res.statusCode}`))));
       })
@@ -64,20 +67,38 @@ const percentile = (xs, p) => {
   return s[Math.min(s.length - 1, Math.ceil((p / 100) * s.length) - 1)];
 };
 
+// One load run against `url`: { pagesPerSecond, p50, p99 }.
+async function loadRun(url) {
+  const times = [];
+  const start = Date.now();
+  const until = start + SECONDS * 1000;
+  await Promise.all(Array.from({ length: TABS }, () => runTab(url, until, times)));
+  const seconds = (Date.now() - start) / 1000;
+  return { pagesPerSecond: times.length / seconds, p50: percentile(times, 50), p99: percentile(times, 99) };
+}
+
 (async () => {
+  const load = () => require('node:os').loadavg()[0].toFixed(2);
+  console.log(`load run (${TABS} tabs x ${CONNECTIONS_PER_TAB} keep-alive connections, ${SECONDS} s each, ${PAGE_FILES.length} files per page; load average ${load()} at start)`);
   const { server, url } = await startServer();
+  let ours;
   try {
-    const times = [];
-    const start = Date.now();
-    const until = start + SECONDS * 1000;
-    await Promise.all(Array.from({ length: TABS }, () => runTab(url, until, times)));
-    const seconds = (Date.now() - start) / 1000;
-    const load = require('node:os').loadavg()[0].toFixed(2);
-    console.log(`vrel-serve load run (${TABS} tabs x ${CONNECTIONS_PER_TAB} keep-alive connections, ${SECONDS} s, ${PAGE_FILES.length} files per page; load average ${load})`);
-    console.log(`  ${(times.length / seconds).toFixed(1)} pages/s; page load p50 ${percentile(times, 50).toFixed(1)} ms, p99 ${percentile(times, 99).toFixed(1)} ms`);
+    ours = await loadRun(url);
   } finally {
     server.kill('SIGTERM');
   }
+  const host = await startStaticHost(process.env.VREL_SERVE_BIN);
+  let theirs;
+  try {
+    theirs = await loadRun(host.url);
+  } finally {
+    await host.stop();
+  }
+  const line = (name, r) =>
+    `  ${name.padEnd(10)} ${r.pagesPerSecond.toFixed(1)} pages/s; page load p50 ${r.p50.toFixed(1)} ms, p99 ${r.p99.toFixed(1)} ms`;
+  console.log(line('vrel-serve', ours));
+  console.log(line('nginx', theirs));
+  console.log(`  vrel-serve / nginx: ${(ours.pagesPerSecond / theirs.pagesPerSecond).toFixed(2)}x pages/s (goal >= 1.0x); vrel-serve p99 ${ours.p99.toFixed(1)} ms (goal <= 100 ms); load average ${load()} at end`);
 })().catch((e) => {
   console.error(e);
   process.exit(1);

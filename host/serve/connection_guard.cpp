@@ -1,0 +1,181 @@
+#include "connection_guard.h"
+
+#include <linux/sockios.h>
+#include <linux/tcp.h>  // the kernel's tcp_info, with its byte counters
+#include <netinet/in.h>
+#include <sys/ioctl.h>
+
+#include <cstring>
+
+namespace vrel::edition {
+namespace {
+
+constexpr std::chrono::milliseconds kCheckEvery{250};
+
+struct Counters {
+  std::uint64_t received = 0;  // bytes received from the client
+  std::uint64_t acked = 0;     // bytes of answers the client has acknowledged
+  int unsent = 0;              // bytes of answers still queued in the kernel
+};
+
+// What the kernel counts for a TCP connection; zeros for other sockets.
+Counters countersOf(int fd) {
+  Counters counters;
+  tcp_info info{};
+  socklen_t length = sizeof info;
+  if (getsockopt(fd, IPPROTO_TCP, TCP_INFO, &info, &length) == 0) {
+    counters.received = info.tcpi_bytes_received;
+    counters.acked = info.tcpi_bytes_acked;
+  }
+  if (ioctl(fd, SIOCOUTQ, &counters.unsent) != 0) counters.unsent = 0;
+  return counters;
+}
+
+}  // namespace
+
+std::string addressGroup(const sockaddr* address) {
+  if (address == nullptr) return {};
+  if (address->sa_family == AF_INET) {
+    const auto& in = reinterpret_cast<const sockaddr_in*>(address)->sin_addr;
+    return std::string("4:") + std::string(reinterpret_cast<const char*>(&in), sizeof in);
+  }
+  if (address->sa_family == AF_INET6) {
+    const auto& in6 = reinterpret_cast<const sockaddr_in6*>(address)->sin6_addr;
+    const auto* bytes = reinterpret_cast<const char*>(in6.s6_addr);
+    if (IN6_IS_ADDR_V4MAPPED(&in6)) return std::string("4:") + std::string(bytes + 12, 4);
+    return std::string("6:") + std::string(bytes, 8);
+  }
+  return {};
+}
+
+ConnectionGuard::ConnectionGuard(const GuardLimits& limits)
+    : limits_(limits), watcher_([this] { watch(); }) {}
+
+ConnectionGuard::~ConnectionGuard() {
+  {
+    const std::lock_guard<std::mutex> lock(mutex_);
+    stopping_ = true;
+  }
+  wake_.notify_all();
+  watcher_.join();
+}
+
+bool ConnectionGuard::admit(const sockaddr* address) {
+  const std::string group = addressGroup(address);
+  const std::lock_guard<std::mutex> lock(mutex_);
+  std::size_t& count = perGroup_[group];
+  if (count >= limits_.connectionsPerAddress) {
+    if (count == 0) perGroup_.erase(group);
+    return false;
+  }
+  // The place is taken now, so that connections accepted at once on several threads cannot pass
+  // the cap together; opened() fills it.
+  ++count;
+  if (connections_.size() >= limits_.roomyBelow) {
+    // Nearly full: the keep-alive connection idle the longest gives up its place.
+    Watched* idlest = nullptr;
+    for (auto& [connection, watched] : connections_) {
+      if (watched.fd < 0 || watched.phase != Phase::kRequest || !watched.keptAlive) continue;
+      const Counters counters = countersOf(watched.fd);
+      if (counters.received != watched.receivedThen || counters.unsent > 0) continue;  // busy
+      if (idlest == nullptr || watched.since < idlest->since) idlest = &watched;
+    }
+    if (idlest != nullptr) shut(*idlest, false);
+  }
+  return true;
+}
+
+void ConnectionGuard::opened(const void* connection, int fd, const sockaddr* address) {
+  const Clock::time_point now = Clock::now();
+  const Counters counters = countersOf(fd);
+  const std::lock_guard<std::mutex> lock(mutex_);
+  connections_[connection] =
+      Watched{fd, addressGroup(address), Phase::kRequest, now, false, counters.received, 0, now};
+}
+
+void ConnectionGuard::answering(const void* connection) {
+  const Clock::time_point now = Clock::now();
+  const std::lock_guard<std::mutex> lock(mutex_);
+  const auto it = connections_.find(connection);
+  if (it == connections_.end()) return;
+  Watched& watched = it->second;
+  watched.phase = Phase::kAnswer;
+  watched.since = now;
+  watched.windowStart = now;
+  if (watched.fd >= 0) watched.ackedThen = countersOf(watched.fd).acked;
+}
+
+void ConnectionGuard::answered(const void* connection) {
+  const Clock::time_point now = Clock::now();
+  const std::lock_guard<std::mutex> lock(mutex_);
+  const auto it = connections_.find(connection);
+  if (it == connections_.end()) return;
+  Watched& watched = it->second;
+  // The answer may still sit in the kernel's queue: its rate is watched until it has gone out,
+  // and only then does the next request's deadline run (see check()).
+  watched.phase = Phase::kRequest;
+  watched.since = now;
+  watched.keptAlive = true;
+  if (watched.fd >= 0) watched.receivedThen = countersOf(watched.fd).received;
+}
+
+void ConnectionGuard::closed(const void* connection) {
+  const std::lock_guard<std::mutex> lock(mutex_);
+  const auto it = connections_.find(connection);
+  if (it == connections_.end()) return;
+  const auto count = perGroup_.find(it->second.group);
+  if (count != perGroup_.end() && --count->second == 0) perGroup_.erase(count);
+  connections_.erase(it);
+}
+
+std::size_t ConnectionGuard::openConnections() {
+  const std::lock_guard<std::mutex> lock(mutex_);
+  return connections_.size();
+}
+
+void ConnectionGuard::shut(Watched& watched, bool discardAnswer) {
+  if (discardAnswer) {
+    // Reset at once: what the client did not take is dropped instead of lingering in the kernel
+    // (closing later would leave it queued for as long as the client cares to read). Dissolving
+    // the association (connect to AF_UNSPEC) sends the reset while the library still holds the
+    // socket.
+    const linger reset{1, 0};
+    setsockopt(watched.fd, SOL_SOCKET, SO_LINGER, &reset, sizeof reset);
+    sockaddr unspecified{};
+    unspecified.sa_family = AF_UNSPEC;
+    static_cast<void>(connect(watched.fd, &unspecified, sizeof unspecified));
+  }
+  shutdown(watched.fd, SHUT_RDWR);
+  watched.fd = -1;  // shut once; the library closes it and reports closed()
+}
+
+void ConnectionGuard::check(Watched& watched, Clock::time_point now) {
+  if (watched.fd < 0) return;
+  const Counters counters = countersOf(watched.fd);
+  if (watched.phase == Phase::kRequest && counters.unsent == 0) {
+    // The whole request, head and body, within the deadline, however slowly bytes trickle in.
+    if (now - watched.since > limits_.requestDeadline) shut(watched, false);
+    return;
+  }
+  if (watched.phase == Phase::kRequest) watched.since = now;  // the last answer is still going out
+  // An answer going out: the client must acknowledge at least the minimum rate over each window.
+  if (now - watched.windowStart < limits_.rateWindow) return;
+  const double seconds = std::chrono::duration<double>(now - watched.windowStart).count();
+  if (static_cast<double>(counters.acked - watched.ackedThen) <
+      seconds * static_cast<double>(limits_.minimumBytesPerSecond)) {
+    shut(watched, true);
+    return;
+  }
+  watched.windowStart = now;
+  watched.ackedThen = counters.acked;
+}
+
+void ConnectionGuard::watch() {
+  std::unique_lock<std::mutex> lock(mutex_);
+  while (!wake_.wait_for(lock, kCheckEvery, [this] { return stopping_; })) {
+    const Clock::time_point now = Clock::now();
+    for (auto& [connection, watched] : connections_) check(watched, now);
+  }
+}
+
+}  // namespace vrel::edition

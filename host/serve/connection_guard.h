@@ -1,0 +1,87 @@
+// Keeps a normal reader served while other clients misbehave. The server library only knows an
+// idle timeout, which a client sending one byte every few seconds never reaches, and a cap per
+// exact address. The guard adds:
+// - a deadline for each whole request, head and body, from the connection's opening or its
+//   previous answer;
+// - a minimum rate at which a client must take an answer, measured by what it acknowledges;
+// - a cap on connections per client address (IPv6 addresses grouped by their /64, which one
+//   household or office usually holds);
+// - when the server is nearly full, idle keep-alive connections closed first to make room.
+// It shuts a connection down (shutdown(2)); the library then sees it end and closes it on its
+// own thread.
+#pragma once
+
+#include <sys/socket.h>
+
+#include <chrono>
+#include <condition_variable>
+#include <cstddef>
+#include <cstdint>
+#include <map>
+#include <mutex>
+#include <string>
+#include <thread>
+
+namespace vrel::edition {
+
+struct GuardLimits {
+  std::chrono::steady_clock::duration requestDeadline;  // for each whole request
+  std::size_t minimumBytesPerSecond;                    // answers, averaged over `rateWindow`
+  std::chrono::steady_clock::duration rateWindow;
+  std::size_t connectionsPerAddress;  // per IPv4 address or IPv6 /64
+  std::size_t roomyBelow;             // from this many open connections on, idle ones make room
+};
+
+// The address group a client counts in: its IPv4 address (also when written as IPv4-mapped
+// IPv6), or the first 64 bits of its IPv6 address; "" for other families.
+std::string addressGroup(const sockaddr* address);
+
+class ConnectionGuard {
+ public:
+  using Clock = std::chrono::steady_clock;
+
+  explicit ConnectionGuard(const GuardLimits& limits);
+  ~ConnectionGuard();  // stops the watch
+  ConnectionGuard(const ConnectionGuard&) = delete;
+  ConnectionGuard& operator=(const ConnectionGuard&) = delete;
+
+  // Whether a new connection from `address` may be taken: false when its group is at its cap.
+  // When the server is nearly full, shuts the longest idle keep-alive connection to make room.
+  bool admit(const sockaddr* address);
+
+  // Called from the server's threads with the connection's identity. Each opened() follows an
+  // admit() of its address, which took its place in the address's count.
+  void opened(const void* connection, int fd, const sockaddr* address);  // a request may come
+  void answering(const void* connection);  // the request is complete; its answer is being sent
+  void answered(const void* connection);   // the answer is handed over; the next request may come
+  // Must come before the socket is closed, so that a reused socket number is never shut down.
+  void closed(const void* connection);
+
+  [[nodiscard]] std::size_t openConnections();
+
+ private:
+  enum class Phase { kRequest, kAnswer };
+  struct Watched {
+    int fd;
+    std::string group;
+    Phase phase;
+    Clock::time_point since;
+    bool keptAlive;              // has had an answer: waiting for a next request
+    std::uint64_t receivedThen;  // bytes received when the phase began (idle: none since)
+    std::uint64_t ackedThen;     // bytes the client had acknowledged at the start of the window
+    Clock::time_point windowStart;
+  };
+  void watch();
+  void check(Watched& watched, Clock::time_point now);
+  void shut(Watched& watched, bool discardAnswer);
+
+  const GuardLimits limits_;
+  std::mutex mutex_;
+  std::condition_variable wake_;
+  std::map<const void*, Watched> connections_;
+  std::map<std::string, std::size_t> perGroup_;
+  bool stopping_ = false;
+  std::thread watcher_;
+};
+
+}  // namespace vrel::edition

@@ -1,0 +1,127 @@
+// Runs the README's nginx configuration over a fresh export, as an ordinary user process on a free
+// loopback port with its own prefix, pid, log and temporary paths; shared by the static-host test
+// and the benchmark.
+'use strict';
+
+const fs = require('node:fs');
+const net = require('node:net');
+const os = require('node:os');
+const path = require('node:path');
+const { spawn, execFileSync } = require('node:child_process');
+
+const REPO_ROOT = path.resolve(__dirname, '..', '..');
+const NGINX = '/usr/sbin/nginx';
+const BROTLI_MODULE = '/usr/lib/nginx/modules/ngx_http_brotli_static_module.so';
+const START_TIMEOUT_MS = 15000;
+
+// The nginx server block of the README's section on web servers, as written there.
+function readmeServerBlock() {
+  const readme = fs.readFileSync(path.join(REPO_ROOT, 'README.md'), 'utf8');
+  const section = readme.slice(readme.indexOf('### A web server for the exported files'));
+  const match = /```nginx\n([\s\S]*?)```/.exec(section);
+  if (!match) throw new Error('README: no nginx block under "A web server for the exported files"');
+  return match[1];
+}
+
+// The README's block with only the address, name and folder changed (no TLS on loopback).
+function localServerBlock(port, root) {
+  const block = readmeServerBlock();
+  const replaced = block
+    .replace(/^(\s*)listen [^;]*;/m, `$1listen 127.0.0.1:${port};`)
+    .replace(/^(\s*)server_name [^;]*;/m, '$1server_name 127.0.0.1;')
+    .replace(/^(\s*)root [^;]*;/m, `$1root ${root};`);
+  for (const directive of ['listen 127.0.0.1', 'server_name 127.0.0.1', `root ${root}`]) {
+    if (!replaced.includes(directive)) throw new Error(`README nginx block: cannot set "${directive}"`);
+  }
+  return replaced;
+}
+
+function freePort() {
+  return new Promise((resolve, reject) => {
+    const server = net.createServer();
+    server.once('error', reject);
+    server.listen(0, '127.0.0.1', () => {
+      const { port } = server.address();
+      server.close(() => resolve(port));
+    });
+  });
+}
+
+function waitForPort(port, child, log) {
+  const start = Date.now();
+  return new Promise((resolve, reject) => {
+    const attempt = () => {
+      if (child.exitCode !== null) {
+        reject(new Error(`nginx exited with ${child.exitCode}: ${fs.existsSync(log) ? fs.readFileSync(log, 'utf8') : ''}`));
+        return;
+      }
+      const socket = net.connect(port, '127.0.0.1', () => {
+        socket.destroy();
+        resolve();
+      });
+      socket.on('error', () => {
+        if (Date.now() - start > START_TIMEOUT_MS) reject(new Error(`nginx did not listen on ${port}`));
+        else setTimeout(attempt, 50);
+      });
+    };
+    attempt();
+  });
+}
+
+/*
+ * Exports the report with `serveBin` into a new folder and serves it with nginx. Resolves to
+ * { url, exportDir, stop }; stop() ends nginx and removes every file it made.
+ */
+async function startStaticHost(serveBin) {
+  const prefix = fs.mkdtempSync(path.join(os.tmpdir(), 'vrel-nginx-'));
+  fs.chmodSync(prefix, 0o755); // nginx's workers (another user when started as root) read the export
+  const exportDir = path.join(prefix, 'site');
+  execFileSync(serveBin, ['--export', exportDir], { stdio: 'ignore' });
+  const port = await freePort();
+  const temp = (name) => path.join(prefix, 'temp', name);
+  fs.mkdirSync(path.join(prefix, 'temp'));
+  const errorLog = path.join(prefix, 'error.log');
+  const config = `load_module ${BROTLI_MODULE};
+daemon off;
+pid ${path.join(prefix, 'nginx.pid')};
+error_log ${errorLog} warn;
+worker_processes 1;
+events { worker_connections 1024; }
+http {
+    access_log off;
+    client_body_temp_path ${temp('body')};
+    proxy_temp_path ${temp('proxy')};
+    fastcgi_temp_path ${temp('fastcgi')};
+    uwsgi_temp_path ${temp('uwsgi')};
+    scgi_temp_path ${temp('scgi')};
+    keepalive_requests 100000;
+${localServerBlock(port, exportDir)}
+}
+`;
+  const configFile = path.join(prefix, 'nginx.conf');
+  fs.writeFileSync(configFile, config);
+  const child = spawn(NGINX, ['-p', prefix, '-c', configFile, '-e', errorLog], { stdio: 'ignore' });
+  try {
+    await waitForPort(port, child, errorLog);
+  } catch (error) {
+    child.kill('SIGKILL');
+    fs.rmSync(prefix, { recursive: true, force: true });
+    throw error;
+  }
+  return {
+    url: `http://127.0.0.1:${port}/`,
+    exportDir,
+    stop: () =>
+      new Promise((resolve) => {
+        const done = () => {
+          fs.rmSync(prefix, { recursive: true, force: true });
+          resolve();
+        };
+        if (child.exitCode !== null) return done();
+        child.once('exit', done);
+        child.kill('SIGQUIT'); // finishes open requests, then ends with its workers
+      }),
+  };
+}
+
+module.exports = { startStaticHost, readmeServerBlock };
