@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds a small project that embeds a scratch folder with the real embed rule, then edits, adds
-# and removes files and checks that each change, and only a change, regenerates the table.
+# and removes files and checks that each change, and only a change, regenerates the table; then
+# checks that a table built with CHECK_CONTENT stops the build on a mistake in a data file.
 # Usage: embed_rebuild_test.sh REPO_DIR EMBED_TOOL
 set -euo pipefail
 repo=$1
@@ -53,4 +54,30 @@ rm "$work/site/index.html"
 expect rebuilds "removed a file"
 mv "$work/site/new/c.txt" "$work/site/new/d.txt"
 expect rebuilds "renamed a file"
+
+# With CHECK_CONTENT a mistake in a data file stops the build, naming the file, line and field.
+mkdir -p "$work/report/js" "$work/checked"
+cp "$repo/web/js/canvas.js" "$work/report/js/"
+printf 'const STORIES_DATA = [\n  { panelId: %s, hero: { label: %s, heading: %s, subheading: %s } },\n];\n' \
+  "'panel-story1'" "'L'" "'H'" "'S'" > "$work/report/stories-data.js"
+printf 'const CONTENTS_DATA = { col1: [], col2: [], col3: [] };\n' > "$work/report/contents-data.js"
+sed -e "s|scratch_assets ROOT \"$work/site\" NAME scratchAssets|checked_assets ROOT \"$work/report\" NAME checkedAssets CHECK_CONTENT|" \
+  "$work/project/CMakeLists.txt" > "$work/checked/CMakeLists.txt"
+cmake -S "$work/checked" -B "$work/checked-build" -G Ninja >/dev/null
+if ninja -C "$work/checked-build" >/dev/null; then
+  echo "ok: data in order: the table builds"
+else
+  echo "FAIL: data in order, yet the build stopped"
+  failures=$((failures + 1))
+fi
+sed -i "s/'panel-story1'/'panel-storyone'/" "$work/report/stories-data.js"
+if out=$(ninja -C "$work/checked-build" 2>&1); then
+  echo "FAIL: a misspelled panel id did not stop the build"
+  failures=$((failures + 1))
+elif grep -q "stories-data.js:2: record 1 (panel-storyone): panelId: expected the id of a panel" <<<"$out"; then
+  echo "ok: a misspelled panel id stops the build with the checker's finding"
+else
+  echo "FAIL: the build stopped without the checker's finding: $out"
+  failures=$((failures + 1))
+fi
 [ "$failures" -eq 0 ]

@@ -1,0 +1,152 @@
+// ./scripts/check-content: the shipped data passes; each kind of mistake an author can make in a
+// data file is reported with its file, line, record and field, and the exit status says so.
+'use strict';
+
+const { describe, it } = require('node:test');
+const assert = require('node:assert/strict');
+const { spawnSync } = require('node:child_process');
+const fs = require('node:fs');
+const os = require('node:os');
+const path = require('node:path');
+
+const ROOT = path.join(__dirname, '..', '..');
+const SCRIPT = path.join(ROOT, 'scripts', 'check-content');
+
+// A small front-end folder: the page table, two story records, two cards and their pictures.
+const STORIES = `const STORIES_DATA = [
+  {
+    panelId: 'panel-story1',
+    hero: {
+      image: 'assets/hero.jpg',
+      label: 'Strategy · 2025',
+      heading: 'New Horizons',
+      subheading: 'A plan.',
+    },
+    blocks: [
+      { type: 'stats-band', style: 'navy', heading: 'At a glance', stats: [{ value: '12', label: 'Zones' }] },
+      { type: 'body', paragraphs: ['One.', 'Two.'] },
+      { type: 'two-col', left: [{ type: 'text', content: 'Left.' }], right: [{ type: 'image', gradient: 'linear-gradient(#000, #fff)' }] },
+      {
+        type: 'financial-dashboard',
+        statements: [{
+          title: 'Statement of Operations',
+          detail: [
+            { type: 'section', label: 'Revenue' },
+            { type: 'row', label: 'Levies', v2025: '$10.5', v2024: '$9.0' },
+            { type: 'row', label: 'Refunds', v2025: '$(0.5)', v2024: '—' },
+            { type: 'subtotal', label: 'Total revenue', v2025: '$10.0', v2024: '$9.0' },
+          ],
+        }],
+        notes: { title: 'Notes', sections: [] },
+        auditors: { title: 'Report', sections: [] },
+      },
+    ],
+  },
+  {
+    panelId: 'panel-story2',
+    hero: { image: null, gradient: 'linear-gradient(#111, #222)', label: 'Prices', heading: 'Pricing', subheading: 'Steady.' },
+  },
+];
+`;
+const CONTENTS = `const CONTENTS_DATA = {
+  settings: { scale: 0, demo: true },
+  header: { label: 'Contents', sublabel: 'Annual Report 2025' },
+  col1: [
+    { id: 'grand-arrival', title: 'New Horizons', body: 'A plan.', image: 'assets/card.jpg', nav: { col: 2, row: 0 } },
+  ],
+  col2: [
+    { id: 'pricing', title: 'Pricing', body: 'Steady.', image: null, link: '#pricing' },
+  ],
+  col3: [],
+};
+`;
+
+function makeFolder(stories, contents) {
+  const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'vrel-check-'));
+  fs.mkdirSync(path.join(dir, 'js'));
+  fs.mkdirSync(path.join(dir, 'assets'));
+  fs.copyFileSync(path.join(ROOT, 'web', 'js', 'canvas.js'), path.join(dir, 'js', 'canvas.js'));
+  for (const picture of ['hero.jpg', 'card.jpg']) fs.writeFileSync(path.join(dir, 'assets', picture), 'jpeg');
+  if (stories !== null) fs.writeFileSync(path.join(dir, 'stories-data.js'), stories);
+  if (contents !== null) fs.writeFileSync(path.join(dir, 'contents-data.js'), contents);
+  return dir;
+}
+
+function check(dir) {
+  const r = spawnSync(SCRIPT, [dir], { encoding: 'utf8' });
+  return { status: r.status, findings: r.stderr.split('\n').filter((l) => /^[\w-]+\.js:\d+: /.test(l)) };
+}
+
+// One fault per case: [what, file changed, text replaced, replacement, the exact finding].
+const FAULTS = [
+  ['a misspelled panel id', 'stories', "panelId: 'panel-story2'", "panelId: 'panel-stroy2'",
+    'stories-data.js:31: record 2 (panel-stroy2): panelId: expected the id of a panel in the page table (js/canvas.js), found panel-stroy2'],
+  ['a panel id of the wrong form', 'stories', "panelId: 'panel-story2'", "panelId: 'Story 2'",
+    'stories-data.js:31: record 2 (Story 2): panelId: expected a panel id: "panel-" and lower-case letters, digits and hyphens, found text'],
+  ['a missing required key', 'stories', "      heading: 'New Horizons',\n", '',
+    'stories-data.js:4: record 1 (panel-story1): hero.heading: expected HTML text, found nothing'],
+  ['a key of the wrong type', 'stories', "paragraphs: ['One.', 'Two.']", "paragraphs: 'One.'",
+    'stories-data.js:12: record 1 (panel-story1): blocks[1].paragraphs: expected an array of paragraphs, found text'],
+  ['an unknown block type', 'stories', "type: 'body'", "type: 'bodytext'",
+    'stories-data.js:12: record 1 (panel-story1): blocks[1].type: expected a block type (quote-band, heading-band, stats-band, timeline-band, body, two-col, photo-grid, progress-bars, financial-dashboard, people-grid), found text'],
+  ['an unknown item type', 'stories', "{ type: 'text', content: 'Left.' }", "{ type: 'txt', content: 'Left.' }",
+    'stories-data.js:13: record 1 (panel-story1): blocks[2].left[0].type: expected an item type (text, person, image), found text'],
+  ['a picture that does not exist', 'stories', "image: 'assets/hero.jpg'", "image: 'assets/heroes.jpg'",
+    'stories-data.js:5: record 1 (panel-story1): hero.image: expected a picture in the folder, but assets/heroes.jpg does not exist'],
+  ['a picture path with a single quote', 'contents', "image: 'assets/card.jpg'", "image: \"assets/card's.jpg\"",
+    'contents-data.js:5: col1 card 1 (grand-arrival): image: expected a picture path without single quotes'],
+  ['a CSS value with a double quote', 'stories', "gradient: 'linear-gradient(#000, #fff)'", "gradient: 'url(\"x.png\")'",
+    'stories-data.js:13: record 1 (panel-story1): blocks[2].right[0].gradient: expected a CSS value without double quotes'],
+  ['a subtotal that does not add up', 'stories', "v2025: '$10.0'", "v2025: '$11.0'",
+    'stories-data.js:22: record 1 (panel-story1): blocks[3].statements[0].detail[3].v2025: expected the rows above to add up to this subtotal: they make 10.0, it says $11.0'],
+  ['a figure written wrongly', 'stories', "v2025: '$(0.5)'", "v2025: '-0.5'",
+    'stories-data.js:21: record 1 (panel-story1): blocks[3].statements[0].detail[2].v2025: expected a figure such as $1.5, $(0.3) or —, found "-0.5"'],
+  ['a card leading to no panel', 'contents', 'nav: { col: 2, row: 0 }', 'nav: { col: 12, row: 0 }',
+    'contents-data.js:5: col1 card 1 (grand-arrival): nav: expected the position of a panel in the page table, but no panel lies at (12,0)'],
+  ['two cards with one id', 'contents', "id: 'pricing'", "id: 'grand-arrival'",
+    'contents-data.js:8: col2 card 1 (grand-arrival): id: expected a unique id, but col1 card 1 (grand-arrival) has it already'],
+  ['a pinned setting that is not a number', 'contents', 'scale: 0', "scale: '1.1'",
+    'contents-data.js:2: CONTENTS_DATA: settings.scale: expected a number (0: not pinned), found text'],
+  ['a syntax error', 'stories', "subheading: 'Steady.' },", "subheading: 'Steady.' ",
+    'stories-data.js:34: file: STORIES_DATA: the file is not a valid script: Unexpected token'],
+];
+
+describe('content checks', () => {
+  it('the shipped data passes', () => {
+    const r = spawnSync(SCRIPT, [], { encoding: 'utf8' });
+    assert.equal(r.status, 0, r.stderr);
+    assert.match(r.stdout, /is in order/);
+  });
+
+  it('the small fixture passes as it stands', () => {
+    const dir = makeFolder(STORIES, CONTENTS);
+    try {
+      assert.deepEqual(check(dir), { status: 0, findings: [] });
+    } finally {
+      fs.rmSync(dir, { recursive: true, force: true });
+    }
+  });
+
+  for (const [what, file, from, to, expected] of FAULTS) {
+    it(`reports ${what} with file, line, record and field`, () => {
+      const source = file === 'stories' ? STORIES : CONTENTS;
+      assert.ok(source.includes(from), `the fixture holds ${from}`);
+      const changed = source.replace(from, to);
+      const dir = file === 'stories' ? makeFolder(changed, CONTENTS) : makeFolder(STORIES, changed);
+      try {
+        assert.deepEqual(check(dir), { status: 1, findings: [expected] });
+      } finally {
+        fs.rmSync(dir, { recursive: true, force: true });
+      }
+    });
+  }
+
+  it('a missing data file is named', () => {
+    const dir = makeFolder(STORIES, null);
+    try {
+      assert.deepEqual(check(dir), { status: 1, findings: ['contents-data.js:1: file: CONTENTS_DATA: the file is missing: expected contents-data.js declaring CONTENTS_DATA'] });
+    } finally {
+      fs.rmSync(dir, { recursive: true, force: true });
+    }
+  });
+});

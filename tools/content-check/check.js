@@ -1,0 +1,322 @@
+// Content checks for the people who write the report: reads the two data files of a front-end
+// folder and the page table, and returns every finding with its file, line, record and field.
+'use strict';
+
+const fs = require('node:fs');
+const path = require('node:path');
+const vm = require('node:vm');
+const acorn = require('acorn');
+
+const STORIES_FILE = 'stories-data.js';
+const CONTENTS_FILE = 'contents-data.js';
+const PAGE_TABLE_FILE = 'js/canvas.js';
+const PANEL_ID = /^panel-[a-z0-9-]+$/;
+const BAND_BLOCKS = ['quote-band', 'heading-band', 'stats-band', 'timeline-band'];
+const BLOCK_TYPES = [...BAND_BLOCKS, 'body', 'two-col', 'photo-grid', 'progress-bars', 'financial-dashboard', 'people-grid'];
+const ITEM_TYPES = ['text', 'person', 'image'];
+// Keys whose values are pasted into style attributes, and keys holding picture paths.
+const CSS_KEYS = new Set(['heroBg', 'gradient', 'imagePosition', 'heroHeight', 'avatarGradient', 'color', 'imageHeight']);
+const PICTURE_KEYS = new Set(['image', 'photo']);
+// A statement figure as written: $1.5, $(0.3) for a negative, an em dash for nil.
+const FIGURE = /^\$?(\()?\$?(\d[\d,]*(?:\.\d+)?)(\))?$/;
+
+// One finding: where it is, which record and field, and what is expected.
+function finding(file, line, record, field, message) {
+  return { file, line, record, field, message, text: `${file}:${line}: ${record}: ${field}: ${message}` };
+}
+
+/*
+ * Parses a data file that declares `name` as a constant and returns { value, at } where at(path)
+ * gives the line of the value at a path of keys and indexes (the nearest enclosing value's line when
+ * the path is missing), or { error } with a finding when the file cannot be read.
+ */
+function readDataFile(dir, file, name) {
+  const full = path.join(dir, file);
+  if (!fs.existsSync(full)) return { error: finding(file, 1, 'file', name, `the file is missing: expected ${file} declaring ${name}`) };
+  const source = fs.readFileSync(full, 'utf8');
+  let ast;
+  try {
+    ast = acorn.parse(source, { ecmaVersion: 'latest', sourceType: 'script', locations: true });
+  } catch (err) {
+    const line = err.loc ? err.loc.line : 1;
+    return { error: finding(file, line, 'file', name, `the file is not a valid script: ${err.message.replace(/ \(\d+:\d+\)$/, '')}`) };
+  }
+  let literal = null;
+  for (const statement of ast.body) {
+    if (statement.type !== 'VariableDeclaration') continue;
+    for (const d of statement.declarations) if (d.id.name === name) literal = d.init;
+  }
+  if (!literal) return { error: finding(file, 1, 'file', name, `expected a declaration of ${name}`) };
+  let value;
+  try {
+    value = vm.runInNewContext(`${source}\n;${name}`, {}, { timeout: 1000 });
+  } catch (err) {
+    return { error: finding(file, literal.loc.start.line, 'file', name, `the script fails when run: ${err.message}`) };
+  }
+  const at = (keys) => {
+    let node = literal;
+    for (const key of keys) {
+      let next = null;
+      if (node.type === 'ObjectExpression') {
+        const prop = node.properties.find((p) => p.key && (p.key.name === key || p.key.value === key));
+        next = prop ? prop.value : null;
+      } else if (node.type === 'ArrayExpression') {
+        next = node.elements[key] || null;
+      }
+      if (!next) break;
+      node = next;
+    }
+    return node.loc.start.line;
+  };
+  return { value, at };
+}
+
+// The page table's records, read from the navigation's source without running it.
+function readPageTable(dir) {
+  const file = path.join(dir, PAGE_TABLE_FILE);
+  if (!fs.existsSync(file)) throw new Error(`the folder has no page table (${PAGE_TABLE_FILE})`);
+  const source = fs.readFileSync(file, 'utf8');
+  const ast = acorn.parse(source, { ecmaVersion: 'latest', sourceType: 'script' });
+  for (const statement of ast.body) {
+    if (statement.type !== 'VariableDeclaration') continue;
+    for (const d of statement.declarations) {
+      if (d.id.name === 'PAGES') return vm.runInNewContext(`(${source.slice(d.init.start, d.init.end)})`);
+    }
+  }
+  throw new Error(`${PAGE_TABLE_FILE} declares no PAGES`);
+}
+
+const isText = (v) => typeof v === 'string';
+const isArray = Array.isArray;
+const isObject = (v) => v !== null && typeof v === 'object' && !Array.isArray(v);
+const describe = (v) => (v === undefined ? 'nothing' : v === null ? 'null' : isArray(v) ? 'an array' : typeof v === 'string' ? 'text' : `a ${typeof v}`);
+const fieldName = (keys) => keys.reduce((s, k) => (typeof k === 'number' ? `${s}[${k}]` : s ? `${s}.${k}` : k), '');
+
+/*
+ * A checker for one record: need(keys, test, expected) reports the field at keys unless test holds;
+ * it also checks every CSS value and picture path below a record as it walks it.
+ */
+function recordChecker(dir, file, at, recordName, out) {
+  const report = (keys, message) => out.push(finding(file, at(keys), recordName, fieldName(keys) || 'record', message));
+  const valueAt = (root, keys) => keys.reduce((v, k) => (v == null ? undefined : v[k]), root);
+  return {
+    report,
+    need(root, keys, test, expected) {
+      const v = valueAt(root, keys);
+      if (!test(v)) report(keys, `expected ${expected}, found ${describe(v)}`);
+      return test(v);
+    },
+    // Every CSS value and picture path anywhere below root.
+    walkValues(root, base) {
+      const visit = (v, keys) => {
+        if (isArray(v)) v.forEach((x, i) => visit(x, [...keys, i]));
+        else if (isObject(v)) for (const [k, x] of Object.entries(v)) visit(x, [...keys, k]);
+        else if (isText(v)) {
+          const key = keys[keys.length - 1];
+          if (CSS_KEYS.has(key) && v.includes('"')) report(keys, 'expected a CSS value without double quotes');
+          if (PICTURE_KEYS.has(key)) {
+            if (v.includes("'")) report(keys, 'expected a picture path without single quotes');
+            else if (!fs.existsSync(path.join(dir, v.split(/[?#]/)[0]))) report(keys, `expected a picture in the folder, but ${v} does not exist`);
+          }
+        }
+      };
+      visit(root, base);
+    },
+  };
+}
+
+function checkItems(c, root, keys) {
+  const items = keys.reduce((v, k) => v[k], root);
+  if (items === undefined) return;
+  if (!c.need(root, keys, isArray, 'an array of items')) return;
+  items.forEach((item, i) => {
+    if (!c.need(root, [...keys, i, 'type'], (t) => ITEM_TYPES.includes(t), `an item type (${ITEM_TYPES.join(', ')})`)) return;
+    if (item.type === 'text') c.need(root, [...keys, i, 'content'], isText, 'HTML text');
+    if (item.type === 'person') for (const k of ['name', 'role']) c.need(root, [...keys, i, k], isText, 'HTML text');
+  });
+}
+
+// A statement's figures in tenths: its subtotal and total rows each equal the rows they close.
+function checkStatementSums(c, root, keys) {
+  const detail = keys.reduce((v, k) => v[k], root).detail;
+  if (!isArray(detail)) return;
+  const tenths = (s) => {
+    if (!isText(s) || s === '—' || s === '') return 0;
+    const m = FIGURE.exec(s.trim());
+    if (!m || !m[1] !== !m[3]) return null;
+    const n = Math.round(Number(m[2].replace(/,/g, '')) * 10);
+    return m[1] ? -n : n;
+  };
+  for (const year of ['v2025', 'v2024']) {
+    detail.forEach((row, i) => {
+      if (row[year] !== undefined && tenths(row[year]) === null) {
+        c.report([...keys, 'detail', i, year], `expected a figure such as $1.5, $(0.3) or —, found ${JSON.stringify(row[year])}`);
+      }
+    });
+    // Rows since the last subtotal (or the section's start) add up to the subtotal.
+    // A run with a figure that cannot be read is reported above and not added up.
+    let run = 0;
+    let runRows = 0;
+    let unreadable = false;
+    detail.forEach((row, i) => {
+      if (row.type === 'section' || row.type === 'tot' || row.type === 'total' || row.type === 'subtotal') {
+        const v = tenths(row[year]);
+        if (row.type === 'subtotal' && runRows > 0 && !unreadable && v !== null && v !== run) {
+          c.report([...keys, 'detail', i, year], `expected the rows above to add up to this subtotal: they make ${(run / 10).toFixed(1)}, it says ${row[year]}`);
+        }
+        // A section, a total or a subtotal closes the run: a subtotal right after totals sums totals.
+        run = 0;
+        runRows = 0;
+        unreadable = false;
+      } else if ((row.type === 'row' || row.type === undefined) && row[year] !== undefined) {
+        const v = tenths(row[year]);
+        if (v === null) unreadable = true;
+        else run += v;
+        runRows++;
+      }
+    });
+  }
+}
+
+function checkBlock(c, root, keys) {
+  const block = keys.reduce((v, k) => v[k], root);
+  if (!c.need(root, [...keys, 'type'], (t) => BLOCK_TYPES.includes(t), `a block type (${BLOCK_TYPES.join(', ')})`)) return;
+  const need = (k, test, expected) => c.need(root, [...keys, ...k], test, expected);
+  switch (block.type) {
+    case 'quote-band':
+      need(['quote'], isText, 'HTML text');
+      break;
+    case 'heading-band':
+      need(['heading'], isText, 'HTML text');
+      break;
+    case 'stats-band':
+      need(['heading'], isText, 'HTML text');
+      if (need(['stats'], isArray, 'an array of statistics')) {
+        block.stats.forEach((_, i) => ['value', 'label'].forEach((k) => need(['stats', i, k], isText, 'HTML text')));
+      }
+      break;
+    case 'timeline-band':
+      need(['heading'], isText, 'HTML text');
+      if (need(['entries'], isArray, 'an array of entries')) {
+        block.entries.forEach((_, i) => ['year', 'title', 'description'].forEach((k) => need(['entries', i, k], isText, 'HTML text')));
+      }
+      break;
+    case 'body':
+      if (need(['paragraphs'], isArray, 'an array of paragraphs')) block.paragraphs.forEach((_, i) => need(['paragraphs', i], isText, 'HTML text'));
+      break;
+    case 'two-col':
+      checkItems(c, root, [...keys, 'left']);
+      checkItems(c, root, [...keys, 'right']);
+      break;
+    case 'photo-grid':
+      need(['items'], isArray, 'an array of cells');
+      break;
+    case 'progress-bars':
+      if (need(['groups'], isArray, 'an array of groups')) {
+        block.groups.forEach((g, i) => {
+          if (!need(['groups', i, 'items'], isArray, 'an array of bars')) return;
+          g.items.forEach((item, j) => {
+            need(['groups', i, 'items', j, 'label'], isText, 'HTML text');
+            const counted = typeof item.value === 'number' && typeof item.total === 'number' && item.total > 0;
+            need(['groups', i, 'items', j, 'pct'], (p) => typeof p === 'number' || (p === undefined && counted), 'a number, or value and total (above 0)');
+          });
+        });
+      }
+      break;
+    case 'financial-dashboard':
+      if (need(['statements'], (s) => isArray(s) && s.length > 0, 'an array of at least one statement')) {
+        block.statements.forEach((_, i) => {
+          need(['statements', i, 'title'], isText, 'text');
+          if (need(['statements', i, 'detail'], isArray, 'an array of table rows')) checkStatementSums(c, root, [...keys, 'statements', i]);
+        });
+      }
+      for (const view of ['notes', 'auditors']) {
+        need([view, 'title'], isText, 'HTML text');
+        need([view, 'sections'], isArray, 'an array of sections');
+      }
+      break;
+    case 'people-grid':
+      need(['band'], isText, 'HTML text');
+      for (const group of ['directors', 'seniorManagement']) {
+        if (need([group], (g) => isArray(g) && g.length > 0, 'an array of at least one person')) {
+          block[group].forEach((_, i) => need([group, i, 'name'], (n) => isText(n) && !n.includes('"'), 'a name without double quotes'));
+        }
+      }
+      break;
+    default:
+  }
+}
+
+function checkStories(dir, pages, out) {
+  const data = readDataFile(dir, STORIES_FILE, 'STORIES_DATA');
+  if (data.error) return out.push(data.error);
+  const { value, at } = data;
+  if (!isArray(value)) return out.push(finding(STORIES_FILE, at([]), 'file', 'STORIES_DATA', `expected an array of story records, found ${describe(value)}`));
+  const panelIds = new Set(pages.map((p) => p.id));
+  const seen = new Map();
+  value.forEach((record, i) => {
+    const name = `record ${i + 1}${isObject(record) && isText(record.panelId) ? ` (${record.panelId})` : ''}`;
+    const c = recordChecker(dir, STORIES_FILE, (keys) => at([i, ...keys]), name, out);
+    if (!isObject(record)) return c.report([], `expected a story record (an object), found ${describe(record)}`);
+    if (c.need(record, ['panelId'], (id) => isText(id) && PANEL_ID.test(id), 'a panel id: "panel-" and lower-case letters, digits and hyphens')) {
+      if (!panelIds.has(record.panelId)) c.report(['panelId'], `expected the id of a panel in the page table (${PAGE_TABLE_FILE}), found ${record.panelId}`);
+      else if (seen.has(record.panelId)) c.report(['panelId'], `expected each panel once, but record ${seen.get(record.panelId)} fills it already`);
+      seen.set(record.panelId, i + 1);
+    }
+    if (c.need(record, ['hero'], isObject, 'a hero (an object)')) {
+      for (const k of ['label', 'heading', 'subheading']) c.need(record, ['hero', k], isText, 'HTML text');
+      c.need(record, ['hero', 'image'], (v) => v === undefined || v === null || isText(v), 'a picture path or null');
+    }
+    if (record.blocks !== undefined && c.need(record, ['blocks'], isArray, 'an array of blocks')) {
+      record.blocks.forEach((_, j) => checkBlock(c, record, ['blocks', j]));
+    }
+    c.walkValues(record, []);
+  });
+}
+
+function checkContents(dir, pages, out) {
+  const data = readDataFile(dir, CONTENTS_FILE, 'CONTENTS_DATA');
+  if (data.error) return out.push(data.error);
+  const { value, at } = data;
+  if (!isObject(value)) return out.push(finding(CONTENTS_FILE, at([]), 'file', 'CONTENTS_DATA', `expected an object, found ${describe(value)}`));
+  const top = recordChecker(dir, CONTENTS_FILE, at, 'CONTENTS_DATA', out);
+  if (value.settings !== undefined && top.need(value, ['settings'], isObject, 'an object of settings')) {
+    for (const [k, v] of Object.entries(value.settings)) {
+      if (k === 'demo') top.need(value, ['settings', k], (x) => typeof x === 'boolean', 'true or false');
+      else top.need(value, ['settings', k], (x) => typeof x === 'number' && x >= 0, 'a number (0: not pinned)');
+    }
+  }
+  const ids = new Map();
+  for (const col of ['col1', 'col2', 'col3']) {
+    if (!top.need(value, [col], isArray, 'an array of cards')) continue;
+    value[col].forEach((card, i) => {
+      const name = `${col} card ${i + 1}${isObject(card) && isText(card.id) ? ` (${card.id})` : ''}`;
+      const c = recordChecker(dir, CONTENTS_FILE, (keys) => at([col, i, ...keys]), name, out);
+      if (!isObject(card)) return c.report([], `expected a card (an object), found ${describe(card)}`);
+      if (c.need(card, ['id'], (id) => isText(id) && /^[A-Za-z][\w-]*$/.test(id), 'an id: a letter, then letters, digits, hyphens')) {
+        if (ids.has(card.id)) c.report(['id'], `expected a unique id, but ${ids.get(card.id)} has it already`);
+        ids.set(card.id, name);
+      }
+      for (const k of ['title', 'body']) c.need(card, [k], isText, 'HTML text');
+      c.need(card, ['tags'], (t) => t === undefined || (isArray(t) && t.every(isText)), 'an array of texts');
+      c.need(card, ['imageScale'], (s) => s === undefined || (typeof s === 'number' && s > 0), 'a number above 0');
+      if (card.nav !== undefined && card.nav !== null && c.need(card, ['nav'], (n) => isObject(n) && Number.isInteger(n.col) && Number.isInteger(n.row), 'an object with the integers col and row, or null')) {
+        if (!pages.some((p) => p.col === card.nav.col && p.row === card.nav.row)) {
+          c.report(['nav'], `expected the position of a panel in the page table, but no panel lies at (${card.nav.col},${card.nav.row})`);
+        }
+      }
+      c.walkValues(card, []);
+    });
+  }
+}
+
+// Every finding for the front-end folder dir, in file order.
+function checkContent(dir) {
+  const pages = readPageTable(dir);
+  const out = [];
+  checkStories(dir, pages, out);
+  checkContents(dir, pages, out);
+  return out;
+}
+
+module.exports = { checkContent };
