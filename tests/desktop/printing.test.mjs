@@ -25,11 +25,18 @@ async function openExportDialog(suite) {
 describe('printing and addresses in the desktop app', () => {
   const suite = useDesktop({session: true});
 
-  test('a panel address opens that panel; "Copy link" names the web edition', async () => {
-    await suite.session.get(`${ORIGIN}/index.html#page=financials`);
-    await waitFor(async () => (await suite.session.executeScript('return [currentCol, currentRow].join()')) === '8,1',
-        'the financial panel');
-    assert.equal(await suite.session.executeScript('return panelLink()'), `${WEB_EDITION}#page=financials`);
+  test('each panel\'s address opens that panel; "Copy link" names the web edition', async () => {
+    const pages = await suite.session.executeScript('return PAGES.map((p) => [p.id, p.col, p.row])');
+    for (const [id, col, row] of pages) {
+      const name = id.replace('panel-', '');
+      // A fresh document for each address: the opening rule runs at load.
+      await suite.session.get('about:blank');
+      await suite.session.get(`${ORIGIN}/index.html#page=${name}`);
+      await waitFor(async () => (await suite.session.executeScript(
+          'return typeof currentCol === "number" && !navLocked ? [currentCol, currentRow].join() : ""')) === `${col},${row}`,
+      `#page=${name}`);
+      assert.equal(await suite.session.executeScript('return panelLink()'), `${WEB_EDITION}#page=${name}`);
+    }
   });
 
   test('cancelling the export writes nothing', async () => {
