@@ -19,6 +19,11 @@ async function swipe(cdp, x, y, dx, dy) {
   await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
 }
 
+// A fresh page at the cover: a reload would reopen the panel the address names.
+function reopen(page, suite) {
+  return page.goto(`${suite.url}index.html`);
+}
+
 describe('keys', () => {
   const suite = useSuite();
   let page;
@@ -105,7 +110,7 @@ describe('wheel', () => {
   for (const [dx, dy, to] of cases) {
     it(`deltaX ${dx}, deltaY ${dy} over the cover leads to (${to})`, async () => {
       const { page } = shared;
-      await page.reload();
+      await reopen(page, suite);
       await page.mouse.move(640, 400);
       await page.mouse.wheel(dx, dy);
       await settle(page);
@@ -115,7 +120,7 @@ describe('wheel', () => {
 
   it('over a scrolling panel scrolls that panel and never changes the panel', async () => {
     const { page } = shared;
-    await page.reload();
+    await reopen(page, suite);
     await moveTo(page, 0, 1);
     await page.evaluate(() => {
       // Content taller than the panel, as the contents cards make it.
@@ -132,7 +137,7 @@ describe('wheel', () => {
 
   it('a burst of wheel events moves one panel per slide', async () => {
     const { page } = shared;
-    await page.reload();
+    await reopen(page, suite);
     await page.mouse.move(640, 400);
     for (let i = 0; i < 6; i++) await page.mouse.wheel(30, 0);
     await settle(page);
@@ -141,7 +146,7 @@ describe('wheel', () => {
 
   it('is ignored while the lock is held, even where it would move', async () => {
     const { page } = shared;
-    await page.reload();
+    await reopen(page, suite);
     await page.evaluate(() => {
       goTo(0, 1);
       goTo(0, 0, false);
@@ -179,18 +184,19 @@ describe('touch', () => {
   for (const [dx, dy, col] of cases) {
     it(`a swipe of (${dx}, ${dy}) on the cover leads to column ${col}`, async () => {
       const { page, cdp } = shared;
-      await page.reload();
+      await reopen(page, suite);
       await swipe(cdp, 640, 400, dx, dy);
       await settle(page);
       await assertNav(page, { col, row: 0 });
-      // The report is still the page shown: no browser back gesture took over.
-      assert.match(page.url(), /index\.html$/);
+      // The report is still the page shown (its address naming the panel in view): no browser back
+      // gesture took over.
+      assert.match(page.url(), /index\.html(#page=[a-z0-9-]+)?$/);
     });
   }
 
   it('a swipe that begins inside a scrolling panel never changes the panel', async () => {
     const { page, cdp } = shared;
-    await page.reload();
+    await reopen(page, suite);
     await speedUpSlides(page);
     for (const [c, r] of [[1, 0], [4, 0], [0, 1], [8, 1]]) {
       await moveTo(page, c, r);
