@@ -48,7 +48,7 @@ describe('search results', () => {
     { query: 'aalders', group: 'Our Strong Team of Directors', place: 'Director', text: /^Hendrik Aalders/, marked: ['Aalders'] },
     { query: 'Purchase of investments', group: 'Financial Overview', place: 'Statement of Cash Flows', text: /^Purchase of investments · \$\(18\.7\) · \$\(16\.0\)$/, marked: ['Purchase', 'of', 'investments'] },
     { query: 'LEVY REVENUE', group: 'Financial Overview', place: 'Statement of Operations', text: /^Levy revenue · /, marked: ['Levy', 'revenue'] },
-    { query: 'post-retirement health benefit', group: 'Financial Overview', place: 'Notes to the Financial Statements', text: /pension plan and a post-retirement health benefit plan\./, marked: ['post-retirement', 'health', 'benefit'] },
+    { query: 'post-retirement health benefit', group: 'Financial Overview', place: 'Notes to the Financial Statements', text: /pension plan and a post-retirement health benefit plan\./, marked: ['post-retirement', 'health', 'benefit', 'health', 'benefit'] },
     { query: 'keel bone', group: '04 Stories from the Field', place: '', text: /^Keel bone health in multi-tier aviaries$/, marked: ['Keel', 'bone'] },
     { query: 'research funding', group: 'Financial Overview', place: 'Notes to the Financial Statements', text: /^15\. Research funding$/, marked: ['Research', 'funding'] },
   ];
