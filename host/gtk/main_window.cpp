@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "asset_table.h"
+#include "csv_save.h"
 #include "host_config.h"
 #include "menu.h"
 #include "navigation_policy.h"
@@ -103,6 +104,7 @@ MainWindow::MainWindow(GtkApplication* application, WebKitWebContext* context, b
   gtk_widget_set_hexpand(webView_.get(), TRUE);
   gtk_widget_set_vexpand(webView_.get(), TRUE);
   connectNavigationPolicy(webView());
+  connectCsvSave(webView(), gtkWindow);
 
   addActions(application);
   ObjectRef<GMenu> menu = buildMenuModel();
