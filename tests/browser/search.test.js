@@ -50,6 +50,7 @@ describe('search results', () => {
     { query: 'LEVY REVENUE', group: 'Financial Overview', place: 'Statement of Operations', text: /^Levy revenue · /, marked: ['Levy', 'revenue'] },
     { query: 'post-retirement health benefit', group: 'Financial Overview', place: 'Notes to the Financial Statements', text: /pension plan and a post-retirement health benefit plan\./, marked: ['post-retirement', 'health', 'benefit', 'health', 'benefit'] },
     { query: 'keel bone', group: '04 Stories from the Field', place: '', text: /^Keel bone health in multi-tier aviaries$/, marked: ['Keel', 'bone'] },
+    { query: '8.5', group: 'Financial Overview', place: 'Statement of Financial Position', text: /^Cash and cash equivalents · \$8\.5 · \$6\.4$/, marked: ['8.5'] },
     { query: 'research funding', group: 'Financial Overview', place: 'Notes to the Financial Statements', text: /^15\. Research funding$/, marked: ['Research', 'funding'] },
   ];
 
@@ -63,6 +64,13 @@ describe('search results', () => {
       assert.equal(r.gridHidden, true, 'the results take the thumbnails\u2019 place');
     });
   }
+
+  it('takes a number as a whole number: "4" is not the start of "403"', async () => {
+    await search(page, 'zone 4');
+    const texts = await page.$$eval('#search-results .search-result-text', (els) => els.map((el) => el.textContent));
+    assert.ok(texts.length >= 2);
+    assert.deepEqual(texts.filter((t) => /403/.test(t)), []);
+  });
 
   it('says so when nothing matches, and shows the thumbnails again for an empty query', async () => {
     const r = await search(page, 'zzqx');

@@ -38,9 +38,11 @@ function escapeRegExp(text) {
   return text.replace(/[.*+?^${}()|[\]\\]/g, '\\$&');
 }
 
-// A term matches where a word starts: "ash" does not find "cash", "invest" finds "investments".
+// A term matches where a word starts: "ash" does not find "cash", "invest" finds "investments". A
+// term ending in a digit is a whole number: "4" finds "Zone 4" and "4.9" but not "403".
 function termPattern(term) {
-  return new RegExp(`(^|[^\\p{L}\\p{N}])(${escapeRegExp(term)})`, 'gu');
+  const end = /\p{N}$/u.test(term) ? '(?!\\p{N})' : '';
+  return new RegExp(`(^|[^\\p{L}\\p{N}])(${escapeRegExp(term)})${end}`, 'gu');
 }
 
 (function searchModule() {
