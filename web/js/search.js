@@ -111,17 +111,22 @@ function termPattern(term) {
     if (!panel) return;
     addEntry(entries, page, { kind: 'title', text: page.title, el: null, place: 'Page' });
     const units = new Set();
-    const skipped = new Set();
-    // A skipped element is left out with everything inside it, so each element is tested once.
-    const walker = document.createTreeWalker(panel, NodeFilter.SHOW_ELEMENT | NodeFilter.SHOW_TEXT, {
-      acceptNode: (node) => {
-        if (node.nodeType !== Node.ELEMENT_NODE || !node.matches(SEARCH_SKIP)) return NodeFilter.FILTER_ACCEPT;
-        skipped.add(node);
-        return NodeFilter.FILTER_REJECT;
-      },
-    });
+    // The elements left out, found natively; whether an element lies inside one is worked out once
+    // per element and remembered, so the walk over the panel's text stays a plain native walk.
+    const skipped = new Set(panel.querySelectorAll(SEARCH_SKIP));
+    const inside = new Map();
+    const isSkipped = (el) => {
+      let known = inside.get(el);
+      if (known === undefined) {
+        known = skipped.has(el) || (el !== panel && el.parentElement !== null && isSkipped(el.parentElement));
+        inside.set(el, known);
+      }
+      return known;
+    };
+    const walker = document.createTreeWalker(panel, NodeFilter.SHOW_TEXT);
     for (let node = walker.nextNode(); node; node = walker.nextNode()) {
-      if (node.nodeType !== Node.TEXT_NODE || !/\S/.test(node.data)) continue;
+      const parent = node.parentElement;
+      if (!parent || isSkipped(parent) || !/\S/.test(node.data)) continue;
       const unit = unitOf(node, panel);
       if (unit && unit !== panel) units.add(unit);
     }
