@@ -61,6 +61,8 @@ function termPattern(term) {
         .filter(Boolean)
         .join(' · ');
     }
+    // Most units are plain text: their text needs no walk.
+    if (el.childElementCount === 0) return el.textContent.replace(/\s+/g, ' ').trim();
     let text = '';
     const walk = (node) => {
       for (const child of node.childNodes) {
