@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "asset_table.h"
+#include "csv_save.h"
 #include "host_config.h"
 #include "menu.h"
 #include "navigation_policy.h"
@@ -121,6 +122,7 @@ MainWindow::MainWindow(GtkApplication* application, WebKitWebContext* context, b
   connectNavigationPolicy(webView());
   refusePagePrinting(webView());
   tellPageTheWebEditionAddress(webView());
+  connectCsvSave(webView(), gtkWindow);
 
   addActions(application);
   ObjectRef<GMenu> menu = buildMenuModel();

@@ -75,11 +75,12 @@ describe('keyboard', () => {
       assert.equal(s.announced, `${col} / 9, ${await titleAt(col, 0)}`);
     }
 
-    // The menu: Shift+Tab back to it, Enter opens the overlay with the focus, Escape gives it back.
+    // The menu: Shift+Tab back to it, Enter opens the overlay with the focus in its search field,
+    // Tab goes on to the thumbnails, Escape gives the focus back.
     await pressUntil(page, 'Shift+Tab', focusedIs('hamburger'), 'to the menu');
     s = await pressAndCheck(page, 'Enter', 'menu');
-    assert.deepEqual([s.overlayOpen, s.focused], [true, 'div#pages-overlay.visible']);
-    s = await pressAndCheck(page, 'Tab', 'into the overlay');
+    assert.deepEqual([s.overlayOpen, s.focused], [true, 'input#search-field']);
+    s = await pressUntil(page, 'Tab', focusedIs('page-thumb'), 'into the thumbnails');
     assert.match(s.focused, /page-thumb/);
     s = await pressAndCheck(page, 'Escape', 'overlay');
     assert.deepEqual([s.overlayOpen, s.focused, s.pos], [false, 'button#hamburger', [8, 0]]);

@@ -120,18 +120,26 @@ function finDetailRowHtml(row) {
   }
 }
 
+// The button that hands a statement or a note table to the reader as CSV (js/statements-csv.js).
+function finCsvButtonHtml(onclick) {
+  return `<button class="fin-csv-btn" type="button" onclick="${onclick}">${csvButtonLabel()}</button>`;
+}
+
 function finDetailViewHtml(dashId, stmt, i) {
   return (
     `<div class="fin-view" data-view="detail-${i}">` +
-    `<div class="fin-detail-bar">${finDetailBarHtml(dashId, stmt.title, stmt.subtitle)}</div>` +
+    `<div class="fin-detail-bar">${finDetailBarHtml(dashId, stmt.title, stmt.subtitle)}` +
+    `${finCsvButtonHtml(`statementCsvSave(event, '${dashId}', ${i})`)}</div>` +
     '<div class="fin-tbl-wrap"><table class="fin-tbl"><thead><tr><th>Description</th><th>2025</th><th>2024</th></tr></thead>' +
     `<tbody>${stmt.detail.map(finDetailRowHtml).join('')}</tbody></table></div></div>`
   );
 }
 
 function finProseHtml(sections) {
-  // A body string that is a table stands as it is: a table cannot sit inside a paragraph.
-  return sections.map((s) => `<h3>${s.heading}</h3>${s.body.map((p) => (/^<table[\s>]/.test(p) ? p : `<p>${p}</p>`)).join('')}`).join('');
+  // A body string that is a table stands as it is (a table cannot sit inside a paragraph), with its
+  // CSV button under it.
+  const bodyHtml = (p) => (/^<table[\s>]/.test(p) ? p + finCsvButtonHtml('noteTableCsvSave(event, this)') : `<p>${p}</p>`);
+  return sections.map((s) => `<h3>${s.heading}</h3>${s.body.map(bodyHtml).join('')}`).join('');
 }
 
 function finNotesViewHtml(dashId, notes) {

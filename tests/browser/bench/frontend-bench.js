@@ -1,7 +1,8 @@
 // Front-end benchmark in Chromium at 1280 x 800: start-up script time, the story renderer, one
 // read-marker refresh over every marker, frame intervals while the canvas slides and while the
 // cover grid crossfades, the script time of one cover tick, the card renderer and a resize's
-// layout on the contents panel. Prints figures against their goals or baselines.
+// layout on the contents panel, and the first build of the search index. Prints figures against
+// their goals or baselines.
 'use strict';
 
 const fs = require('node:fs');
@@ -15,7 +16,7 @@ const CARD_RUNS = 200;
 const RESIZES = 20;
 // Markers of the complete report: 9 thumbnails, 105 chips, 16 heroes, the leadership header, 14 cards.
 const FULL_MARKERS = 145;
-const GOALS = { dcl: 150, longTask: 50, markers: 1, p95: 20, tick: 1, shells: 2, empty: 3, inp: 100 };
+const GOALS = { dcl: 150, longTask: 50, markers: 1, p95: 20, tick: 1, shells: 2, empty: 3, inp: 100, searchIndex: 30 };
 // A task longer than this blocks input; its excess counts as blocking time.
 const LONG_TASK_MS = 50;
 const TRACE_RUNS = 5;
@@ -332,6 +333,33 @@ async function cardRenderer(suite) {
   return r;
 }
 
+/*
+ * The search index's first build (the reader's first use of the field), each in a freshly loaded
+ * page, beside a baseline in other fresh pages loaded alternately: reading the text of every panel
+ * once (textContent), the least any index of the report's text must do.
+ */
+async function searchIndex(suite) {
+  const build = [];
+  const base = [];
+  let entries = 0;
+  for (let i = 0; i < LOAD_RUNS; i++) {
+    for (const baseline of [false, true]) {
+      const { page, context } = await openReport(suite);
+      const r = await page.evaluate((readOnly) => {
+        const t0 = performance.now();
+        let n = 0;
+        if (readOnly) for (const p of PAGES) n += document.getElementById(p.id).textContent.length;
+        else n = buildSearchIndex();
+        return { ms: performance.now() - t0, n };
+      }, baseline);
+      (baseline ? base : build).push(r.ms);
+      if (!baseline) entries = r.n;
+      await context.close();
+    }
+  }
+  return { entries, build: median(build), buildMax: Math.max(...build), base: median(base) };
+}
+
 // Layout and style time of window resizes on the contents panel, with the settings bar open and,
 // as the baseline, closed; from a trace of RESIZES alternating sizes.
 async function resizeLayout(suite, barOpen) {
@@ -407,6 +435,7 @@ async function coverGrid(suite) {
     const open = await resizeLayout(suite, true);
     const closed = await resizeLayout(suite, false);
     const c = await coverGrid(suite);
+    const search = await searchIndex(suite);
     const load = require('node:os').loadavg()[0].toFixed(2);
     console.log(`Front-end benchmark (Chromium, 1280 x 800; load average ${load} on ${require('node:os').availableParallelism()} cores)`);
     console.log(`  DOMContentLoaded (median of ${LOAD_RUNS} loads)  ${fmt(s.dcl)} (max ${fmt(s.dclMax)})  goal < ${GOALS.dcl} ms  ${verdict(s.dcl < GOALS.dcl)}`);
@@ -433,6 +462,8 @@ async function coverGrid(suite) {
     console.log(`  frame interval while the cover grid crossfades (${c.fading.length} frames)  median ${fmt(median(c.fading))}, p95 ${fmt(fadeP95)}, max ${fmt(Math.max(...c.fading))}  goal p95 < ${GOALS.p95} ms  ${verdict(fadeP95 < GOALS.p95)}`);
     console.log(`    baseline: the same cover at rest (${c.resting.length} frames)  median ${fmt(median(c.resting))}, p95 ${fmt(percentile(c.resting, 95))}; crossfade / rest p95 ${(fadeP95 / percentile(c.resting, 95)).toFixed(2)}`);
     console.log(`  script time of one cover tick (${c.ticks.length} ticks)  mean ${fmt(mean(c.ticks))}, max ${fmt(Math.max(0, ...c.ticks))}; its delayed group B mean ${fmt(mean(c.groupB))}  goal < ${GOALS.tick} ms  ${verdict(c.ticks.length > 0 && Math.max(...c.ticks) < GOALS.tick)}`);
+    console.log(`  search index, first build in a fresh page (${search.entries} entries; median of ${LOAD_RUNS})  ${fmt(search.build)} (max ${fmt(search.buildMax)})  goal < ${GOALS.searchIndex} ms  ${verdict(search.build < GOALS.searchIndex)}`);
+    console.log(`    baseline: reading every panel's text once (textContent)  ${fmt(search.base)}; index / that ${(search.build / search.base).toFixed(2)}x`);
   } finally {
     await suite.close();
   }

@@ -1,0 +1,146 @@
+// Statements and note tables as CSV: every file downloaded from the buttons, parsed back and compared
+// with the figures the report shows.
+'use strict';
+
+const assert = require('node:assert/strict');
+const fs = require('node:fs');
+const { describe, it, before } = require('node:test');
+const { useSuite, openReport, moveTo } = require('./helpers');
+
+// An RFC 4180 reader: quoted fields may hold commas, doubled quotes and line breaks; records end with CR LF.
+function parseCsv(text) {
+  const rows = [];
+  let row = [];
+  let field = '';
+  let quoted = false;
+  for (let i = 0; i < text.length; i += 1) {
+    const c = text[i];
+    if (quoted) {
+      if (c === '"' && text[i + 1] === '"') {
+        field += '"';
+        i += 1;
+      } else if (c === '"') quoted = false;
+      else field += c;
+    } else if (c === '"') {
+      assert.equal(field, '', `a quote inside an unquoted field at ${i}`);
+      quoted = true;
+    } else if (c === ',') {
+      row.push(field);
+      field = '';
+    } else if (c === '\r') {
+      assert.equal(text[i + 1], '\n', `a lone CR at ${i}`);
+      row.push(field);
+      rows.push(row);
+      row = [];
+      field = '';
+      i += 1;
+    } else {
+      assert.notEqual(c, '\n', `a lone LF at ${i}`);
+      field += c;
+    }
+  }
+  assert.equal(quoted, false, 'an unclosed quote');
+  assert.deepEqual(row, [], 'the last record ends with CR LF');
+  assert.equal(field, '');
+  return rows;
+}
+
+// What a figure as the report shows it means: "$1,234.5" 1234.5, "$(2.5)" -2.5, "—" 0, "" nothing.
+function figureValue(shown) {
+  if (shown === '') return '';
+  if (shown === '—') return 0;
+  const m = /^\$(\()?([\d,]+(?:\.\d+)?)\)?$/.exec(shown);
+  assert.ok(m, `a figure the test can read: ${shown}`);
+  return (m[1] ? -1 : 1) * Number(m[2].replace(/,/g, ''));
+}
+
+// Clicks a CSV button and returns the downloaded file's name and text (read as UTF-8).
+async function download(page, locator) {
+  const [file] = await Promise.all([page.waitForEvent('download'), locator.click()]);
+  const text = fs.readFileSync(await file.path(), 'utf8');
+  return { name: file.suggestedFilename(), text };
+}
+
+describe('statements as CSV', () => {
+  const suite = useSuite();
+  let page;
+  let statements;
+  before(async () => {
+    ({ page } = await openReport(suite));
+    await moveTo(page, 8, 1);
+    // The statements as the detail views show them: title, then every table row's kind and cells.
+    statements = await page.evaluate(() =>
+      Array.from(document.querySelectorAll('#fin-financials > .fin-view[data-view^="detail-"]'), (view) => ({
+        view: view.getAttribute('data-view'),
+        title: view.querySelector('.fin-detail-h').textContent,
+        rows: Array.from(view.querySelectorAll('tbody tr'), (tr) => ({ cls: tr.className, cells: Array.from(tr.cells, (td) => td.textContent) })),
+      }))
+    );
+    assert.equal(statements.length, 8);
+  });
+
+  it('gives every statement as a CSV whose every line and figure matches its table', async () => {
+    for (const stmt of statements) {
+      await page.evaluate((view) => finView('fin-financials', view), stmt.view);
+      const button = page.locator(`#fin-financials > .fin-view[data-view="${stmt.view}"] .fin-csv-btn`);
+      assert.equal(await button.textContent(), 'Download CSV');
+      const { name, text } = await download(page, button);
+      assert.match(name, /^vrel-annual-report-2025-[a-z0-9-]+\.csv$/, stmt.title);
+      assert.ok(name.includes(stmt.title.toLowerCase().replace(/[^a-z0-9]+/g, '-')), name);
+      const [header, ...records] = parseCsv(text);
+      assert.deepEqual(header, ['Section', 'Description', 'Line', '2025 ($ millions)', '2024 ($ millions)']);
+      // Rebuild the expected records from the shown table: sections name the rows under them.
+      const expected = [];
+      let section = '';
+      let sub = '';
+      for (const row of stmt.rows) {
+        if (row.cls === 'fin-section') [section, sub] = [row.cells[0], ''];
+        else if (row.cls === 'fin-subsect') sub = row.cells[0];
+        else if (row.cls !== 'fin-blank') {
+          const kind = { 'fin-tot': 'total', 'fin-subtot': 'subtotal', 'fin-indent': 'line' }[row.cls];
+          expected.push([sub ? `${section} — ${sub}` : section, row.cells[0], kind, figureValue(row.cells[1]), figureValue(row.cells[2])]);
+        }
+      }
+      const actual = records.map(([s, d, k, v25, v24]) => {
+        for (const v of [v25, v24]) assert.match(v, /^(-?\d+(\.\d+)?)?$/, `a plain number in ${stmt.title}: ${v}`);
+        return [s, d, k, v25 === '' ? '' : Number(v25), v24 === '' ? '' : Number(v24)];
+      });
+      assert.deepEqual(actual, expected, stmt.title);
+    }
+  });
+
+  it('writes negatives with a minus sign, nil as 0 and quotes a label with a comma', async () => {
+    const cash = statements.find((s) => s.title === 'Statement of Cash Flows');
+    await page.evaluate((view) => finView('fin-financials', view), cash.view);
+    const { text } = await download(page, page.locator(`#fin-financials > .fin-view[data-view="${cash.view}"] .fin-csv-btn`));
+    assert.match(text, /\r\n[^\r\n]*,Purchase of investments,line,-18\.7,-16\.0\r\n/);
+    assert.match(text, /,Gain on disposal of capital assets,line,0,-0\.1\r\n/);
+    assert.match(text, /\r\nInvesting activities,"Cash and cash equivalents, end of year",total,8\.5,6\.4\r\n$/);
+  });
+
+  it('gives every note table as a CSV of its head and cells, figures as plain numbers', async () => {
+    await page.evaluate(() => finView('fin-financials', 'notes'));
+    const buttons = page.locator('#fin-financials .fin-view[data-view="notes"] .fin-csv-btn');
+    const count = await buttons.count();
+    assert.equal(count, await page.locator('#fin-financials .fin-view[data-view="notes"] table').count());
+    assert.ok(count >= 3);
+    const names = new Set();
+    for (let i = 0; i < count; i += 1) {
+      const shown = await buttons.nth(i).evaluate((b) => Array.from(b.previousElementSibling.rows, (tr) => Array.from(tr.cells, (c) => ({ head: c.tagName === 'TH', text: c.textContent }))));
+      const { name, text } = await download(page, buttons.nth(i));
+      names.add(name);
+      assert.match(name, /^vrel-annual-report-2025-note-\d+-[a-z0-9-]+\.csv$/);
+      const rows = parseCsv(text);
+      // Figures compare as numbers (written plainly), every other cell as its text.
+      const asRead = (cell, shownCell) => (shownCell && !shownCell.head && /^\$/.test(shownCell.text) && /^-?\d+(\.\d+)?$/.test(cell) ? Number(cell) : cell);
+      assert.deepEqual(
+        rows.map((r, y) => r.map((cell, x) => asRead(cell, shown[y] && shown[y][x]))),
+        shown.map((r) => r.map((c) => (c.head || !/^\$/.test(c.text) ? c.text : figureValue(c.text)))),
+        name
+      );
+    }
+    assert.equal(names.size, count, 'every note table has a file name of its own');
+    const capital = await download(page, buttons.nth(1));
+    assert.match(capital.text, /^"At December 27, 2025",Cost,Accumulated amortization,Net\r\n"Land and building — laboratory, Glassford",9\.8,2\.6,7\.2\r\n/);
+  });
+});
