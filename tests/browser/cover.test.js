@@ -258,7 +258,9 @@ describe('cover controls', () => {
       await waitForRest(page);
       const s = await navState(page);
       assert.deepEqual([s.col, s.row, s.history], [col, row, [[0, 0]]]);
-      assert.equal(new URL(page.url()).hash, '', 'the link does not change the address');
+      // The link's own "#" never reaches the address: it names the panel reached.
+      const panel = await page.evaluate(() => currentPage().id.replace('panel-', ''));
+      assert.equal(new URL(page.url()).hash, `#page=${panel}`, 'the address names the panel reached');
       await context.close();
     });
   }
