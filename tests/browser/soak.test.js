@@ -18,7 +18,8 @@ const REST_LIMIT_MS = 10000;
 const SIZES = [[1280, 800], [1000, 700], [900, 600], [1440, 900], [760, 640]];
 
 // Records every relevant event before (capture) and after (bubble) the page's own handlers. Whether a
-// target scrolls by itself is read with the input script's own SCROLLABLE selector.
+// target scrolls by itself, or keeps the arrow keys, is read with the input script's own SCROLLABLE
+// and OWNS_ARROW_KEYS selectors.
 function installRecorder() {
   window.__events = [];
   const snap = () => ({
@@ -29,7 +30,7 @@ function installRecorder() {
     overlay: document.getElementById('pages-overlay').classList.contains('visible'),
   });
   const describeTarget = (el) => {
-    const t = { inViewport: !!el.closest('#viewport'), scrollable: !!el.closest(SCROLLABLE) };
+    const t = { inViewport: !!el.closest('#viewport'), scrollable: !!el.closest(SCROLLABLE), ownsArrows: !!el.closest(OWNS_ARROW_KEYS) };
     const hit = el.closest('#hamburger, .bar-logo, .page-thumb, .dot, .story-chip, .back-btn, .strip-btn, .card, [onclick*="goTo("]');
     if (!hit) return t;
     if (hit.id === 'hamburger') t.kind = 'menu';
@@ -163,6 +164,8 @@ class Model {
     const t = ev.target;
     switch (ev.type) {
       case 'keydown':
+        // A focused control that uses the arrow keys itself (the overlay's search field) keeps them.
+        if (ev.key.startsWith('Arrow') && t.ownsArrows) break;
         if (ev.key === 'ArrowRight') this.swipeLeft();
         else if (ev.key === 'ArrowLeft') this.swipeRight();
         else if (ev.key === 'ArrowDown' && this.col === 0 && this.row === 0) this.goTo(0, 1);
