@@ -98,6 +98,24 @@ async function startSessionBus(env) {
   return {bus, address: address.trim()};
 }
 
+// Openbox on the desktop's display, started once more if it is not up in time (on a busy machine
+// it has been seen to stall at start); the error names what it wrote when both tries fail.
+async function startWindowManager(env) {
+  const up = async () => (await run('wmctrl', ['-m'], {env})).stdout.includes('Openbox');
+  let last;
+  for (let attempt = 1; attempt <= 2; attempt++) {
+    const windowManager = startProcess('openbox', ['--sm-disable'], env);
+    try {
+      await waitFor(up, 'the window manager');
+      return windowManager;
+    } catch (err) {
+      last = new Error(`${err.message} (openbox: ${windowManager.stderr.trim() || 'no output'})`);
+      await windowManager.stop();
+    }
+  }
+  throw last;
+}
+
 // The environment of one desktop: a display with a window manager, a session bus, and a fresh
 // home with its user folders (data, config, cache, runtime, downloads) so website data starts
 // empty and what the application writes can be inspected.
@@ -135,9 +153,7 @@ export async function startDesktop() {
   });
   const sessionBus = await startSessionBus(env);
   env.DBUS_SESSION_BUS_ADDRESS = sessionBus.address;
-  const windowManager = startProcess('openbox', ['--sm-disable'], env);
-  await waitFor(async () => (await run('wmctrl', ['-m'], {env})).stdout.includes('Openbox'),
-      'the window manager');
+  const windowManager = await startWindowManager(env);
 
   return {
     home, display, env, screen: SCREEN, opened,
