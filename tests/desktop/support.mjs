@@ -153,7 +153,16 @@ export async function startDesktop() {
   });
   const sessionBus = await startSessionBus(env);
   env.DBUS_SESSION_BUS_ADDRESS = sessionBus.address;
-  const windowManager = await startWindowManager(env);
+  let windowManager;
+  try {
+    windowManager = await startWindowManager(env);
+  } catch (err) {
+    // Nothing of a desktop that could not start stays behind to keep the test run alive.
+    sessionBus.bus.kill('SIGTERM');
+    xvfb.kill('SIGTERM');
+    fs.rmSync(home, {recursive: true, force: true});
+    throw err;
+  }
 
   return {
     home, display, env, screen: SCREEN, opened,
