@@ -39,6 +39,16 @@ describe('printing and addresses in the desktop app', () => {
     }
   });
 
+  test('File › Print… opens the system print dialog', async () => {
+    await pressKeys(suite.desktop, suite.window, 'ctrl+p');
+    const dialog = await waitFor(async () => (await xdotool(suite.desktop, 'search', '--onlyvisible', '--name', '^Print$')
+        .catch(() => '')).trim().split('\n').filter(Boolean).pop(), 'the print dialog');
+    await xdotool(suite.desktop, 'windowactivate', '--sync', dialog);
+    await xdotool(suite.desktop, 'key', '--clearmodifiers', 'Escape');
+    await waitFor(async () => !(await xdotool(suite.desktop, 'search', '--onlyvisible', '--name', '^Print$')
+        .catch(() => '')).trim(), 'the print dialog to close');
+  });
+
   test('cancelling the export writes nothing', async () => {
     const before = pdfFiles(suite.desktop.home);
     const dialog = await openExportDialog(suite);
