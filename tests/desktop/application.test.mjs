@@ -44,7 +44,8 @@ describe('the application on the desktop', () => {
     await pressKeys(suite.desktop, window, 'F10 Down Return');
     const [about] = await waitFor(() => windowsTitled(suite.desktop, ABOUT_TITLE).then((found) => found.length && found),
         'the About dialog');
-    assert.ok(await colourCount(suite.desktop, about) > 16, 'the dialog shows its logo and text');
+    // The window is mapped before GTK draws into it: wait for the first full frame.
+    await waitFor(async () => await colourCount(suite.desktop, about) > 16, 'the dialog showing its logo and text');
     // The site is the dialog's one link: a click hands it to the system's handler.
     const link = await waitFor(() => areaOfColour(suite.desktop, about, LINK_COLOUR), 'the link');
     await xdotool(suite.desktop, 'mousemove', '--window', about, String(link.left + link.width / 2),
