@@ -4,6 +4,8 @@
 #include <optional>
 #include <string_view>
 
+#include "product.h"
+
 namespace vrel {
 
 struct SemanticVersion {
@@ -17,8 +19,6 @@ struct SemanticVersion {
 std::optional<SemanticVersion> parseSemanticVersion(std::string_view text) noexcept;
 
 struct WindowConfig {
-  std::string_view label;
-  std::string_view startPage;
   std::string_view title;
   int width;  // content (web view) size at start, logical pixels
   int height;
@@ -30,15 +30,12 @@ struct WindowConfig {
   bool visible;
   bool focus;
   bool decorations;
-  bool transparent;
   bool alwaysOnTop;
 };
 
 struct HostConfig {
   std::string_view productName;
   std::string_view version;
-  std::string_view description;
-  std::string_view author;
   std::string_view identifier;
   std::string_view scheme;  // app-private URL scheme; never changes (local storage belongs to it)
   std::string_view host;
@@ -46,19 +43,18 @@ struct HostConfig {
   WindowConfig window;
 };
 
+// The package's description and author are packaging metadata (packaging/product.cmake); the
+// window is opaque and opens the origin's root, which serve() answers with the start page.
 inline constexpr HostConfig kHostConfig{
-    "VREL Annual Report 2025",
-    "1.0.0",
-    "VREL Annual Report 2025",
-    "Calvenor",
-    "com.calvenor.vrel-annual-report-2025",
+    product::kName,
+    product::kVersion,
+    product::kIdentifier,
     "vrel",
     "localhost",
     "vrel://localhost",
-    WindowConfig{"main", "index.html", "VREL Annual Report 2025", 1280, 800, 900, 600,
+    WindowConfig{product::kName, 1280, 800, 900, 600,
                  /*resizable=*/true, /*fullscreen=*/false, /*maximized=*/false, /*visible=*/true,
-                 /*focus=*/true, /*decorations=*/true, /*transparent=*/false,
-                 /*alwaysOnTop=*/false},
+                 /*focus=*/true, /*decorations=*/true, /*alwaysOnTop=*/false},
 };
 
 }  // namespace vrel

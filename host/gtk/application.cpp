@@ -11,6 +11,7 @@
 
 #include "automation.h"
 #include "host_config.h"
+#include "menu.h"
 #include "start_error.h"
 #include "web_context.h"
 
@@ -21,11 +22,6 @@ namespace {
 constexpr const char* kProgramName = "vrel-annual-report";
 // Side of the report's icon in the About dialog, in pixels.
 constexpr int kAboutLogoSize = 128;
-// The About dialog's description, the organization and its site (set by the build from
-// packaging/product.cmake, which the desktop entry and metainfo share).
-constexpr const char* kSummary = VREL_SUMMARY;
-constexpr const char* kWebsite = VREL_WEBSITE;
-constexpr const char* kCopyright = "\u00a9 2025 " VREL_ORGANIZATION;
 
 std::string versionText() {
   auto version = parseSemanticVersion(kHostConfig.version);
@@ -95,9 +91,7 @@ void ReportApplication::applicationStartup(GApplication* application, gpointer s
   }};
   g_action_map_add_action_entries(G_ACTION_MAP(application), actions.data(),
                                   static_cast<gint>(actions.size()), self);
-  const std::array<const char*, 2> quitAccelerators{"<Control>q", nullptr};
-  gtk_application_set_accels_for_action(GTK_APPLICATION(application), "app.quit",
-                                        quitAccelerators.data());
+  bindMenuShortcuts(GTK_APPLICATION(application), "app.");
   // Logging out, a terminal's Ctrl+C or `kill` quit like the menu does, so website data is written.
   auto* report = static_cast<ReportApplication*>(self);
   for (int signal : {SIGTERM, SIGINT, SIGHUP}) {
@@ -147,15 +141,18 @@ void ReportApplication::showAbout() {
   const std::string name(kHostConfig.productName);
   const std::string version = versionText();
   const std::string title = "About " + name;
+  const std::string summary(product::kSummary);
+  const std::string website(product::kWebsite);
+  const std::string copyright = "\u00a9 2025 " + std::string(product::kOrganization);
   GdkPixbuf* icon = parent != nullptr ? gtk_window_get_icon(parent) : nullptr;
   auto logo = ObjectRef<GdkPixbuf>::adopt(
       icon != nullptr
           ? gdk_pixbuf_scale_simple(icon, kAboutLogoSize, kAboutLogoSize, GDK_INTERP_BILINEAR)
           : nullptr);
   gtk_show_about_dialog(parent, "program-name", name.c_str(), "version", version.c_str(),
-                        "comments", kSummary, "website", kWebsite, "website-label", kWebsite,
-                        "copyright", kCopyright, "title", title.c_str(), "logo", logo.get(),
-                        nullptr);
+                        "comments", summary.c_str(), "website", website.c_str(), "website-label",
+                        website.c_str(), "copyright", copyright.c_str(), "title", title.c_str(),
+                        "logo", logo.get(), nullptr);
 }
 
 // Closing the window lets the main loop end on its own, after the web view has been torn down.

@@ -35,22 +35,10 @@ constexpr std::array<EditingAction, 6> kEditingActions{{
     {"select-all", WEBKIT_EDITING_COMMAND_SELECT_ALL},
 }};
 
-// Shortcuts that belong to the window rather than to the page.
-struct Shortcut {
-  const char* action;
-  const char* accelerator;
-};
-constexpr std::array<Shortcut, 4> kShortcuts{{
-    {"win.close", "<Control>w"},
-    {"win.fullscreen", "F11"},
-    {"win.print", "<Control>p"},
-    {"win.export-pdf", "<Shift><Control>e"},
-}};
-
 // "Copy link" in the report names the web edition's address of a panel, not the app's own origin.
 void tellPageTheWebEditionAddress(WebKitWebView* view) {
   const std::string script =
-      std::string("window.VREL_WEB_EDITION_ADDRESS = '") + VREL_WEB_EDITION + "';";
+      "window.VREL_WEB_EDITION_ADDRESS = '" + std::string(product::kWebEdition) + "';";
   auto userScript = std::unique_ptr<WebKitUserScript, void (*)(WebKitUserScript*)>(
       webkit_user_script_new(script.c_str(), WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
                              WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, nullptr, nullptr),
@@ -206,10 +194,7 @@ void MainWindow::addActions(GtkApplication* application) {
     const GActionEntry entry{editing.name, editingActivated, nullptr, nullptr, nullptr, {}};
     g_action_map_add_action_entries(actions, &entry, 1, this);
   }
-  for (const Shortcut& shortcut : kShortcuts) {
-    const std::array<const char*, 2> accelerators{shortcut.accelerator, nullptr};
-    gtk_application_set_accels_for_action(application, shortcut.action, accelerators.data());
-  }
+  bindMenuShortcuts(application, "win.");
 }
 
 void MainWindow::closeActivated(GSimpleAction* /*action*/, GVariant* /*parameter*/, gpointer self) {

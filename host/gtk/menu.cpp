@@ -2,6 +2,7 @@
 // with the page, where the web view performs the same editing commands, so pages still see them.
 #include "menu.h"
 
+#include <array>
 #include <string>
 
 #include "host_config.h"
@@ -9,12 +10,28 @@
 namespace vrel::gtk {
 namespace {
 
-// An item that shows `shownAccelerator` next to its label without binding the key.
-void appendItem(GMenu* section, const char* label, const char* action,
-                const char* shownAccelerator = nullptr) {
+constexpr std::array<MenuShortcut, 11> kMenuShortcuts{{
+    {"app.quit", "<Control>q", true},
+    {"win.close", "<Control>w", true},
+    {"win.print", "<Control>p", true},
+    {"win.export-pdf", "<Shift><Control>e", true},
+    {"win.fullscreen", "F11", true},
+    {"win.undo", "<Control>z", false},
+    {"win.redo", "<Shift><Control>z", false},
+    {"win.cut", "<Control>x", false},
+    {"win.copy", "<Control>c", false},
+    {"win.paste", "<Control>v", false},
+    {"win.select-all", "<Control>a", false},
+}};
+
+// An item for `action`; GTK shows a bound shortcut by itself, an unbound one is shown through the
+// item's attribute without binding the key.
+void appendItem(GMenu* section, const char* label, const char* action) {
   auto item = ObjectRef<GMenuItem>::adopt(g_menu_item_new(label, action));
-  if (shownAccelerator != nullptr) {
-    g_menu_item_set_attribute(item.get(), "accel", "s", shownAccelerator);
+  for (const MenuShortcut& shortcut : kMenuShortcuts) {
+    if (shortcut.action == action && !shortcut.bound) {
+      g_menu_item_set_attribute(item.get(), "accel", "s", shortcut.accelerator);
+    }
   }
   g_menu_append_item(section, item.get());
 }
@@ -52,21 +69,21 @@ ObjectRef<GMenu> buildMenuModel() {
   });
   appendSubmenu(bar.get(), "_File", [](GMenu* menu) {
     appendSection(menu, [](GMenu* section) {
-      appendItem(section, "Print…", "win.print", "<Control>p");
-      appendItem(section, "Export as PDF…", "win.export-pdf", "<Shift><Control>e");
+      appendItem(section, "Print…", "win.print");
+      appendItem(section, "Export as PDF…", "win.export-pdf");
     });
     appendSection(menu, [](GMenu* section) { appendItem(section, "Close Window", "win.close"); });
   });
   appendSubmenu(bar.get(), "_Edit", [](GMenu* menu) {
     appendSection(menu, [](GMenu* section) {
-      appendItem(section, "Undo", "win.undo", "<Control>z");
-      appendItem(section, "Redo", "win.redo", "<Shift><Control>z");
+      appendItem(section, "Undo", "win.undo");
+      appendItem(section, "Redo", "win.redo");
     });
     appendSection(menu, [](GMenu* section) {
-      appendItem(section, "Cut", "win.cut", "<Control>x");
-      appendItem(section, "Copy", "win.copy", "<Control>c");
-      appendItem(section, "Paste", "win.paste", "<Control>v");
-      appendItem(section, "Select All", "win.select-all", "<Control>a");
+      appendItem(section, "Cut", "win.cut");
+      appendItem(section, "Copy", "win.copy");
+      appendItem(section, "Paste", "win.paste");
+      appendItem(section, "Select All", "win.select-all");
     });
   });
   appendSubmenu(bar.get(), "_View",
@@ -79,6 +96,15 @@ ObjectRef<GMenu> buildMenuModel() {
     appendSection(menu, [](GMenu* section) { appendItem(section, "Close Window", "win.close"); });
   });
   return bar;
+}
+
+void bindMenuShortcuts(GtkApplication* application, std::string_view prefix) {
+  for (const MenuShortcut& shortcut : kMenuShortcuts) {
+    if (!shortcut.bound || shortcut.action.substr(0, prefix.size()) != prefix) continue;
+    const std::string action(shortcut.action);
+    const std::array<const char*, 2> accelerators{shortcut.accelerator, nullptr};
+    gtk_application_set_accels_for_action(application, action.c_str(), accelerators.data());
+  }
 }
 
 }  // namespace vrel::gtk
