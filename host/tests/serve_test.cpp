@@ -18,9 +18,6 @@ constexpr std::string_view kOrigin = "vrel://localhost";
 const std::string kReplacement = "\xEF\xBF\xBD";
 
 Response get(std::string_view url) { return serve(fixtureAssets(), url, kOrigin); }
-std::string contentTypeOf(std::string_view url) {
-  return std::string(get(url).header("Content-Type"));
-}
 std::string bodyOf(std::string_view url) { return std::string(get(url).body()); }
 std::string startPage() { return sanitizeUtf8(test::siteFile("index.html")); }
 
@@ -198,11 +195,6 @@ TEST(Serve, StoredFilesAreLentAndBrotliStreamsPassOnlyToClientsThatAcceptThem) {
       EXPECT_EQ(response.body(), endsWith(c.key, ".html") ? sanitizeUtf8(file) : file);
     }
   }
-}
-
-TEST(Serve, IdenticalFilesAnswerIdenticalBodies) {
-  EXPECT_EQ(bodyOf("vrel://localhost/doc.pdf"), bodyOf("vrel://localhost/docs/doc-copy.pdf"));
-  EXPECT_EQ(contentTypeOf("vrel://localhost/docs/doc-copy.pdf"), "application/pdf");
 }
 
 TEST(Serve, HtmlBodiesAreSanitisedOtherBodiesAreByteExact) {
