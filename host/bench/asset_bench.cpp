@@ -11,6 +11,7 @@
 
 #include "asset_table.h"
 #include "file_kind.h"
+#include "memory_reuse.h"
 #include "serve.h"
 
 namespace {
@@ -124,4 +125,12 @@ BENCHMARK(BM_MemcpyLargestPicture);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+// Runs with the allocator setting both programs that answer requests start with.
+int main(int argc, char** argv) {
+  vrel::keepFreedMemoryForReuse();
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "application.h"
+#include "memory_reuse.h"
 #include "start_error.h"
 
 namespace {
@@ -34,6 +35,7 @@ bool automationRequested([[maybe_unused]] int argc, [[maybe_unused]] char** argv
 }  // namespace
 
 int main(int argc, char** argv) {
+  vrel::keepFreedMemoryForReuse();
   const bool automation = automationRequested(argc, argv);
   if (!automation) {
     for (const char* name : kInspectorServerVariables) {

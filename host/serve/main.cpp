@@ -29,6 +29,7 @@
 #include "connection_guard.h"
 #include "front_door.h"
 #include "listen_socket.h"
+#include "memory_reuse.h"
 #include "serve.h"
 #include "site_export.h"
 
@@ -435,6 +436,7 @@ int exportTo(const std::string& dir) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  vrel::keepFreedMemoryForReuse();
   const Options options = parseOptions(argc, argv);
   if (!options.exportDir.empty()) return exportTo(options.exportDir);
 
