@@ -21,8 +21,13 @@ const SEARCH_PERSON_MODES = [
   ['senior', 'mgmt', 'Senior Management'],
 ];
 
+// Characters that may decompose into a letter and its accents; text without them (most of the
+// report: ASCII with typographic quotes and dashes) needs no decomposition.
+const SEARCH_DECOMPOSABLE = /[\u00c0-\u1fff\u2000\u2001\u2070-\uffff]/;
+
 // Lower case without accents, so that "Cote" finds "Côté" and "LEVY" finds "levy".
 function foldText(text) {
+  if (!SEARCH_DECOMPOSABLE.test(text)) return text.toLowerCase();
   return text.normalize('NFD').replace(/[\u0300-\u036f]/g, '').toLowerCase();
 }
 
@@ -108,14 +113,13 @@ function termPattern(term) {
     if (folded.trim()) entries.push(Object.assign({ page, folded, order: entries.length }, fields));
   }
 
-  function indexPanel(entries, page) {
+  function indexPanel(entries, page, skipped) {
     const panel = document.getElementById(page.id);
     if (!panel) return;
     addEntry(entries, page, { kind: 'title', text: page.title, el: null, place: 'Page' });
     const units = new Set();
-    // The elements left out, found natively; whether an element lies inside one is worked out once
-    // per element and remembered, so the walk over the panel's text stays a plain native walk.
-    const skipped = new Set(panel.querySelectorAll(SEARCH_SKIP));
+    // Whether an element lies inside a skipped one is worked out once per element and remembered,
+    // so the walk over the panel's text stays a plain native walk.
     const inside = new Map();
     const isSkipped = (el) => {
       let known = inside.get(el);
@@ -126,9 +130,12 @@ function termPattern(term) {
       return known;
     };
     const walker = document.createTreeWalker(panel, NodeFilter.SHOW_TEXT);
+    // Text nodes that share a parent share its unit.
+    let lastParent = null;
     for (let node = walker.nextNode(); node; node = walker.nextNode()) {
       const parent = node.parentElement;
-      if (!parent || isSkipped(parent) || !/\S/.test(node.data)) continue;
+      if (parent === lastParent || !parent || !/\S/.test(node.data) || isSkipped(parent)) continue;
+      lastParent = parent;
       const unit = unitOf(node, panel);
       if (unit && unit !== panel) units.add(unit);
     }
@@ -161,8 +168,10 @@ function termPattern(term) {
   // Reads every panel of the page table once: titles, texts, tables, statements, notes and people.
   function buildSearchIndex() {
     const entries = [];
+    // The elements left out, found natively in one pass over the document.
+    const skipped = new Set(document.querySelectorAll(SEARCH_SKIP));
     for (const page of PAGES) {
-      indexPanel(entries, page);
+      indexPanel(entries, page, skipped);
       indexPeople(entries, page);
     }
     index = entries;
