@@ -33,11 +33,11 @@ function editStories(dir, from, to) {
 }
 
 // A GET with the path sent exactly as given (no normalising of "..").
-function rawGet(base, rawPath) {
+function rawGet(base, rawPath, headers = {}) {
   const { hostname, port } = new URL(base);
   return new Promise((resolve, reject) => {
     http
-      .get({ hostname, port, path: rawPath }, (res) => {
+      .get({ hostname, port, path: rawPath, headers }, (res) => {
         let body = '';
         res.on('data', (c) => (body += c));
         res.on('end', () => resolve({ status: res.statusCode, headers: res.headers, body }));
@@ -97,8 +97,14 @@ describe('vrel-serve --root', () => {
     assert.equal(fromFolder.body.replace(added, ''), fromTable.body, 'the same inlined page as the built table');
     assert.doesNotMatch(fromTable.body, /vrel-preview/, 'the built table carries no preview script');
     for (const file of ['/index.html', '/stories-data.js', '/assets/images/01.jpg']) {
-      assert.equal((await rawGet(preview.url, file)).headers['cache-control'], 'no-store', file);
+      const { headers } = await rawGet(preview.url, file, { 'accept-encoding': 'br' });
+      assert.equal(headers['cache-control'], 'no-store', file);
+      assert.equal(headers['content-encoding'], undefined, file);
     }
+    // The preview's own path is reserved: a file of the folder there is not served.
+    fs.mkdirSync(path.join(dir, '.vrel-preview'));
+    fs.writeFileSync(path.join(dir, '.vrel-preview', 'preview.js'), 'folder file');
+    assert.doesNotMatch((await rawGet(preview.url, '/.vrel-preview/preview.js')).body, /folder file/);
     // A missing file is answered as the table answers it: with the start page.
     const missing = await rawGet(preview.url, '/assets/images/no-such.jpg');
     assert.equal(missing.status, 200);
@@ -118,6 +124,12 @@ describe('vrel-serve --root', () => {
       assert.ok(text.includes('Edited while previewing') && !text.includes(STORY_TEXT));
       assert.equal(await page.evaluate(() => navigator.serviceWorker.getRegistrations().then((all) => all.length)), 0);
       assert.equal(await page.locator(BANNER).count(), 0, 'clean data: no banner');
+      // Without a watch, the check runs again as the page loads.
+      editStories(dir, STORY_PANEL_ID, "panelId: 'panel-stroy1'");
+      await page.reload();
+      await page.locator(BANNER).waitFor();
+      assert.match(await page.locator(BANNER).textContent(), /panelId: expected the id of a panel/);
+      editStories(dir, "panelId: 'panel-stroy1'", STORY_PANEL_ID);
     } finally {
       await context.close();
     }
