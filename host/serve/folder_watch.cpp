@@ -58,7 +58,9 @@ void FolderWatch::addTree(const std::string& folder) {
   while (const dirent* entry = readdir(listing)) {
     const std::string name = entry->d_name;
     if (name != "." && name != ".." && entry->d_type == DT_DIR) {
-      children.push_back(folder + "/" + name);
+      std::string child = folder;
+      child.append("/").append(name);
+      children.push_back(std::move(child));
     }
   }
   closedir(listing);

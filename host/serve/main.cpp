@@ -477,10 +477,11 @@ vrel::Response Server::lookUp(MHD_Connection* connection, const char* url) {
                        brotli);
   }
   // Each page gets the preview's script, which knows the folder's version it was served at.
-  const std::string addition = "<link rel=\"stylesheet\" href=\"" + std::string(kPreviewPrefix) +
-                               "preview.css\">\n<script src=\"" + std::string(kPreviewPrefix) +
-                               "preview.js\" data-version=\"" +
-                               std::to_string(preview_->hub->version()) + "\"></script>\n";
+  const std::string prefix(kPreviewPrefix);
+  const std::string addition = R"(<link rel="stylesheet" href=")" + prefix + R"(preview.css">)" +
+                               "\n" + R"(<script src=")" + prefix +
+                               R"(preview.js" data-version=")" +
+                               std::to_string(preview_->hub->version()) + R"("></script>)" + "\n";
   return preview_->folder->serve(origin_ + url, origin_, addition);
 }
 

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "serve.h"
 #include "test_support.h"
@@ -92,10 +93,11 @@ TEST(PreviewFolder, NoPathLeadsOutOfTheFolder) {
   const std::string secret = "../" + outside.path().filename().string() + "/secret.txt";
 
   const edition::PreviewFolder folder(dir.path().string(), kNoSeparate);
-  const struct {
+  struct Case {
     std::string key;
     edition::Reach reach;
-  } kCases[] = {
+  };
+  const std::vector<Case> kCases = {
       {"/sub/page.txt", edition::Reach::kFile},
       {"/sub/up.html", edition::Reach::kFile},
       {"/alias/page.txt", edition::Reach::kFile},
