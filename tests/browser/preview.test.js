@@ -69,22 +69,38 @@ async function storyText(page) {
   return page.locator('#panel-story1').textContent();
 }
 
+/*
+ * Before the tests of the enclosing describe block: a fresh copy of web/ (fixture.dir), vrel-serve
+ * previewing it with `args` after --root (fixture.preview) and Chromium (fixture.browser); all
+ * stopped and removed after the block.
+ */
+function usePreview(args) {
+  const fixture = {};
+  before(async () => {
+    fixture.dir = copyOfWeb();
+    fixture.preview = await startServer(['--root', fixture.dir, ...args]);
+    fixture.browser = await chromium.launch({ executablePath: CHROMIUM_PATH, args: CHROMIUM_ARGS });
+  });
+  after(async () => {
+    await fixture.browser?.close();
+    await fixture.preview?.stop();
+    if (fixture.dir) fs.rmSync(fixture.dir, { recursive: true, force: true });
+  });
+  return fixture;
+}
+
 describe('vrel-serve --root', () => {
+  const fixture = usePreview([]);
   let dir;
   let preview;
   let built;
   let browser;
   before(async () => {
-    dir = copyOfWeb();
-    preview = await startServer(['--root', dir]);
+    ({ dir, preview, browser } = fixture);
     built = await startServer();
-    browser = await chromium.launch({ executablePath: CHROMIUM_PATH, args: CHROMIUM_ARGS });
   });
   after(async () => {
-    await browser?.close();
-    await preview?.stop();
     await built?.stop();
-    fs.rmSync(dir, { recursive: true, force: true });
   });
 
   it('answers the page inlined as the build does, with the preview script added, and nothing cached', async () => {
@@ -166,21 +182,14 @@ describe('vrel-serve --root', () => {
 });
 
 describe('vrel-serve --root --watch', () => {
+  const fixture = usePreview(['--watch']);
   let dir;
   let preview;
-  let browser;
   let page;
   before(async () => {
-    dir = copyOfWeb();
-    preview = await startServer(['--root', dir, '--watch']);
-    browser = await chromium.launch({ executablePath: CHROMIUM_PATH, args: CHROMIUM_ARGS });
-    page = await browser.newPage({ viewport: { width: 1280, height: 800 } });
+    ({ dir, preview } = fixture);
+    page = await fixture.browser.newPage({ viewport: { width: 1280, height: 800 } });
     await page.goto(preview.url);
-  });
-  after(async () => {
-    await browser?.close();
-    await preview?.stop();
-    fs.rmSync(dir, { recursive: true, force: true });
   });
 
   it('reloads an open page by itself after an edit', async () => {
