@@ -200,6 +200,28 @@ describe('vrel-serve --root --watch', () => {
     assert.ok((await storyText(page)).includes('Reloaded by the watch'));
   });
 
+  // A step whose change is missed never reloads: the time limit ends the test, and the last
+  // diagnostic names the step.
+  it('reloads for new folders, files in them, removals and saves by rename', { timeout: 120000 }, async (t) => {
+    const steps = [
+      ['a new folder', () => fs.mkdirSync(path.join(dir, 'drafts'))],
+      ['a file in that new folder', () => fs.writeFileSync(path.join(dir, 'drafts', 'note.txt'), 'draft')],
+      ['a removed file', () => fs.rmSync(path.join(dir, 'drafts', 'note.txt'))],
+      ['a save by rename', () => {
+        const file = path.join(dir, 'stories-data.js');
+        fs.writeFileSync(`${file}.tmp`, fs.readFileSync(file, 'utf8').replace('Reloaded by the watch', 'Saved by rename'));
+        fs.renameSync(`${file}.tmp`, file);
+      }],
+    ];
+    for (const [label, change] of steps) {
+      t.diagnostic(`waiting for the reload after ${label}`);
+      const reloaded = reloadedAndSettled(page);
+      change();
+      await reloaded;
+    }
+    assert.ok((await storyText(page)).includes('Saved by rename'));
+  });
+
   it('shows the checker findings in a dismissible banner and on the terminal, and drops them once mended', async () => {
     const finding = 'stories-data.js:48: record 1 (panel-stroy1): panelId: expected the id of a panel in the page table (js/canvas.js), found panel-stroy1';
     const broken = page.waitForEvent('load');
