@@ -239,6 +239,8 @@ class Server {
   static void onConnection(void* cls, MHD_Connection* connection, void** socketContext,
                            MHD_ConnectionNotificationCode event);
   static void onLibraryMessage(void* cls, const char* format, va_list arguments);
+  // Writes `lines` to standard error whole, between access lines.
+  void note(const std::string& lines);
   // Leaves the path exactly as sent: serve() does its own percent-decoding.
   static std::size_t keepPathEncoded(void* cls, MHD_Connection* connection, char* text);
 
@@ -506,6 +508,11 @@ MHD_Result Server::refuse(MHD_Connection* connection, const std::string& method,
   return queued;
 }
 
+void Server::note(const std::string& lines) {
+  const std::lock_guard<std::mutex> lock(logMutex_);
+  std::cerr << lines << std::flush;
+}
+
 void Server::log(MHD_Connection* connection, const std::string& method, const std::string& target,
                  unsigned status, std::optional<std::size_t> size) {
   const std::lock_guard<std::mutex> lock(logMutex_);
@@ -593,7 +600,7 @@ int main(int argc, char** argv) {
           return vrel::edition::runContentCheck(VREL_NODE, {VREL_CONTENT_CHECKER, root});
         },
         [](void* waiter) { MHD_resume_connection(static_cast<MHD_Connection*>(waiter)); },
-        kLongestWait);
+        [&server](const std::string& lines) { server.note(lines); }, kLongestWait);
     if (options.watch) {
       try {
         watch = std::make_unique<vrel::edition::FolderWatch>(

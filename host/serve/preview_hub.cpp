@@ -1,7 +1,6 @@
 #include "preview_hub.h"
 
 #include <array>
-#include <iostream>
 #include <utility>
 
 namespace vrel::edition {
@@ -26,10 +25,12 @@ std::string jsonString(const std::string& text) {
   return out + "\"";
 }
 
-PreviewHub::PreviewHub(bool watching, Check check, Release release, Clock::duration longest)
+PreviewHub::PreviewHub(bool watching, Check check, Release release, Note note,
+                       Clock::duration longest)
     : watching_(watching),
       check_(std::move(check)),
       release_(std::move(release)),
+      note_(std::move(note)),
       longest_(longest) {
   setFindings(check_());
   if (watching_) expirer_ = std::thread([this] { expire(); });
@@ -46,18 +47,14 @@ std::uint64_t PreviewHub::version() {
 }
 
 void PreviewHub::setFindings(std::vector<std::string> findings) {
-  std::unique_lock<std::mutex> lock(mutex_);
+  const std::lock_guard<std::mutex> lock(mutex_);
   const bool same = printed_ && findings == findings_;
   findings_ = std::move(findings);
   printed_ = true;
   if (same && !watching_) return;  // a reload without a change says nothing new
-  if (findings_.empty()) {
-    std::cerr << "vrel-serve: content check: no findings\n";
-  } else {
-    for (const std::string& finding : findings_)
-      std::cerr << "vrel-serve: content: " << finding << "\n";
-  }
-  std::cerr.flush();
+  std::string lines;
+  for (const std::string& finding : findings_) lines += "vrel-serve: content: " + finding + "\n";
+  note_(findings_.empty() ? "vrel-serve: content check: no findings\n" : lines);
 }
 
 void PreviewHub::changed() {

@@ -22,11 +22,14 @@ class PreviewHub {
   using Check = std::function<std::vector<std::string>()>;
   // Lets a waiting request go on (it is then answered with the state as it is).
   using Release = std::function<void(void* waiter)>;
+  // Writes lines for the terminal.
+  using Note = std::function<void(const std::string& lines)>;
 
   // `watching`: a folder watch reports changes, so pages wait for them; otherwise every state
   // question runs the check afresh. `longest` is how long a question may wait before it is
-  // answered unchanged. Runs the check once now.
-  PreviewHub(bool watching, Check check, Release release, Clock::duration longest);
+  // answered unchanged. Each run of the check notes its findings (or that there are none), but
+  // without a watch only when they differ from the last. Runs the check once now.
+  PreviewHub(bool watching, Check check, Release release, Note note, Clock::duration longest);
   ~PreviewHub();  // releases every waiter
   PreviewHub(const PreviewHub&) = delete;
   PreviewHub& operator=(const PreviewHub&) = delete;
@@ -51,13 +54,14 @@ class PreviewHub {
   void stop();
 
  private:
-  void setFindings(std::vector<std::string> findings);  // prints them when they changed
+  void setFindings(std::vector<std::string> findings);  // notes them
   void expire();
   void releaseAll(std::unique_lock<std::mutex>& lock);
 
   const bool watching_;
   const Check check_;
   const Release release_;
+  const Note note_;
   const Clock::duration longest_;
   std::mutex mutex_;
   std::condition_variable wake_;

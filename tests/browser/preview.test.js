@@ -223,14 +223,17 @@ describe('vrel-serve --root --watch', () => {
   });
 
   it('shows the checker findings in a dismissible banner and on the terminal, and drops them once mended', async () => {
-    const finding = 'stories-data.js:48: record 1 (panel-stroy1): panelId: expected the id of a panel in the page table (js/canvas.js), found panel-stroy1';
+    // The finding quotes the data as written; the banner shows it as text, never as markup.
+    const wrong = 'panel-"<b>stroy1</b>';
+    const finding = `stories-data.js:48: record 1 (${wrong}): panelId: expected a panel id: "panel-" and lower-case letters, digits and hyphens, found text`;
     const broken = page.waitForEvent('load');
-    editStories(dir, STORY_PANEL_ID, "panelId: 'panel-stroy1'");
+    editStories(dir, STORY_PANEL_ID, `panelId: '${wrong}'`);
     await broken;
     const banner = page.locator(BANNER);
     await banner.waitFor();
     assert.match(await banner.textContent(), /1 content finding/);
     assert.equal(await banner.locator('li').allTextContents().then((items) => items.join('\n')), finding);
+    assert.equal(await banner.locator('b').count(), 0);
     assert.ok(preview.stderr().includes(`vrel-serve: content: ${finding}\n`), 'the terminal has the finding');
     // Fixed at the top, above the panels, in the report's dark and orange.
     const look = await banner.evaluate((el) => {
@@ -245,7 +248,7 @@ describe('vrel-serve --root --watch', () => {
     assert.equal(await banner.isVisible(), false);
 
     const mended = reloadedAndSettled(page);
-    editStories(dir, "panelId: 'panel-stroy1'", STORY_PANEL_ID);
+    editStories(dir, `panelId: '${wrong}'`, STORY_PANEL_ID);
     await mended;
     assert.equal(await page.locator(BANNER).count(), 0);
     assert.match(preview.stderr(), /vrel-serve: content check: no findings\n[^]*$/);
