@@ -7,10 +7,12 @@
 #include <netinet/in.h>
 #include <strings.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <cerrno>
 #include <chrono>
 #include <csignal>
 #include <cstdarg>
@@ -595,7 +597,11 @@ int main(int argc, char** argv) {
     const std::string root = preview.folder->root();
     preview.hub = std::make_unique<vrel::edition::PreviewHub>(
         options.watch,
-        [root] {
+        [root]() -> std::vector<std::string> {
+          if (access(VREL_CONTENT_CHECKER, R_OK) != 0) {
+            return {std::string("the content check is not available: ") + VREL_CONTENT_CHECKER +
+                    ": " + std::strerror(errno)};
+          }
           // No shell: the folder's name reaches the checker as one argument, whatever it holds.
           return vrel::edition::runContentCheck(VREL_NODE, {VREL_CONTENT_CHECKER, root});
         },
