@@ -1,7 +1,5 @@
 #include "serve.h"
 
-#include <array>
-
 #include "content_type.h"
 #include "string_match.h"
 #include "utf8.h"
@@ -11,14 +9,18 @@ namespace {
 
 constexpr std::string_view kIndexKey = "/index.html";
 
-std::string keyOf(std::string_view path) {
+}  // namespace
+
+std::string assetKeyOf(std::string_view path) {
   if (!path.empty() && path.front() == '/') return std::string(path);
   std::string key = "/";
   key += path;
   return key;
 }
 
-}  // namespace
+std::array<std::string, 4> fallbackKeys(const std::string& key) {
+  return {key, key + ".html", key + "/index.html", std::string(kIndexKey)};
+}
 
 std::string_view Response::header(std::string_view name) const noexcept {
   for (const auto& [key, value] : headers) {
@@ -73,11 +75,8 @@ bool loadBody(const AssetTable& table, std::string_view key, const AssetInfo& in
 Response serve(const AssetTable& table, std::string_view url, std::string_view origin,
                bool acceptsBrotli) {
   const std::string path = requestedPath(url, origin);
-  const std::string key = keyOf(path);
-
-  // The fallback chain: the key itself, as a page, as a folder's page, then the start page.
-  const std::array<std::string, 4> candidates{key, key + ".html", key + "/index.html",
-                                              std::string(kIndexKey)};
+  const std::string key = assetKeyOf(path);
+  const std::array<std::string, 4> candidates = fallbackKeys(key);
   for (std::size_t i = 0; i < candidates.size(); ++i) {
     const auto info = table.info(candidates[i]);
     Response response;

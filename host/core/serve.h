@@ -2,6 +2,7 @@
 // shell's scheme handler and the web edition's HTTP server.
 #pragma once
 
+#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -37,6 +38,13 @@ struct Response {
 // The requested path of a URL under `origin` (query and fragment cut, origin removed, one trailing
 // "/" removed, percent-decoded as UTF-8, leading "/" removed; empty becomes "index.html").
 std::string requestedPath(std::string_view url, std::string_view origin);
+
+// The asset key of a requested path: the path with a "/" put in front when it has none.
+std::string assetKeyOf(std::string_view path);
+
+// The keys tried in order for a request of `key`: the key itself, as a page, as a folder's page,
+// then the start page. Shared by every source of files, so they fall back alike.
+std::array<std::string, 4> fallbackKeys(const std::string& key);
 
 // Answers `url` from `table`. `origin` is the prefix that URLs of this front door start with
 // ("vrel://localhost" for the desktop, "http://127.0.0.1:8080" for the web edition); it is also the

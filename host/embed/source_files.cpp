@@ -53,7 +53,7 @@ void inlinePages(const Options& options, std::vector<Entry>& entries,
   std::vector<std::string> keys;
   keys.reserve(entries.size());
   for (const Entry& entry : entries) keys.push_back(entry.key);
-  const vrel::embed::Inlining inlining = vrel::embed::inlinePages(
+  const vrel::Inlining inlining = vrel::inlinePages(
       keys, options.separateKeys,
       [&options](const std::string& key) { return readFile(options.root / key.substr(1)); });
   for (Entry& entry : entries) {

@@ -15,8 +15,11 @@ namespace vrel::edition {
 // The headers sent besides serve()'s own: X-Content-Type-Options "nosniff", Cache-Control
 // "no-cache" (revalidate every time: pages, scripts, data, the worker and the manifest) except
 // for pictures and the PDF, which may be kept for a day, and "Vary: Accept-Encoding" on files
-// that are sent compressed to clients that accept Brotli.
-std::vector<std::pair<std::string, std::string>> frontDoorHeaders(const Response& response);
+// that are sent compressed to clients that accept Brotli. A preview of a folder (`preview`)
+// sends "no-store" for every file instead: an author's edit to a picture shows on the next
+// reload, and going back never shows a page from before an edit.
+std::vector<std::pair<std::string, std::string>> frontDoorHeaders(const Response& response,
+                                                                  bool preview = false);
 
 // Whether an Accept-Encoding value accepts "br": the coding named (any case), not with q=0.
 bool acceptsBrotli(std::string_view acceptEncoding);

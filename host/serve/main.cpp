@@ -1,15 +1,18 @@
 // vrel-serve: the web edition. Serves the same compiled-in asset table through the same serve()
 // as the desktop shell, over HTTP on loopback, so the report runs in any browser; or exports the
-// served files to a folder for a static web server.
+// served files to a folder for a static web server; or, for authors, serves a folder as it is
+// now, reloading open pages when it changes and showing the content check's findings.
 #include <arpa/inet.h>
 #include <microhttpd.h>
 #include <netinet/in.h>
 #include <strings.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <cerrno>
 #include <chrono>
 #include <csignal>
 #include <cstdarg>
@@ -20,6 +23,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -27,20 +31,38 @@
 
 #include "asset_table.h"
 #include "connection_guard.h"
+#include "content_check.h"
+#include "folder_watch.h"
 #include "front_door.h"
 #include "listen_socket.h"
 #include "memory_reuse.h"
+#include "preview_folder.h"
+#include "preview_hub.h"
 #include "serve.h"
 #include "site_export.h"
+
+namespace vrel {
+const AssetTable& previewAssets();
+}  // namespace vrel
 
 namespace {
 
 constexpr const char* kUsage =
-    "usage: vrel-serve [--host ADDRESS] [--port PORT]\n"
+    "usage: vrel-serve [--host ADDRESS] [--port PORT] [--root DIR [--watch]]\n"
     "       vrel-serve --export DIR\n"
     "  --host ADDRESS  address to listen on (default 127.0.0.1)\n"
     "  --port PORT     port to listen on, 0 for any free port (default 8080)\n"
+    "  --root DIR      serve the front end from the folder DIR as it is now (a preview)\n"
+    "  --watch         with --root: reload open pages when a file in DIR changes\n"
     "  --export DIR    write the served files to the new or empty folder DIR and exit\n";
+
+// Files of the preview itself (its script, style sheet and state) live under this path, which
+// the folder cannot use.
+constexpr std::string_view kPreviewPrefix = "/.vrel-preview/";
+constexpr std::string_view kPreviewState = "/.vrel-preview/state";
+// How long a page's question for the next change is held before it is answered unchanged (and
+// asked again): well within the guard's ten seconds for an answer to start flowing.
+constexpr std::chrono::seconds kLongestWait{5};
 
 // A browser opens up to six connections per site: an office of forty people with a tab each
 // behind one address stays well within this, while one client cannot take every connection.
@@ -79,6 +101,8 @@ struct Options {
   std::string host = "127.0.0.1";
   int port = 8080;
   std::string exportDir;
+  std::string root;
+  bool watch = false;
 };
 
 [[noreturn]] void usageError(const std::string& problem) {
@@ -104,7 +128,11 @@ Options parseOptions(int argc, char** argv) {
       std::cout << kUsage;
       std::exit(0);
     }
-    if (arg != "--host" && arg != "--port" && arg != "--export") {
+    if (arg == "--watch") {
+      options.watch = true;
+      continue;
+    }
+    if (arg != "--host" && arg != "--port" && arg != "--export" && arg != "--root") {
       usageError("unknown argument \"" + arg + "\"");
     }
     if (i + 1 >= argc) usageError("missing value for " + arg);
@@ -114,9 +142,15 @@ Options parseOptions(int argc, char** argv) {
       options.host = value;
     } else if (arg == "--port") {
       options.port = parsePort(value);
+    } else if (arg == "--root") {
+      options.root = value;
     } else {
       options.exportDir = value;
     }
+  }
+  if (options.watch && options.root.empty()) usageError("--watch needs --root");
+  if (!options.root.empty() && !options.exportDir.empty()) {
+    usageError("--export writes the built report; it takes no --root");
   }
   return options;
 }
@@ -177,12 +211,20 @@ struct RequestState {
   std::string target;
   bool headSeen = false;
   bool logged = false;  // its access line is written
+  bool waited = false;  // a state question that was held for the next change, now answered
+};
+
+// The folder served in place of the table, and what the preview knows of it.
+struct Preview {
+  std::unique_ptr<vrel::edition::PreviewFolder> folder;
+  std::unique_ptr<vrel::edition::PreviewHub> hub;
 };
 
 class Server {
  public:
-  Server(std::string origin, unsigned connections)
+  Server(std::string origin, unsigned connections, Preview* preview)
       : origin_(std::move(origin)),
+        preview_(preview),
         guard_(vrel::edition::GuardLimits{
             std::chrono::seconds(kRequestSeconds), kMinimumBytesPerSecond,
             std::chrono::seconds(kRateWindowSeconds), kConnectionsPerAddress,
@@ -200,12 +242,16 @@ class Server {
   static void onConnection(void* cls, MHD_Connection* connection, void** socketContext,
                            MHD_ConnectionNotificationCode event);
   static void onLibraryMessage(void* cls, const char* format, va_list arguments);
+  // Writes `lines` to standard error whole, between access lines.
+  void note(const std::string& lines);
   // Leaves the path exactly as sent: serve() does its own percent-decoding.
   static std::size_t keepPathEncoded(void* cls, MHD_Connection* connection, char* text);
 
  private:
   MHD_Result answer(MHD_Connection* connection, const std::string& method, const char* url,
                     RequestState& state);
+  // The answer to a GET or HEAD: from the table, or from the previewed folder.
+  vrel::Response lookUp(MHD_Connection* connection, const char* url);
   // Answers 400 with `reason` and closes the connection once it is sent.
   MHD_Result refuse(MHD_Connection* connection, const std::string& method, RequestState& state,
                     const char* reason);
@@ -214,6 +260,7 @@ class Server {
            unsigned status, std::optional<std::size_t> size);
 
   const std::string origin_;
+  Preview* const preview_;  // null when serving the table
   vrel::edition::ConnectionGuard guard_;
   std::mutex logMutex_;
 };
@@ -254,6 +301,22 @@ MHD_Result Server::onRequest(void* cls, MHD_Connection* connection, const char* 
   if (*uploadSize != 0) {  // a body sent with GET or HEAD: it is not wanted
     *uploadSize = 0;
     return MHD_YES;
+  }
+  // An open page asking for the folder's next change waits for it, suspended: the library calls
+  // here again once the hub releases it.
+  if (server.preview_ != nullptr && !state.waited && std::strcmp(url, kPreviewState.data()) == 0) {
+    const char* since = MHD_lookup_connection_value(connection, MHD_GET_ARGUMENT_KIND, "since");
+    const std::string sinceText = since != nullptr ? since : "";
+    if (!sinceText.empty() && sinceText.size() < 20 &&
+        sinceText.find_first_not_of("0123456789") == std::string::npos) {
+      state.waited = true;
+      if (server.preview_->hub->wait(connection, std::stoull(sinceText), [&] {
+            server.guard_.answering(connection);  // held, not slow: the answer phase begins
+            MHD_suspend_connection(connection);
+          })) {
+        return MHD_YES;
+      }
+    }
   }
   return server.answer(connection, method, url, state);
 }
@@ -336,13 +399,7 @@ MHD_Result Server::answer(MHD_Connection* connection, const std::string& method,
     headers = {{"Allow", "GET, HEAD"}, {"Content-Type", "text/plain"}};
     *owned = "Method not allowed\n";
   } else {
-    // The URL is built from our own origin and the request's path, never from the Host header,
-    // so that every client gets the same answer whatever name it used for this server.
-    const char* acceptEncoding =
-        MHD_lookup_connection_value(connection, MHD_HEADER_KIND, MHD_HTTP_HEADER_ACCEPT_ENCODING);
-    vrel::Response answer =
-        vrel::serve(vrel::reportAssets(), origin_ + url, origin_,
-                    acceptEncoding != nullptr && vrel::edition::acceptsBrotli(acceptEncoding));
+    vrel::Response answer = lookUp(connection, url);
     if (!answer.missedKey.empty()) {
       const std::lock_guard<std::mutex> lock(logMutex_);
       std::cerr << "vrel-serve: no file for " << vrel::edition::escapedForLog(answer.missedKey)
@@ -350,17 +407,27 @@ MHD_Result Server::answer(MHD_Connection* connection, const std::string& method,
     }
     if (answer.ok()) {
       headers = answer.headers;
-      const auto extra = vrel::edition::frontDoorHeaders(answer);
+      const auto extra = vrel::edition::frontDoorHeaders(answer, preview_ != nullptr);
       headers.insert(headers.end(), extra.begin(), extra.end());
       if (answer.borrowedBody) {
         borrowed = *answer.borrowedBody;
       } else {
         *owned = std::move(answer.decodedBody);
       }
-    } else {
+    } else if (answer.decodedBody.empty()) {
       status = MHD_HTTP_NOT_FOUND;
       headers = {{"Content-Type", "text/plain"}};
       *owned = "Not found\n";
+    } else {  // the previewed folder refused the path, or a page names a missing file
+      status = static_cast<unsigned>(answer.status);
+      headers = answer.headers;
+      headers.emplace_back("Cache-Control", "no-store");
+      headers.emplace_back("X-Content-Type-Options", "nosniff");
+      *owned = std::move(answer.decodedBody);
+      const std::lock_guard<std::mutex> lock(logMutex_);
+      std::string_view reason(*owned);
+      if (!reason.empty() && reason.back() == '\n') reason.remove_suffix(1);
+      std::cerr << "vrel-serve: " << vrel::edition::escapedForLog(reason) << "\n";
     }
   }
   const std::string_view body = borrowed.data() != nullptr ? borrowed : std::string_view(*owned);
@@ -391,6 +458,38 @@ MHD_Result Server::answer(MHD_Connection* connection, const std::string& method,
   return queued;
 }
 
+vrel::Response Server::lookUp(MHD_Connection* connection, const char* url) {
+  // The URL is built from our own origin and the request's path, never from the Host header,
+  // so that every client gets the same answer whatever name it used for this server.
+  const char* acceptEncoding =
+      MHD_lookup_connection_value(connection, MHD_HEADER_KIND, MHD_HTTP_HEADER_ACCEPT_ENCODING);
+  const bool brotli = acceptEncoding != nullptr && vrel::edition::acceptsBrotli(acceptEncoding);
+  if (preview_ == nullptr) return vrel::serve(vrel::reportAssets(), origin_ + url, origin_, brotli);
+
+  const std::string_view path(url);
+  if (path == kPreviewState) {
+    vrel::Response state;
+    state.status = 200;
+    state.headers = {{"Content-Type", "application/json"},
+                     {"Access-Control-Allow-Origin", origin_}};
+    state.decodedBody = preview_->hub->stateJson();
+    return state;
+  }
+  if (path.substr(0, kPreviewPrefix.size()) == kPreviewPrefix) {
+    // The preview's own script and style sheet, compiled in.
+    return vrel::serve(vrel::previewAssets(),
+                       origin_ + std::string(path.substr(kPreviewPrefix.size() - 1)), origin_,
+                       brotli);
+  }
+  // Each page gets the preview's script, which knows the folder's version it was served at.
+  const std::string prefix(kPreviewPrefix);
+  const std::string addition = R"(<link rel="stylesheet" href=")" + prefix + R"(preview.css">)" +
+                               "\n" + R"(<script src=")" + prefix +
+                               R"(preview.js" data-version=")" +
+                               std::to_string(preview_->hub->version()) + R"("></script>)" + "\n";
+  return preview_->folder->serve(origin_ + url, origin_, addition);
+}
+
 MHD_Result Server::refuse(MHD_Connection* connection, const std::string& method,
                           RequestState& state, const char* reason) {
   static const std::string kBody = "Bad request\n";
@@ -410,6 +509,11 @@ MHD_Result Server::refuse(MHD_Connection* connection, const std::string& method,
   const MHD_Result queued = MHD_queue_response(connection, MHD_HTTP_BAD_REQUEST, response);
   MHD_destroy_response(response);
   return queued;
+}
+
+void Server::note(const std::string& lines) {
+  const std::lock_guard<std::mutex> lock(logMutex_);
+  std::cerr << lines << std::flush;
 }
 
 void Server::log(MHD_Connection* connection, const std::string& method, const std::string& target,
@@ -433,12 +537,34 @@ int exportTo(const std::string& dir) {
   }
 }
 
+// The separate scripts as the build names them (keys joined by ",").
+std::set<std::string> separateKeys() {
+  std::set<std::string> keys;
+  const std::string joined = VREL_SEPARATE_KEYS;
+  for (std::size_t start = 0; start < joined.size();) {
+    const std::size_t comma = std::min(joined.find(',', start), joined.size());
+    if (comma > start) keys.insert(joined.substr(start, comma - start));
+    start = comma + 1;
+  }
+  return keys;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   vrel::keepFreedMemoryForReuse();
   const Options options = parseOptions(argc, argv);
   if (!options.exportDir.empty()) return exportTo(options.exportDir);
+
+  Preview preview;
+  if (!options.root.empty()) {
+    try {
+      preview.folder = std::make_unique<vrel::edition::PreviewFolder>(options.root, separateKeys());
+    } catch (const std::exception& e) {
+      std::cerr << "vrel-serve: cannot serve the folder " << e.what() << "\n";
+      return 1;
+    }
+  }
 
   // Signals are taken by sigwait on the main thread; every thread started later inherits the
   // blocked set, so none of them is interrupted.
@@ -466,25 +592,58 @@ int main(int argc, char** argv) {
   const std::string origin = originOf(options.host, socket->port());
 
   const unsigned connections = connectionLimit();
-  Server server(origin, connections);
+  Server server(origin, connections, preview.folder ? &preview : nullptr);
   const unsigned threads = std::max(2U, std::thread::hardware_concurrency());
+  std::unique_ptr<vrel::edition::FolderWatch> watch;
+  if (preview.folder) {
+    const std::string root = preview.folder->root();
+    preview.hub = std::make_unique<vrel::edition::PreviewHub>(
+        options.watch,
+        [root]() -> std::vector<std::string> {
+          if (access(VREL_CONTENT_CHECKER, R_OK) != 0) {
+            return {std::string("the content check is not available: ") + VREL_CONTENT_CHECKER +
+                    ": " + std::strerror(errno)};
+          }
+          // No shell: the folder's name reaches the checker as one argument, whatever it holds.
+          return vrel::edition::runContentCheck(VREL_NODE, {VREL_CONTENT_CHECKER, root});
+        },
+        [](void* waiter) { MHD_resume_connection(static_cast<MHD_Connection*>(waiter)); },
+        [&server](const std::string& lines) { server.note(lines); }, kLongestWait);
+    if (options.watch) {
+      try {
+        watch = std::make_unique<vrel::edition::FolderWatch>(
+            root, [&preview] { preview.hub->changed(); });
+      } catch (const std::exception& e) {
+        std::cerr << "vrel-serve: " << e.what() << "\n";
+        return 1;
+      }
+    }
+  }
   MHD_Daemon* daemon = MHD_start_daemon(
-      MHD_USE_INTERNAL_POLLING_THREAD | MHD_USE_EPOLL | MHD_USE_ERROR_LOG, 0, &Server::onAccept,
-      &server, &Server::onRequest, &server, MHD_OPTION_EXTERNAL_LOGGER, &Server::onLibraryMessage,
-      &server, MHD_OPTION_LISTEN_SOCKET, socket->fd(), MHD_OPTION_THREAD_POOL_SIZE, threads,
-      MHD_OPTION_CONNECTION_LIMIT, connections, MHD_OPTION_CONNECTION_TIMEOUT, kIdleSeconds,
-      MHD_OPTION_URI_LOG_CALLBACK, &Server::onRequestLine, &server, MHD_OPTION_NOTIFY_COMPLETED,
-      &Server::onRequestDone, &server, MHD_OPTION_NOTIFY_CONNECTION, &Server::onConnection, &server,
-      MHD_OPTION_UNESCAPE_CALLBACK, &Server::keepPathEncoded, &server, MHD_OPTION_END);
+      MHD_USE_INTERNAL_POLLING_THREAD | MHD_USE_EPOLL | MHD_USE_ERROR_LOG |
+          (preview.hub ? MHD_ALLOW_SUSPEND_RESUME : 0),
+      0, &Server::onAccept, &server, &Server::onRequest, &server, MHD_OPTION_EXTERNAL_LOGGER,
+      &Server::onLibraryMessage, &server, MHD_OPTION_LISTEN_SOCKET, socket->fd(),
+      MHD_OPTION_THREAD_POOL_SIZE, threads, MHD_OPTION_CONNECTION_LIMIT, connections,
+      MHD_OPTION_CONNECTION_TIMEOUT, kIdleSeconds, MHD_OPTION_URI_LOG_CALLBACK,
+      &Server::onRequestLine, &server, MHD_OPTION_NOTIFY_COMPLETED, &Server::onRequestDone, &server,
+      MHD_OPTION_NOTIFY_CONNECTION, &Server::onConnection, &server, MHD_OPTION_UNESCAPE_CALLBACK,
+      &Server::keepPathEncoded, &server, MHD_OPTION_END);
   if (daemon == nullptr) {
     std::cerr << "vrel-serve: cannot start the server on " << origin << "\n";
     return 1;
   }
   socket->release();  // the daemon closes it
 
+  if (preview.folder) {
+    std::cout << "Previewing " << preview.folder->root()
+              << (options.watch ? ", reloading open pages on each change" : "") << std::endl;
+  }
   std::cout << "Serving the report at " << origin << "/" << std::endl;
   int signalNumber = 0;
   sigwait(&stopSignals, &signalNumber);
+  watch.reset();
+  if (preview.hub) preview.hub->stop();  // held questions are answered before the daemon stops
   MHD_stop_daemon(daemon);
   return 0;
 }

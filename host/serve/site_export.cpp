@@ -14,6 +14,7 @@
 #include <string_view>
 #include <vector>
 
+#include "fd.h"
 #include "serve.h"
 
 namespace vrel::edition {
@@ -41,21 +42,6 @@ std::string percentEncoded(std::string_view key) {
   }
   return out;
 }
-
-// An open descriptor, closed on destruction.
-class Fd {
- public:
-  explicit Fd(int fd) noexcept : fd_(fd) {}
-  ~Fd() {
-    if (fd_ >= 0) close(fd_);
-  }
-  Fd(const Fd&) = delete;
-  Fd& operator=(const Fd&) = delete;
-  [[nodiscard]] int get() const noexcept { return fd_; }
-
- private:
-  int fd_;
-};
 
 // Removes the folder `name` under `parent` and everything in it, following no link.
 void removeTree(int parent, const std::string& name) {

@@ -89,9 +89,9 @@ TEST(InlinePage, LeavesOutOnlyWhatNothingNamesAnyMore) {
 TEST(InlinePage, AMissingReferencedFileStopsTheBuild) {
   const std::map<std::string, std::string> files = {
       {"/index.html", R"(<link rel="stylesheet" href="css/gone.css">)"}};
-  const embed::ReadKey read = [&files](const std::string& key) { return files.at(key); };
+  const ReadKey read = [&files](const std::string& key) { return files.at(key); };
   try {
-    embed::inlinePages({"/index.html"}, {}, read);
+    inlinePages({"/index.html"}, {}, read);
     FAIL() << "no error";
   } catch (const std::runtime_error& e) {
     EXPECT_STREQ(e.what(), "index.html refers to css/gone.css, which is not in the folder");
@@ -99,7 +99,7 @@ TEST(InlinePage, AMissingReferencedFileStopsTheBuild) {
 }
 
 TEST(InlinePage, ReferencesOutsideTheFolderAreLeftAlone) {
-  const embed::ReadKey read = [](const std::string& key) -> std::string {
+  const ReadKey read = [](const std::string& key) -> std::string {
     throw std::runtime_error("read " + key);
   };
   for (const char* element :
@@ -109,7 +109,7 @@ TEST(InlinePage, ReferencesOutsideTheFolderAreLeftAlone) {
         R"(<script>var s = '<link rel="stylesheet" href="a.css">';</script>)"}) {
     SCOPED_TRACE(element);
     std::set<std::string> inlined;
-    EXPECT_EQ(embed::inlinePage(element, "/index.html", {}, read, inlined), element);
+    EXPECT_EQ(inlinePage(element, "/index.html", {}, read, inlined), element);
     EXPECT_TRUE(inlined.empty());
   }
 }

@@ -22,10 +22,11 @@ const CHROMIUM_ARGS = [
 const SERVER_START_TIMEOUT_MS = 15000;
 const SERVE_LINE = /Serving the report at (http:\/\/127\.0\.0\.1:(\d+)\/)/;
 
-// Starts vrel-serve on a free loopback port; resolves to { url, stop }.
-function startServer() {
+// Starts vrel-serve on a free loopback port, with any further arguments; resolves to
+// { url, stop, stderr } where stderr() is everything the server has written there so far.
+function startServer(args = []) {
   return new Promise((resolve, reject) => {
-    const child = spawn(SERVE_BIN, ['--port', '0'], { stdio: ['ignore', 'pipe', 'pipe'] });
+    const child = spawn(SERVE_BIN, ['--port', '0', ...args], { stdio: ['ignore', 'pipe', 'pipe'] });
     let out = '';
     let err = '';
     let settled = false;
@@ -51,6 +52,7 @@ function startServer() {
         child.removeAllListeners('exit');
         resolve({
           url: m[1],
+          stderr: () => err,
           stop: () =>
             new Promise((done) => {
               if (child.exitCode !== null) return done();
@@ -304,6 +306,7 @@ async function ensureStrips(page) {
 
 module.exports = {
   REPO_ROOT,
+  SERVE_BIN,
   CHROMIUM_PATH,
   CHROMIUM_ARGS,
   startServer,

@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-namespace vrel::embed {
+namespace vrel {
 
 // Reads a file of the folder by its "/"-rooted key; throws when it cannot.
 using ReadKey = std::function<std::string(const std::string& key)>;
@@ -32,4 +32,4 @@ std::string inlinePage(std::string_view html, std::string_view pageKey,
                        const std::set<std::string>& separate, const ReadKey& read,
                        std::set<std::string>& inlined);
 
-}  // namespace vrel::embed
+}  // namespace vrel

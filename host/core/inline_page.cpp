@@ -8,7 +8,7 @@
 
 #include "utf8.h"
 
-namespace vrel::embed {
+namespace vrel {
 namespace {
 
 struct Tag {
@@ -279,4 +279,4 @@ Inlining inlinePages(const std::vector<std::string>& keys, const std::set<std::s
   return result;
 }
 
-}  // namespace vrel::embed
+}  // namespace vrel

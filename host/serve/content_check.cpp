@@ -1,0 +1,96 @@
+#include "content_check.h"
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <array>
+#include <cerrno>
+#include <cstring>
+
+#include "fd.h"
+#include "string_match.h"
+
+extern char** environ;
+
+namespace vrel::edition {
+namespace {
+
+// The checker's closing line after its findings ("check-content: 2 findings in DIR").
+bool isCountLine(const std::string& line) {
+  return startsWith(line, "check-content: ") && line.find(" finding") != std::string::npos;
+}
+
+std::vector<std::string> linesOf(const std::string& text) {
+  std::vector<std::string> lines;
+  std::size_t start = 0;
+  while (start < text.size()) {
+    const std::size_t end = std::min(text.find('\n', start), text.size());
+    if (end > start) lines.push_back(text.substr(start, end - start));
+    start = end + 1;
+  }
+  return lines;
+}
+
+}  // namespace
+
+std::vector<std::string> runContentCheck(const std::string& program,
+                                         const std::vector<std::string>& arguments) {
+  std::array<int, 2> ends{-1, -1};
+  if (pipe2(ends.data(), O_CLOEXEC) != 0) {
+    return {std::string("the content check could not run: ") + std::strerror(errno)};
+  }
+  const Fd readEnd(ends[0]);
+  Fd writeEnd(ends[1]);
+
+  std::vector<std::string> argvText{program};
+  argvText.insert(argvText.end(), arguments.begin(), arguments.end());
+  std::vector<char*> argv;
+  argv.reserve(argvText.size() + 1);
+  for (std::string& argument : argvText) argv.push_back(argument.data());
+  argv.push_back(nullptr);
+
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+  posix_spawn_file_actions_adddup2(&actions, writeEnd.get(), STDOUT_FILENO);
+  posix_spawn_file_actions_adddup2(&actions, writeEnd.get(), STDERR_FILENO);
+  pid_t child = 0;
+  const int spawned =
+      posix_spawnp(&child, program.c_str(), &actions, nullptr, argv.data(), environ);
+  posix_spawn_file_actions_destroy(&actions);
+  writeEnd = Fd();  // the child holds the only write end now: its exit ends the reading
+  if (spawned != 0) {
+    return {"the content check could not run: " + program + ": " + std::strerror(spawned)};
+  }
+
+  std::string output;
+  std::array<char, 4096> chunk{};
+  for (;;) {
+    const ssize_t got = read(readEnd.get(), chunk.data(), chunk.size());
+    if (got < 0 && errno == EINTR) continue;
+    if (got <= 0) break;
+    output.append(chunk.data(), static_cast<std::size_t>(got));
+  }
+  int status = 0;
+  while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
+  }
+  const int code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  if (code == 0) return {};
+  std::vector<std::string> findings;
+  for (std::string& line : linesOf(output)) {
+    if (code == 1 && isCountLine(line)) continue;
+    findings.push_back(std::move(line));
+  }
+  if (code != 1 && code != 2) {
+    findings.insert(findings.begin(), "the content check ended unexpectedly (" + program +
+                                          (code < 0 ? ", killed by a signal)"
+                                                    : ", status " + std::to_string(code) + ")"));
+  } else if (findings.empty()) {
+    findings.emplace_back("the content check failed without saying why");
+  }
+  return findings;
+}
+
+}  // namespace vrel::edition

@@ -1,0 +1,123 @@
+#include "preview_hub.h"
+
+#include <array>
+#include <utility>
+
+namespace vrel::edition {
+
+std::string jsonString(const std::string& text) {
+  static constexpr std::array<char, 16> kHex = {'0', '1', '2', '3', '4', '5', '6', '7',
+                                                '8', '9', 'a', 'b', 'c', 'd', 'e', 'f'};
+  std::string out = "\"";
+  for (const char c : text) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (c == '"' || c == '\\') {
+      out += '\\';
+      out += c;
+    } else if (byte < 0x20) {
+      out += "\\u00";
+      out += kHex[byte >> 4];
+      out += kHex[byte & 0xF];
+    } else {
+      out += c;
+    }
+  }
+  return out + "\"";
+}
+
+PreviewHub::PreviewHub(bool watching, Check check, Release release, Note note,
+                       Clock::duration longest)
+    : watching_(watching),
+      check_(std::move(check)),
+      release_(std::move(release)),
+      note_(std::move(note)),
+      longest_(longest) {
+  setFindings(check_());
+  if (watching_) expirer_ = std::thread([this] { expire(); });
+}
+
+PreviewHub::~PreviewHub() {
+  stop();
+  if (expirer_.joinable()) expirer_.join();
+}
+
+std::uint64_t PreviewHub::version() {
+  const std::lock_guard<std::mutex> lock(mutex_);
+  return version_;
+}
+
+void PreviewHub::setFindings(std::vector<std::string> findings) {
+  const std::lock_guard<std::mutex> lock(mutex_);
+  const bool same = printed_ && findings == findings_;
+  findings_ = std::move(findings);
+  printed_ = true;
+  if (same && !watching_) return;  // a reload without a change says nothing new
+  std::string lines;
+  for (const std::string& finding : findings_) lines += "vrel-serve: content: " + finding + "\n";
+  note_(findings_.empty() ? "vrel-serve: content check: no findings\n" : lines);
+}
+
+void PreviewHub::changed() {
+  setFindings(check_());
+  std::unique_lock<std::mutex> lock(mutex_);
+  ++version_;
+  releaseAll(lock);
+}
+
+bool PreviewHub::wait(void* waiter, std::uint64_t since, const std::function<void()>& suspend) {
+  const std::lock_guard<std::mutex> lock(mutex_);
+  if (!watching_ || stopping_ || since != version_) return false;
+  waiters_.emplace(waiter, Clock::now() + longest_);
+  suspend();
+  wake_.notify_all();
+  return true;
+}
+
+std::string PreviewHub::stateJson() {
+  if (!watching_) setFindings(check_());
+  const std::lock_guard<std::mutex> lock(mutex_);
+  std::string json = std::string("{\"watching\":") + (watching_ ? "true" : "false") +
+                     ",\"version\":" + std::to_string(version_) + ",\"findings\":[";
+  for (std::size_t i = 0; i < findings_.size(); ++i) {
+    if (i > 0) json += ',';
+    json += jsonString(findings_[i]);
+  }
+  return json + "]}";
+}
+
+void PreviewHub::stop() {
+  std::unique_lock<std::mutex> lock(mutex_);
+  stopping_ = true;
+  releaseAll(lock);
+  wake_.notify_all();
+}
+
+void PreviewHub::releaseAll(std::unique_lock<std::mutex>& lock) {
+  static_cast<void>(lock);  // held by the caller
+  for (const auto& waiter : waiters_) release_(waiter.first);
+  waiters_.clear();
+}
+
+void PreviewHub::expire() {
+  std::unique_lock<std::mutex> lock(mutex_);
+  while (!stopping_) {
+    if (waiters_.empty()) {
+      wake_.wait(lock);
+      continue;
+    }
+    Clock::time_point soonest = Clock::time_point::max();
+    for (const auto& [waiter, deadline] : waiters_) soonest = std::min(soonest, deadline);
+    if (wake_.wait_until(lock, soonest) != std::cv_status::timeout) continue;
+    const Clock::time_point now = Clock::now();
+    for (auto it = waiters_.begin(); it != waiters_.end();) {
+      if (it->second <= now) {
+        release_(it->first);
+        it = waiters_.erase(it);
+      } else {
+        ++it;
+      }
+    }
+  }
+}
+
+}  // namespace vrel::edition
