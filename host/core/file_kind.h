@@ -1,5 +1,6 @@
 // The kinds of file the project knows by name: one table read by the content type rule, the embed
-// tool's choice of compression and the benchmarks.
+// tool's choice of compression, the page inliner's choice of files to read as text, the caching
+// rule of the web edition and the benchmarks.
 #pragma once
 
 #include <cstddef>
@@ -12,6 +13,8 @@ struct FileKind {
   std::string_view extension;  // lower case, without the dot
   std::string_view type;       // the content type it is served with
   bool compressed;             // already compressed (pictures, PDFs, fonts, archives): stored as is
+  bool text;       // text that may name other files of the report (pages, scripts, styles, data)
+  bool cacheable;  // changes only with a release (pictures, the PDF): browsers may keep it a day
 };
 
 // The kind named by the piece of `path` after its last "." (the whole path when it has none),

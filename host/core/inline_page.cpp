@@ -1,5 +1,7 @@
 #include "inline_page.h"
 
+#include "file_kind.h"
+
 #include <algorithm>
 #include <cctype>
 #include <optional>
@@ -169,11 +171,8 @@ std::string elementAttributes(const Tag& tag, std::initializer_list<std::string_
 }
 
 bool isTextFile(std::string_view key) {
-  static const std::vector<std::string> kText = {".html", ".htm", ".js",  ".mjs", ".css",
-                                                 ".json", ".svg", ".txt", ".xml", ".webmanifest"};
-  const std::size_t dot = key.rfind('.');
-  if (dot == std::string_view::npos) return false;
-  return std::find(kText.begin(), kText.end(), lowered(key.substr(dot))) != kText.end();
+  const auto kind = fileKindOf(key);
+  return kind && kind->text;
 }
 
 bool isPage(std::string_view key) {

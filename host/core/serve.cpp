@@ -1,6 +1,7 @@
 #include "serve.h"
 
 #include "content_type.h"
+#include "file_kind.h"
 #include "string_match.h"
 #include "utf8.h"
 
@@ -83,6 +84,8 @@ Response serve(const AssetTable& table, std::string_view url, std::string_view o
     if (!info || !loadBody(table, candidates[i], *info, acceptsBrotli, response)) continue;
     response.status = 200;
     if (i > 0) response.missedKey = key;
+    response.cacheable =
+        info->kind >= 0 && fileKindAt(static_cast<std::size_t>(info->kind)).cacheable;
     response.headers.insert(response.headers.begin(),
                             {{"Content-Type", contentTypeFor(path, info->signature)},
                              {"Access-Control-Allow-Origin", std::string(origin)}});

@@ -26,6 +26,8 @@ struct Response {
   // The answering file is a compressed stream, so the body depends on whether the client accepts
   // Brotli.
   bool negotiable = false;
+  // The answering file's kind changes only with a release (see FileKind::cacheable).
+  bool cacheable = false;
 
   [[nodiscard]] bool ok() const noexcept { return status == 200; }
   [[nodiscard]] std::string_view body() const noexcept {

@@ -23,13 +23,11 @@ std::string_view trimmed(std::string_view text) noexcept {
 
 std::vector<std::pair<std::string, std::string>> frontDoorHeaders(const Response& response,
                                                                   bool preview) {
-  const std::string_view type = response.header("Content-Type");
-  const bool cacheable = startsWith(type, "image/") || type == "application/pdf";
   std::vector<std::pair<std::string, std::string>> headers{
       {"X-Content-Type-Options", "nosniff"},
-      {"Cache-Control", preview     ? "no-store"
-                        : cacheable ? std::string(kCacheable)
-                                    : "no-cache"}};
+      {"Cache-Control", preview              ? "no-store"
+                        : response.cacheable ? std::string(kCacheable)
+                                             : "no-cache"}};
   if (response.negotiable) headers.emplace_back("Vary", "Accept-Encoding");
   return headers;
 }

@@ -14,6 +14,7 @@
 
 #include "content_type.h"
 #include "fd.h"
+#include "file_kind.h"
 #include "inline_page.h"
 #include "string_match.h"
 #include "utf8.h"
@@ -128,6 +129,8 @@ Response PreviewFolder::serve(std::string_view url, std::string_view origin,
       const std::size_t close = findLastNoCase(body, "</body");
       body.insert(close == std::string::npos ? body.size() : close, addition);
     }
+    const auto kind = fileKindOf(candidates[i]);
+    response.cacheable = kind && kind->cacheable;
     response.headers = {{"Content-Type", contentTypeFor(path, body)},
                         {"Access-Control-Allow-Origin", std::string(origin)}};
     response.decodedBody = std::move(body);

@@ -94,30 +94,35 @@ TEST(ListenSocket, KnowsWhichAddressesAreLoopback) {
 
 TEST(FrontDoor, NoSniffEverywhereAndOnlyPicturesAndThePdfCached) {
   struct Case {
-    const char* type;
+    const char* path;
     const char* cacheControl;
   };
-  const std::array<Case, 9> cases{{
-      {"text/html", "no-cache"},
-      {"text/javascript", "no-cache"},
-      {"application/json", "no-cache"},
-      {"text/css", "no-cache"},
-      {"text/plain", "no-cache"},
-      {"image/jpeg", "public, max-age=86400"},
-      {"image/png", "public, max-age=86400"},
-      {"image/svg+xml", "public, max-age=86400"},
-      {"application/pdf", "public, max-age=86400"},
+  constexpr const char* kRevalidate = "no-cache";
+  constexpr const char* kKeptADay = "public, max-age=86400";
+  const std::array<Case, 11> cases{{
+      {"/", kRevalidate},
+      {"/script.js", kRevalidate},
+      {"/data.json", kRevalidate},
+      {"/style.css", kRevalidate},
+      {"/notes.txt", kRevalidate},
+      {"/missing.png", kRevalidate},  // answered by the start page, which is a page
+      {"/picture.jpg", kKeptADay},
+      {"/image.png", kKeptADay},
+      {"/anim.gif", kKeptADay},
+      {"/icon.svg", kKeptADay},
+      {"/doc.pdf", kKeptADay},
   }};
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.type);
-    Response response;
-    response.status = 200;
-    response.headers = {{"Content-Type", c.type}};
+    SCOPED_TRACE(c.path);
+    const Response response =
+        serve(fixtureAssets(), std::string("vrel://localhost") + c.path, "vrel://localhost");
     const auto headers = edition::frontDoorHeaders(response);
-    ASSERT_EQ(headers.size(), 2U);
+    ASSERT_GE(headers.size(), 2U);
     EXPECT_EQ(headers[0],
               (std::pair<std::string, std::string>{"X-Content-Type-Options", "nosniff"}));
     EXPECT_EQ(headers[1], (std::pair<std::string, std::string>{"Cache-Control", c.cacheControl}));
+    // A preview sends every file to be fetched anew.
+    EXPECT_EQ(edition::frontDoorHeaders(response, /*preview=*/true)[1].second, "no-store");
   }
 }
 
