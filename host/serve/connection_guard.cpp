@@ -93,30 +93,27 @@ void ConnectionGuard::opened(const void* connection, int fd, const sockaddr* add
       Watched{fd, addressGroup(address), Phase::kRequest, now, false, counters.received, 0, now};
 }
 
-void ConnectionGuard::answering(const void* connection) {
-  const Clock::time_point now = Clock::now();
-  const std::lock_guard<std::mutex> lock(mutex_);
-  const auto it = connections_.find(connection);
-  if (it == connections_.end()) return;
-  Watched& watched = it->second;
-  watched.phase = Phase::kAnswer;
-  watched.since = now;
-  watched.windowStart = now;
-  if (watched.fd >= 0) watched.ackedThen = countersOf(watched.fd).acked;
-}
+void ConnectionGuard::answering(const void* connection) { enter(connection, Phase::kAnswer); }
 
-void ConnectionGuard::answered(const void* connection) {
+void ConnectionGuard::answered(const void* connection) { enter(connection, Phase::kRequest); }
+
+void ConnectionGuard::enter(const void* connection, Phase phase) {
   const Clock::time_point now = Clock::now();
   const std::lock_guard<std::mutex> lock(mutex_);
   const auto it = connections_.find(connection);
   if (it == connections_.end()) return;
   Watched& watched = it->second;
-  // The answer may still sit in the kernel's queue: its rate is watched until it has gone out,
-  // and only then does the next request's deadline run (see check()).
-  watched.phase = Phase::kRequest;
+  watched.phase = phase;
   watched.since = now;
-  watched.keptAlive = true;
-  if (watched.fd >= 0) watched.receivedThen = countersOf(watched.fd).received;
+  if (phase == Phase::kAnswer) {
+    watched.windowStart = now;
+    if (watched.fd >= 0) watched.ackedThen = countersOf(watched.fd).acked;
+  } else {
+    // The answer may still sit in the kernel's queue: its rate is watched until it has gone out,
+    // and only then does the next request's deadline run (see check()).
+    watched.keptAlive = true;
+    if (watched.fd >= 0) watched.receivedThen = countersOf(watched.fd).received;
+  }
 }
 
 void ConnectionGuard::closed(const void* connection) {

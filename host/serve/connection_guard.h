@@ -72,6 +72,8 @@ class ConnectionGuard {
     Clock::time_point windowStart;
   };
   void watch();
+  // Moves a connection into `phase` from now on, noting the byte counter the phase is measured by.
+  void enter(const void* connection, Phase phase);
   void check(Watched& watched, Clock::time_point now);
   void shut(Watched& watched, bool discardAnswer);
 

@@ -34,6 +34,14 @@ start() {
 start
 [ -n "$port" ] || { echo "FAIL: no port printed: $(cat "$work/out")"; exit 1; }
 
+wait_exit() {  # wait_exit TENTHS: sets status to the server's exit status, or "timeout"
+  status=timeout
+  for _ in $(seq "$1"); do
+    if ! kill -0 "$pid" 2>/dev/null; then wait "$pid"; status=$?; break; fi
+    sleep 0.1
+  done
+  pid=""
+}
 type_of() { curl -s -o /dev/null -w '%{http_code} %{content_type}' "$origin$1"; }
 check "start page" "200 text/html" "$(type_of /)"
 check "index" "200 text/html" "$(type_of /index.html)"
@@ -276,12 +284,7 @@ check "and keeps being answered" "200 text/html" "$(type_of /)"
 
 for signal in TERM INT; do
   kill -s "$signal" "$pid"
-  status=timeout
-  for _ in $(seq 50); do
-    if ! kill -0 "$pid" 2>/dev/null; then wait "$pid"; status=$?; break; fi
-    sleep 0.1
-  done
-  pid=""
+  wait_exit 50
   check "SIG$signal stops the server cleanly" 0 "$status"
   [ "$signal" = TERM ] && start
 done
@@ -297,12 +300,7 @@ PY
 holder=$!
 sleep 1
 kill -s TERM "$pid"
-status=timeout
-for _ in $(seq 20); do
-  if ! kill -0 "$pid" 2>/dev/null; then wait "$pid"; status=$?; break; fi
-  sleep 0.1
-done
-pid=""
+wait_exit 20
 check "SIGTERM with 50 open connections stops within 2 s" 0 "$status"
 kill "$holder" 2>/dev/null; wait "$holder" 2>/dev/null
 
