@@ -23,7 +23,8 @@ const SERVER_START_TIMEOUT_MS = 15000;
 const SERVE_LINE = /Serving the report at (http:\/\/127\.0\.0\.1:(\d+)\/)/;
 
 // Starts vrel-serve on a free loopback port, with any further arguments; resolves to
-// { url, stop, stderr } where stderr() is everything the server has written there so far.
+// { url, stop, stdout, stderr } where stdout() and stderr() are everything the server has written
+// there so far.
 function startServer(args = []) {
   return new Promise((resolve, reject) => {
     const child = spawn(SERVE_BIN, ['--port', '0', ...args], { stdio: ['ignore', 'pipe', 'pipe'] });
@@ -52,6 +53,7 @@ function startServer(args = []) {
         child.removeAllListeners('exit');
         resolve({
           url: m[1],
+          stdout: () => out,
           stderr: () => err,
           stop: () =>
             new Promise((done) => {

@@ -104,6 +104,10 @@ describe('vrel-serve --root', () => {
   });
 
   it('answers the page inlined as the build does, with the preview script added, and nothing cached', async () => {
+    // The folder is named in full before the usual address line.
+    const [previewing, serving] = preview.stdout().split('\n');
+    assert.equal(previewing, `Previewing ${fs.realpathSync(dir)}`);
+    assert.match(serving, /^Serving the report at http:/);
     const [fromFolder, fromTable] = [await rawGet(preview.url, '/index.html'), await rawGet(built.url, '/index.html')];
     assert.equal(fromFolder.status, 200);
     assert.equal(fromFolder.headers['content-type'], fromTable.headers['content-type']);
@@ -190,6 +194,16 @@ describe('vrel-serve --root --watch', () => {
     ({ dir, preview } = fixture);
     page = await fixture.browser.newPage({ viewport: { width: 1280, height: 800 } });
     await page.goto(preview.url);
+  });
+
+  it('holds a page\'s question for the next change about five seconds, then answers it unchanged', async () => {
+    const { version } = JSON.parse((await rawGet(preview.url, '/.vrel-preview/state')).body);
+    const asked = performance.now();
+    const held = await rawGet(preview.url, `/.vrel-preview/state?since=${version}`);
+    const waited = performance.now() - asked;
+    assert.equal(JSON.parse(held.body).version, version);
+    // The server answers no sooner than its five seconds; a busy machine may answer later.
+    assert.ok(waited >= 4900 && waited < 30000, `held ${Math.round(waited)} ms`);
   });
 
   it('reloads an open page by itself after an edit', async () => {
