@@ -70,7 +70,8 @@ function waitForPort(port, child, log) {
 
 /*
  * Exports the report with `serveBin` into a new folder and serves it with nginx. Resolves to
- * { url, exportDir, stop }; stop() ends nginx and removes every file it made.
+ * { url, exportDir, pid, stop }; pid is nginx's main process; stop() ends nginx and removes every
+ * file it made.
  */
 async function startStaticHost(serveBin) {
   const prefix = fs.mkdtempSync(path.join(os.tmpdir(), 'vrel-nginx-'));
@@ -111,6 +112,7 @@ ${localServerBlock(port, exportDir)}
   return {
     url: `http://127.0.0.1:${port}/`,
     exportDir,
+    pid: child.pid,
     stop: () =>
       new Promise((resolve) => {
         const done = () => {

@@ -5,6 +5,7 @@
 // and the page-load p50 and p99 of each, and their ratio beside the goal.
 'use strict';
 
+const fs = require('node:fs');
 const http = require('node:http');
 const { spawn } = require('node:child_process');
 const { startStaticHost } = require('../static-host');
@@ -67,14 +68,41 @@ const percentile = (xs, p) => {
   return s[Math.min(s.length - 1, Math.ceil((p / 100) * s.length) - 1)];
 };
 
-// One load run against `url`: { pagesPerSecond, p50, p99 }.
-async function loadRun(url) {
+// Clock ticks of /proc/PID/stat (USER_HZ, 100 on Linux).
+const TICKS_PER_SECOND = 100;
+
+// CPU time in ms (user and system) of process `pid` and its direct children (nginx's workers).
+function cpuMs(pid) {
+  const times = (stat) => {
+    const fields = stat.slice(stat.lastIndexOf(')') + 2).split(' ');
+    return { ppid: Number(fields[1]), ticks: Number(fields[11]) + Number(fields[12]) };
+  };
+  let ticks = 0;
+  for (const entry of fs.readdirSync('/proc')) {
+    if (!/^\d+$/.test(entry)) continue;
+    let stat;
+    try {
+      stat = times(fs.readFileSync(`/proc/${entry}/stat`, 'utf8'));
+    } catch {
+      continue; // ended meanwhile
+    }
+    if (Number(entry) === pid || stat.ppid === pid) ticks += stat.ticks;
+  }
+  return (ticks * 1000) / TICKS_PER_SECOND;
+}
+
+// One load run against `url` served by process `pid`: { pagesPerSecond, p50, p99, cpuPerPage }.
+// The client shares the machine's cores with the server, so pages/s may be bound by the client;
+// the server's own CPU time per page is the figure the client does not bend.
+async function loadRun(url, pid) {
   const times = [];
   const start = Date.now();
   const until = start + SECONDS * 1000;
+  const cpuBefore = cpuMs(pid);
   await Promise.all(Array.from({ length: TABS }, () => runTab(url, until, times)));
   const seconds = (Date.now() - start) / 1000;
-  return { pagesPerSecond: times.length / seconds, p50: percentile(times, 50), p99: percentile(times, 99) };
+  const cpuPerPage = (cpuMs(pid) - cpuBefore) / times.length;
+  return { pagesPerSecond: times.length / seconds, p50: percentile(times, 50), p99: percentile(times, 99), cpuPerPage };
 }
 
 (async () => {
@@ -83,22 +111,23 @@ async function loadRun(url) {
   const { server, url } = await startServer();
   let ours;
   try {
-    ours = await loadRun(url);
+    ours = await loadRun(url, server.pid);
   } finally {
     server.kill('SIGTERM');
   }
   const host = await startStaticHost(process.env.VREL_SERVE_BIN);
   let theirs;
   try {
-    theirs = await loadRun(host.url);
+    theirs = await loadRun(host.url, host.pid);
   } finally {
     await host.stop();
   }
   const line = (name, r) =>
-    `  ${name.padEnd(10)} ${r.pagesPerSecond.toFixed(1)} pages/s; page load p50 ${r.p50.toFixed(1)} ms, p99 ${r.p99.toFixed(1)} ms`;
+    `  ${name.padEnd(10)} ${r.pagesPerSecond.toFixed(1)} pages/s; page load p50 ${r.p50.toFixed(1)} ms, p99 ${r.p99.toFixed(1)} ms; server CPU ${(r.cpuPerPage * 1000).toFixed(0)} µs per page`;
   console.log(line('vrel-serve', ours));
   console.log(line('nginx', theirs));
   console.log(`  vrel-serve / nginx: ${(ours.pagesPerSecond / theirs.pagesPerSecond).toFixed(2)}x pages/s (goal >= 1.0x); vrel-serve p99 ${ours.p99.toFixed(1)} ms (goal <= 100 ms); load average ${load()} at end`);
+  console.log(`  server CPU per page, vrel-serve / nginx: ${(ours.cpuPerPage / theirs.cpuPerPage).toFixed(2)}x (the pages/s ratio may be bound by the client on the same cores)`);
 })().catch((e) => {
   console.error(e);
   process.exit(1);
