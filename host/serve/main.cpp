@@ -401,9 +401,8 @@ MHD_Result Server::answer(MHD_Connection* connection, const std::string& method,
   } else {
     vrel::Response answer = lookUp(connection, url);
     if (!answer.missedKey.empty()) {
-      const std::lock_guard<std::mutex> lock(logMutex_);
-      std::cerr << "vrel-serve: no file for " << vrel::edition::escapedForLog(answer.missedKey)
-                << ", answering the fallback\n";
+      note("vrel-serve: no file for " + vrel::edition::escapedForLog(answer.missedKey) +
+           ", answering the fallback\n");
     }
     if (answer.ok()) {
       headers = answer.headers;
@@ -424,10 +423,9 @@ MHD_Result Server::answer(MHD_Connection* connection, const std::string& method,
       headers.emplace_back("Cache-Control", "no-store");
       headers.emplace_back("X-Content-Type-Options", "nosniff");
       *owned = std::move(answer.decodedBody);
-      const std::lock_guard<std::mutex> lock(logMutex_);
       std::string_view reason(*owned);
       if (!reason.empty() && reason.back() == '\n') reason.remove_suffix(1);
-      std::cerr << "vrel-serve: " << vrel::edition::escapedForLog(reason) << "\n";
+      note("vrel-serve: " + vrel::edition::escapedForLog(reason) + "\n");
     }
   }
   const std::string_view body = borrowed.data() != nullptr ? borrowed : std::string_view(*owned);
@@ -496,11 +494,7 @@ MHD_Result Server::refuse(MHD_Connection* connection, const std::string& method,
   log(connection, method, state.target, MHD_HTTP_BAD_REQUEST, kBody.size());
   state.logged = true;
   guard_.answering(connection);
-  {
-    const std::lock_guard<std::mutex> lock(logMutex_);
-    std::cerr << "vrel-serve: refused a request from " << clientAddress(connection) << ": "
-              << reason << "\n";
-  }
+  note("vrel-serve: refused a request from " + clientAddress(connection) + ": " + reason + "\n");
   MHD_Response* response = MHD_create_response_from_buffer(
       kBody.size(), const_cast<char*>(kBody.data()), MHD_RESPMEM_PERSISTENT);
   if (response == nullptr) return MHD_NO;
@@ -512,16 +506,17 @@ MHD_Result Server::refuse(MHD_Connection* connection, const std::string& method,
 }
 
 void Server::note(const std::string& lines) {
+  // Standard error is unbuffered: every piece put to it is a write of its own, so the lines are
+  // made first and go out in one write.
   const std::lock_guard<std::mutex> lock(logMutex_);
-  std::cerr << lines << std::flush;
+  std::cerr.write(lines.data(), static_cast<std::streamsize>(lines.size()));
 }
 
 void Server::log(MHD_Connection* connection, const std::string& method, const std::string& target,
                  unsigned status, std::optional<std::size_t> size) {
-  const std::lock_guard<std::mutex> lock(logMutex_);
-  std::cerr << clientAddress(connection) << " \"" << vrel::edition::escapedForLog(method) << " "
-            << vrel::edition::escapedForLog(target) << "\" " << status << " "
-            << (size ? std::to_string(*size) : std::string("-")) << "\n";
+  note(clientAddress(connection) + " \"" + vrel::edition::escapedForLog(method) + " " +
+       vrel::edition::escapedForLog(target) + "\" " + std::to_string(status) + " " +
+       (size ? std::to_string(*size) : std::string("-")) + "\n");
 }
 
 int exportTo(const std::string& dir) {
