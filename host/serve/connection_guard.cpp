@@ -31,6 +31,15 @@ Counters countersOf(int fd) {
   return counters;
 }
 
+// An answer ended since the connection was last looked at: what it has received by now counts as
+// what it had received when the answer ended (a request begun since then is not seen).
+template <typename Watched>
+void notePendingReceived(Watched& watched, const Counters& counters) {
+  if (!watched.receivedPending) return;
+  watched.receivedThen = counters.received;
+  watched.receivedPending = false;
+}
+
 }  // namespace
 
 std::string addressGroup(const sockaddr* address) {
@@ -77,6 +86,7 @@ bool ConnectionGuard::admit(const sockaddr* address) {
     for (auto& [connection, watched] : connections_) {
       if (watched.fd < 0 || watched.phase != Phase::kRequest || !watched.keptAlive) continue;
       const Counters counters = countersOf(watched.fd);
+      notePendingReceived(watched, counters);
       if (counters.received != watched.receivedThen || counters.unsent > 0) continue;  // busy
       if (idlest == nullptr || watched.since < idlest->since) idlest = &watched;
     }
@@ -89,8 +99,9 @@ void ConnectionGuard::opened(const void* connection, int fd, const sockaddr* add
   const Clock::time_point now = Clock::now();
   const Counters counters = countersOf(fd);
   const std::lock_guard<std::mutex> lock(mutex_);
-  connections_[connection] =
-      Watched{fd, addressGroup(address), Phase::kRequest, now, false, counters.received, 0, now};
+  connections_[connection] = Watched{
+      fd,   addressGroup(address), Phase::kRequest, now, false, counters.received, 0, now, false,
+      false};
 }
 
 void ConnectionGuard::answering(const void* connection) { enter(connection, Phase::kAnswer); }
@@ -105,14 +116,15 @@ void ConnectionGuard::enter(const void* connection, Phase phase) {
   Watched& watched = it->second;
   watched.phase = phase;
   watched.since = now;
+  // The phase's starting counters are read by the next check, not here: most answers are out
+  // before it comes, and a request answered in full then costs no look at the kernel's counters.
   if (phase == Phase::kAnswer) {
-    watched.windowStart = now;
-    if (watched.fd >= 0) watched.ackedThen = countersOf(watched.fd).acked;
+    watched.windowPending = true;
   } else {
     // The answer may still sit in the kernel's queue: its rate is watched until it has gone out,
     // and only then does the next request's deadline run (see check()).
     watched.keptAlive = true;
-    if (watched.fd >= 0) watched.receivedThen = countersOf(watched.fd).received;
+    watched.receivedPending = true;
   }
 }
 
@@ -149,6 +161,12 @@ void ConnectionGuard::shut(Watched& watched, bool discardAnswer) {
 void ConnectionGuard::check(Watched& watched, Clock::time_point now) {
   if (watched.fd < 0) return;
   const Counters counters = countersOf(watched.fd);
+  notePendingReceived(watched, counters);
+  if (watched.windowPending) {
+    watched.windowStart = now;
+    watched.ackedThen = counters.acked;
+    watched.windowPending = false;
+  }
   if (watched.phase == Phase::kRequest && counters.unsent == 0) {
     // The whole request, head and body, within the deadline, however slowly bytes trickle in.
     if (now - watched.since > limits_.requestDeadline) shut(watched, false);
