@@ -61,7 +61,15 @@ const CONTENTS = `const CONTENTS_DATA = {
 };
 `;
 
-function makeFolder(stories, contents) {
+// The page's texts that quote figures: each must be a figure of the stories or statements.
+const PAGE = `<!DOCTYPE html>
+<p class="cover-subtitle">Twelve zones</p>
+<div id="msg-chair"><p>Levies brought in $10.5 million.</p></div>
+<div id="msg-ceo"><p>Across 12 zones, levies were <em>$9.0M</em> the year before.</p></div>
+<div class="ceo-body-spacer"></div>
+`;
+
+function makeFolder(stories, contents, page = PAGE) {
   const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'vrel-check-'));
   fs.mkdirSync(path.join(dir, 'js'));
   fs.mkdirSync(path.join(dir, 'assets'));
@@ -69,12 +77,13 @@ function makeFolder(stories, contents) {
   for (const picture of ['hero.jpg', 'card.jpg']) fs.writeFileSync(path.join(dir, 'assets', picture), 'jpeg');
   if (stories !== null) fs.writeFileSync(path.join(dir, 'stories-data.js'), stories);
   if (contents !== null) fs.writeFileSync(path.join(dir, 'contents-data.js'), contents);
+  fs.writeFileSync(path.join(dir, 'index.html'), page);
   return dir;
 }
 
 function check(dir) {
   const r = spawnSync(SCRIPT, [dir], { encoding: 'utf8' });
-  return { status: r.status, findings: r.stderr.split('\n').filter((l) => /^[\w-]+\.js:\d+: /.test(l)) };
+  return { status: r.status, findings: r.stderr.split('\n').filter((l) => /^[\w-]+\.(js|html):\d+: /.test(l)) };
 }
 
 // One fault per case: [what, file changed, text replaced, replacement, the exact finding].
@@ -109,6 +118,8 @@ const FAULTS = [
     'contents-data.js:2: CONTENTS_DATA: settings.scale: expected a number (0: not pinned), found text'],
   ['a syntax error', 'stories', "subheading: 'Steady.' },", "subheading: 'Steady.' ",
     'stories-data.js:34: file: STORIES_DATA: the file is not a valid script: Unexpected token'],
+  ['a figure the leadership message quotes that the data does not hold', 'page', '$10.5 million', '$10.6 million',
+    "index.html:3: the chair's message: figure: expected a figure the stories or statements hold, found $10.6 million"],
 ];
 
 describe('content checks', () => {
@@ -129,10 +140,10 @@ describe('content checks', () => {
 
   for (const [what, file, from, to, expected] of FAULTS) {
     it(`reports ${what} with file, line, record and field`, () => {
-      const source = file === 'stories' ? STORIES : CONTENTS;
-      assert.ok(source.includes(from), `the fixture holds ${from}`);
-      const changed = source.replace(from, to);
-      const dir = file === 'stories' ? makeFolder(changed, CONTENTS) : makeFolder(STORIES, changed);
+      const sources = { stories: STORIES, contents: CONTENTS, page: PAGE };
+      assert.ok(sources[file].includes(from), `the fixture holds ${from}`);
+      sources[file] = sources[file].replace(from, to);
+      const dir = makeFolder(sources.stories, sources.contents, sources.page);
       try {
         assert.deepEqual(check(dir), { status: 1, findings: [expected] });
       } finally {

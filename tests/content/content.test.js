@@ -9,6 +9,7 @@ const fs = require('node:fs');
 const path = require('node:path');
 const vm = require('node:vm');
 const zlib = require('node:zlib');
+const { quotedFigures, knownFigures } = require('../../tools/content-check/check');
 
 const WEB = path.join(__dirname, '..', '..', 'web');
 
@@ -752,25 +753,9 @@ describe('cover and leadership copy in the page', () => {
   vm.runInContext(fs.readFileSync(path.join(WEB, 'js', 'leadership.js'), 'utf8'), ctx);
   const LEADERS = JSON.parse(vm.runInContext('JSON.stringify(LEADERS)', ctx));
 
-  /*
-   * The figures a text quotes, each as a key: "$" for money, then the value in units, so that
-   * "$8.2 million", "$8.2M" and a statement line of 8.2 (millions) agree; commas are dropped.
-   */
-  function figures(text) {
-    const keys = [];
-    for (const m of plainText(text).matchAll(/(\$)?(\d[\d,]*(?:\.\d+)?)(\s*million\b|M\b)?/g)) {
-      const value = Number(m[2].replace(/,/g, '')) * (m[3] ? 1e6 : 1);
-      keys.push(`${m[1] || ''}${Math.round(value * 100) / 100}`);
-    }
-    return keys;
-  }
-  // Every figure the story data states, with the statement lines (in millions of dollars).
-  const known = new Set([...strings(stories)].flatMap(([, s]) => figures(s)));
-  for (const s of dashboard.statements) {
-    for (const row of s.detail) {
-      for (const y of YEARS) if (row[y] && row[y] !== '—') known.add(`$${Math.abs(tenths(row[y])) * 1e5}`);
-    }
-  }
+  // The content checker's rule for quoted figures, applied to the page's copy.
+  const figures = (text) => quotedFigures(plainText(text)).map((f) => f.key);
+  const known = knownFigures(stories);
   const unknownFigures = (text) => figures(text).filter((k) => !known.has(k));
 
   it('the chair and the chief executive are the people grid\'s, with portraits that exist', () => {

@@ -1,5 +1,6 @@
 // Content checks for the people who write the report: reads the two data files of a front-end
-// folder and the page table, and returns every finding with its file, line, record and field.
+// folder, the page table and the figures the page's leadership messages quote, and returns every
+// finding with its file, line, record and field.
 'use strict';
 
 const fs = require('node:fs');
@@ -136,17 +137,19 @@ function checkItems(c, root, keys) {
   });
 }
 
+// A statement figure ($1.5, $(0.3), —) in tenths; 0 for nil, null when it cannot be read.
+function tenths(s) {
+  if (!isText(s) || s === '—' || s === '') return 0;
+  const m = FIGURE.exec(s.trim());
+  if (!m || !m[1] !== !m[3]) return null;
+  const n = Math.round(Number(m[2].replace(/,/g, '')) * 10);
+  return m[1] ? -n : n;
+}
+
 // A statement's figures in tenths: its subtotal and total rows each equal the rows they close.
 function checkStatementSums(c, root, keys) {
   const detail = keys.reduce((v, k) => v[k], root).detail;
   if (!isArray(detail)) return;
-  const tenths = (s) => {
-    if (!isText(s) || s === '—' || s === '') return 0;
-    const m = FIGURE.exec(s.trim());
-    if (!m || !m[1] !== !m[3]) return null;
-    const n = Math.round(Number(m[2].replace(/,/g, '')) * 10);
-    return m[1] ? -n : n;
-  };
   for (const year of ['v2025', 'v2024']) {
     detail.forEach((row, i) => {
       if (row[year] !== undefined && tenths(row[year]) === null) {
@@ -272,6 +275,7 @@ function checkStories(dir, pages, out) {
     }
     c.walkValues(record, []);
   });
+  return value;
 }
 
 function checkContents(dir, pages, out) {
@@ -310,13 +314,82 @@ function checkContents(dir, pages, out) {
   }
 }
 
+// Every string a data value holds, however deep.
+function* textsOf(value) {
+  if (isText(value)) yield value;
+  else if (value && typeof value === 'object') for (const v of Object.values(value)) yield* textsOf(v);
+}
+
+/*
+ * The figures a text quotes, each as a key: "$" for money, then the value in units, so that
+ * "$8.2 million", "$8.2M" and a statement line of 8.2 (millions) agree; commas are dropped. Each is
+ * { key, written, index } with the figure as written and its place in the text.
+ */
+function quotedFigures(text) {
+  const figures = [];
+  for (const m of text.matchAll(/(\$)?(\d[\d,]*(?:\.\d+)?)(\s*million\b|M\b)?/g)) {
+    const value = Number(m[2].replace(/,/g, '')) * (m[3] ? 1e6 : 1);
+    figures.push({ key: `${m[1] || ''}${Math.round(value * 100) / 100}`, written: m[0], index: m.index });
+  }
+  return figures;
+}
+
+// The keys of every figure the story data states, with the statement lines (in millions of dollars).
+function knownFigures(stories) {
+  const known = new Set();
+  for (const text of textsOf(stories)) for (const f of quotedFigures(text)) known.add(f.key);
+  const walk = (value) => {
+    if (!value || typeof value !== 'object') return;
+    if (isArray(value.detail)) {
+      for (const row of value.detail) {
+        for (const year of ['v2025', 'v2024']) {
+          const t = row && tenths(row[year]);
+          if (t) known.add(`$${Math.abs(t) * 1e5}`);
+        }
+      }
+    }
+    Object.values(value).forEach(walk);
+  };
+  walk(stories);
+  return known;
+}
+
+// The texts of the page that quote the report's figures: [name, from, to] marks around each.
+const PAGE_FILE = 'index.html';
+const QUOTING_TEXTS = [
+  ["the chair's message", 'id="msg-chair"', 'id="msg-ceo"'],
+  ["the chief executive's message", 'id="msg-ceo"', 'class="ceo-body-spacer"'],
+  ["the cover's subtitle", 'class="cover-subtitle"', '</p>'],
+];
+
+// Each figure that the leadership messages and the cover quote must be one the data holds.
+function checkQuotedFigures(dir, stories, out) {
+  const file = path.join(dir, PAGE_FILE);
+  if (!fs.existsSync(file)) return;
+  const html = fs.readFileSync(file, 'utf8');
+  const known = knownFigures(stories);
+  const lineAt = (index) => html.slice(0, index).split('\n').length;
+  for (const [name, from, to] of QUOTING_TEXTS) {
+    const start = html.indexOf(from);
+    if (start < 0) continue;
+    const end = html.indexOf(to, start + from.length);
+    // Markup is blanked out, keeping every character's place for the line numbers.
+    const text = html.slice(start + from.length, end < 0 ? html.length : end).replace(/<[^>]*>|&nbsp;/g, (m) => ' '.repeat(m.length));
+    for (const f of quotedFigures(text)) {
+      if (known.has(f.key)) continue;
+      out.push(finding(PAGE_FILE, lineAt(start + from.length + f.index), name, 'figure', `expected a figure the stories or statements hold, found ${f.written.trim()}`));
+    }
+  }
+}
+
 // Every finding for the front-end folder dir, in file order.
 function checkContent(dir) {
   const pages = readPageTable(dir);
   const out = [];
-  checkStories(dir, pages, out);
+  const stories = checkStories(dir, pages, out);
   checkContents(dir, pages, out);
+  if (isArray(stories)) checkQuotedFigures(dir, stories, out);
   return out;
 }
 
-module.exports = { checkContent };
+module.exports = { checkContent, quotedFigures, knownFigures };
