@@ -24,10 +24,14 @@ for args in "--bogus" "--port" "--port abc" "--port 70000" "--port -1" "--host" 
   check "'$args' prints the usage" 1 "$(grep -c '^usage: vrel-serve' "$work/err")"
 done
 
+# Waits until the server has printed its address (a sanitizer build on a busy machine starts slowly).
+wait_serving() {
+  for _ in $(seq 300); do grep -q 'Serving the report at' "$work/out" && break; sleep 0.1; done
+}
 start() {
   "$bin" --port 0 >"$work/out" 2>"$work/log" &
   pid=$!
-  for _ in $(seq 50); do grep -q 'Serving the report at' "$work/out" && break; sleep 0.1; done
+  wait_serving
   port=$(sed -nE 's|^Serving the report at http://127\.0\.0\.1:([0-9]+)/$|\1|p' "$work/out")
   origin="http://127.0.0.1:$port"
 }
@@ -307,7 +311,7 @@ kill "$holder" 2>/dev/null; wait "$holder" 2>/dev/null
 # Anything but loopback is served with a warning; loopback without one.
 "$bin" --host 0.0.0.0 --port 0 >"$work/out" 2>"$work/warn" &
 pid=$!
-for _ in $(seq 50); do grep -q 'Serving the report at' "$work/out" && break; sleep 0.1; done
+wait_serving
 check "binding 0.0.0.0 warns" 1 "$(grep -c 'warning: listening on 0.0.0.0 .*export it (vrel-serve --export DIR)' "$work/warn")"
 kill "$pid"; wait "$pid"; pid=""
 check "loopback has no warning" 0 "$(grep -c warning "$work/log")"
