@@ -5,8 +5,8 @@ import {execFile} from 'node:child_process';
 import fs from 'node:fs';
 import path from 'node:path';
 import {promisify} from 'node:util';
-import {after, before, describe, test} from 'node:test';
-import {closeSession, openSession, startDesktop, startDriver, waitFor} from './support.mjs';
+import {before, describe, test} from 'node:test';
+import {useDesktop, waitFor} from './support.mjs';
 
 const run = promisify(execFile);
 // The first tick comes 12.9 s after start; give a loaded machine room.
@@ -16,7 +16,6 @@ const FADE_MS = 1500;
 
 describe('the cover in the desktop window', () => {
   let desktop;
-  let driver;
   let session;
 
   // Picture per box as the page shows it: the front layer's background, or null when empty.
@@ -52,15 +51,9 @@ describe('the cover in the desktop window', () => {
 
   const atRest = () => session.executeScript('return !navLocked && currentCol === 1 && currentRow === 0');
 
-  before(async () => {
-    desktop = await startDesktop();
-    driver = await startDriver(desktop);
-    session = await openSession(driver);
-  });
-  after(async () => {
-    if (session) await closeSession(session);
-    await driver?.stop();
-    await desktop?.stop();
+  const suite = useDesktop({session: true});
+  before(() => {
+    ({desktop, session} = suite);
   });
 
   test('the grid shows seven pictures and two empty boxes, then changes at its first tick', async () => {

@@ -1,8 +1,8 @@
 // The keyboard journey in the real report window: keys from the X server, and after every key the
 // viewport unscrolled, the canvas at the position and the focus in the panel in view or the overlay.
 import assert from 'node:assert/strict';
-import {after, before, describe, test} from 'node:test';
-import {appWindow, closeSession, openSession, pressKeys, startDesktop, startDriver, waitFor} from './support.mjs';
+import {describe, test} from 'node:test';
+import {pressKeys, useDesktop, waitFor} from './support.mjs';
 
 // The page's state after a key, once any move has arrived.
 const STATE = `
@@ -24,18 +24,7 @@ const STATE = `
   };`;
 
 describe('keyboard in the desktop window', () => {
-  const suite = {};
-  before(async () => {
-    suite.desktop = await startDesktop();
-    suite.driver = await startDriver(suite.desktop);
-    suite.session = await openSession(suite.driver);
-    suite.window = await appWindow(suite.desktop);
-  });
-  after(async () => {
-    if (suite.session) await closeSession(suite.session);
-    await suite.driver?.stop();
-    await suite.desktop?.stop();
-  });
+  const suite = useDesktop({session: true});
 
   // Presses one key (xdotool's name), waits for rest and checks the invariants.
   async function press(key) {

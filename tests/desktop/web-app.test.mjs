@@ -6,9 +6,8 @@ import {execFile} from 'node:child_process';
 import fs from 'node:fs';
 import path from 'node:path';
 import {promisify} from 'node:util';
-import {after, before, describe, test} from 'node:test';
-import {BUILD_DIR, ORIGIN, TITLE, appWindow, closeSession, openSession, sleep, startDesktop, startDriver,
-  waitFor, xdotool} from './support.mjs';
+import {before, describe, test} from 'node:test';
+import {BUILD_DIR, ORIGIN, TITLE, appWindow, sleep, useDesktop, waitFor, xdotool} from './support.mjs';
 
 const run = promisify(execFile);
 const SHOTS = path.join(BUILD_DIR, 'screenshots');
@@ -17,7 +16,6 @@ const SLIDE_MS = 800;
 
 describe('web app pieces in the desktop window', () => {
   let desktop;
-  let driver;
   let session;
 
   const bandState = () => session.executeScript(`
@@ -29,15 +27,9 @@ describe('web app pieces in the desktop window', () => {
       stored: localStorage.getItem('vrel-install-dismissed'),
     };`);
 
-  before(async () => {
-    desktop = await startDesktop();
-    driver = await startDriver(desktop);
-    session = await openSession(driver);
-  });
-  after(async () => {
-    if (session) await closeSession(session);
-    await driver?.stop();
-    await desktop?.stop();
+  const suite = useDesktop({session: true});
+  before(() => {
+    ({desktop, session} = suite);
   });
 
   test('the web view names Safari and not Chrome, yet the band never shows', async () => {
