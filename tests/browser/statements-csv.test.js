@@ -61,13 +61,19 @@ async function download(page, locator) {
   return { name: file.suggestedFilename(), text };
 }
 
+// The report opened at the financial dashboard.
+async function openDashboard(suite) {
+  const { page } = await openReport(suite);
+  await moveTo(page, 8, 1);
+  return page;
+}
+
 describe('statements as CSV', () => {
   const suite = useSuite();
   let page;
   let statements;
   before(async () => {
-    ({ page } = await openReport(suite));
-    await moveTo(page, 8, 1);
+    page = await openDashboard(suite);
     // The statements as the detail views show them: title, then every table row's kind and cells.
     statements = await page.evaluate(() =>
       Array.from(document.querySelectorAll('#fin-financials > .fin-view[data-view^="detail-"]'), (view) => ({
@@ -119,6 +125,9 @@ describe('statements as CSV', () => {
   });
 
   it('gives every note table as a CSV of its head and cells, figures as plain numbers', async () => {
+    // A page of its own: Chromium lets one page start about ten downloads in a row, and the tests
+    // above have taken those of the first.
+    const page = await openDashboard(suite);
     await page.evaluate(() => finView('fin-financials', 'notes'));
     const buttons = page.locator('#fin-financials .fin-view[data-view="notes"] .fin-csv-btn');
     const count = await buttons.count();
