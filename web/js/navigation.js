@@ -55,7 +55,9 @@ function goTo(col, row, pushHistory = true) {
   markPanelInView();
   updateUI();
 
-  if (_moveWithoutSlide) {
+  // Without a slide (an address opening a panel, or a reader who asks for less motion) the move
+  // arrives here, before goTo returns: nothing waits for a frame or a timer.
+  if (_moveWithoutSlide || prefersReducedMotion()) {
     const { vw, vh } = panelSize();
     animateCanvas(-col * vw, -row * vh);
     return;
