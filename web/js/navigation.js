@@ -118,9 +118,9 @@ function endSlide() {
   clearTimeout(_navFallback);
   _navFallback = null;
   updateActive();
-  if (typeof focusPanelInView === 'function') focusPanelInView();
-  if (typeof announcePanelInView === 'function') announcePanelInView();
-  if (typeof showPanelAddress === 'function') showPanelAddress();
+  focusPanelInView();
+  announcePanelInView();
+  showPanelAddress();
 }
 
 // End of a slide: only the canvas's own transform counts, not transitions bubbling from panels.
