@@ -1,4 +1,4 @@
-// Settings bar controls: the size badge and the contents' text, picture and panel heights, with their stored record.
+// Settings bar: its markup on both pages, the size badge and the contents' text, picture and panel heights, with their stored record.
 
 // The standalone contents page (STANDALONE_PAGE) has one panel height for all columns instead of one
 // per column; everything else is shared, including the stored record.
@@ -65,9 +65,9 @@ function settingsGroupHtml(ids, lead, what, value, resetTitle) {
 }
 
 /*
- * The settings bar, written into the page that loads this script (hidden until the main page's gear
- * shows it; always shown on the standalone page): the size badge, text size, picture heights by
- * column, panel heights (by column on the main page, one for all on the standalone page) and CLR.
+ * The settings bar, written into the page that loads this script (on the main page js/settings-bar.js
+ * shows or hides it; the standalone page always shows it): the size badge, text size, picture heights
+ * by column, panel heights (by column on the main page, one for all on the standalone page) and CLR.
  */
 function writeSettingsBar() {
   const panelLead = STANDALONE_PAGE
