@@ -247,8 +247,8 @@ describe('contents cards', () => {
     const { page, context } = await openReport(suite);
     await moveTo(page, 0, 1);
     for (const id of ['we-connect', 'new-horizons']) {
+      // A card's click handler moves (taking the lock) or changes the address before the click returns.
       await page.click(`#${id}`);
-      await page.waitForTimeout(100);
       const s = await navState(page);
       // No link followed: the address still names the contents panel.
       assert.deepEqual([s.col, s.row, s.locked, await page.evaluate(() => location.hash)], [0, 1, false, '#page=contents']);

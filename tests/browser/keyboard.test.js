@@ -157,29 +157,93 @@ describe('keyboard', () => {
     });
   }
 
-  it('Enter and Space click every element that acts as a button exactly once', async () => {
-    const { page, context } = await openReport(suite);
-    await ensureStrips(page);
-    const counts = await page.evaluate(() => {
-      // Clicks are counted and stopped before the element's own handler, so nothing moves or opens.
-      let clicks = 0;
-      window.addEventListener('click', (event) => {
-        clicks++;
-        event.stopImmediatePropagation();
-        event.preventDefault();
-      }, true);
-      const out = [];
-      for (const el of document.querySelectorAll('[role="button"]')) {
-        for (const key of ['Enter', ' ']) {
-          clicks = 0;
-          el.dispatchEvent(new KeyboardEvent('keydown', { key, bubbles: true, cancelable: true }));
-          if (clicks !== 1) out.push(`${el.className || el.id} ${JSON.stringify(key)}: ${clicks}`);
-        }
-      }
-      return { checked: document.querySelectorAll('[role="button"]').length, wrong: out };
+  /*
+   * Every kind of element that acts as a button: [name, page position (null: in the open overlay),
+   * selector of the element, what makes it shown first]. A card without its read-more link is added
+   * by the test, as no shipped card is one.
+   */
+  const OVERLAY = null;
+  const BUTTON_LIKE = [
+    ['bar logo', [0, 0], '.bar-logo'],
+    ['menu button', [0, 0], '#hamburger'],
+    ['gear button', [0, 0], '.cvr-gear-btn'],
+    ['right indicator', [0, 0], '.scroll-right-indicator'],
+    ['down indicator', [0, 0], '.scroll-down-indicator'],
+    ['dot', [0, 0], '.dot:nth-child(4)'],
+    ['settings bar step', [0, 0], '#scale-up', () => toggleDebugBar()],
+    ['leadership back button', [1, 0], '#panel-ceo .back-btn'],
+    ['avatar', [1, 0], '#avatar-ceo'],
+    ['portrait', [1, 0], '.leader-photo-wrap'],
+    ['story chip', [1, 0], '#strip-ceo .story-chip'],
+    ['strip scroll button', [1, 0], '#panel-ceo .strip-btn-right'],
+    ['story back button', [2, 0], '#panel-story1 .back-btn'],
+    ['contents Cover button', [0, 1], '#panel-contents .back-btn.up'],
+    ['card without its link', [0, 1], '#kbd-card', () => {
+      document.getElementById('col1').prepend(renderCard({ id: 'kbd-card', title: 'Keyboard card', body: '', link: '#kbd-card', readMore: false, nav: { col: 6, row: 0 } }));
+    }],
+    ['statement title', [8, 1], '.fin-stmt-row:nth-child(2) .fin-stmt-title'],
+    ['View Data button', [8, 1], '.fin-view-btn'],
+    ['statement back link', [8, 1], '[data-view="detail-0"] .fin-back-link', () => finView('fin-financials', 'detail-0')],
+    ['CSV button', [8, 1], '[data-view="detail-0"] .fin-csv-btn', () => finView('fin-financials', 'detail-0')],
+    ['auditors toggle', [8, 1], '.fin-audit-toggle', () => finView('fin-financials', 'auditors')],
+    ['dashboard chip', [8, 1], '#strip-financials .story-chip'],
+    ['people-grid toggle', [9, 1], '.pg-toggle'],
+    ['people-grid cell', [9, 1], '.pg-cell:nth-child(3)', () => pgMode('pg-panel-story3', 'directors')],
+    ['thumbnail', OVERLAY, '.page-thumb:nth-child(3)', () => toggleOverlay()],
+    ['copy link button', OVERLAY, '#copy-link-btn', () => toggleOverlay()],
+  ];
+
+  // Counts the clicks that reach the focused element and stops them there, so that nothing moves or opens.
+  function countClicks() {
+    window.__clicks = 0;
+    window.addEventListener('click', (event) => {
+      if (document.activeElement && document.activeElement.contains(event.target)) window.__clicks++;
+      event.stopImmediatePropagation();
+      event.preventDefault();
+    }, true);
+  }
+
+  // Focuses the element and presses Enter, then Space; returns the clicks each press gave.
+  async function clicksPerKey(page, selector) {
+    await page.focus(selector);
+    const out = [];
+    for (const key of ['Enter', ' ']) {
+      await page.evaluate(() => {
+        window.__clicks = 0;
+      });
+      await page.keyboard.press(key);
+      out.push(await page.evaluate(() => window.__clicks));
+    }
+    return out;
+  }
+
+  it('Enter and Space click every element that acts as a button exactly once', { timeout: 120000 }, async () => {
+    const { page, context, errors } = await openReport(suite);
+    // Moves arrive at once, so every element is reached without waiting for a slide.
+    await page.emulateMedia({ reducedMotion: 'reduce' });
+    await page.evaluate(countClicks);
+    for (const [name, at, selector, show] of BUTTON_LIKE) {
+      await page.evaluate(() => {
+        const overlay = document.getElementById('pages-overlay');
+        if (overlay.classList.contains('visible')) toggleOverlay();
+      });
+      if (at) await page.evaluate(([c, r]) => goTo(c, r), at);
+      if (show) await page.evaluate(show);
+      assert.deepEqual(await clicksPerKey(page, selector), [1, 1], `${name} (${selector}): clicks for Enter, Space`);
+    }
+    assert.deepEqual(errors.map(String), []);
+    await context.close();
+  });
+
+  it('on the standalone contents page a card that acts as a button clicks once for Enter and for Space', async () => {
+    const { page, context, errors } = await openReport(suite, { path: 'contents-standalone.html' });
+    await page.evaluate(countClicks);
+    await page.evaluate(() => {
+      document.getElementById('col1').prepend(renderCard({ id: 'kbd-card', title: 'Keyboard card', body: '', link: '#kbd-card', readMore: false }));
     });
-    assert.ok(counts.checked > 100, `button-like elements found: ${counts.checked}`);
-    assert.deepEqual(counts.wrong, []);
+    assert.equal(await page.getAttribute('#kbd-card', 'role'), 'button');
+    assert.deepEqual(await clicksPerKey(page, '#kbd-card'), [1, 1]);
+    assert.deepEqual(errors.map(String), []);
     await context.close();
   });
 

@@ -196,43 +196,64 @@ describe('navigation', () => {
     assert.deepEqual(errors, []);
   });
 
-  it('seeds the strip of the panel reached 580 ms after the move', async () => {
+  it('a move by any control ends in one arrival: one refresh, one seeding 580 ms later, one dwell, one focus and announcement', async () => {
     const { page } = await openReport(suite, { clock: true });
     await ensureStrips(page);
     await page.evaluate(() => {
+      // Counts what a move does, by wrapping the page's own functions and timers.
+      window.__count = {};
+      const count = (name) => {
+        window.__count[name] = (window.__count[name] || 0) + 1;
+      };
+      for (const [name, fn] of [['refresh', 'updateUI'], ['arrival', 'updateActive'], ['focus', 'focusPanelInView'], ['announcement', 'announcePanelInView']]) {
+        const original = window[fn];
+        window[fn] = function () {
+          count(name);
+          return original.apply(this, arguments);
+        };
+      }
+      const timer = window.setTimeout;
+      window.setTimeout = function (fn, ms) {
+        if (ms === DWELL_MS) count('dwell');
+        return timer.apply(this, arguments);
+      };
       window.__scrolls = [];
-      const original = Element.prototype.scrollTo;
+      const scrollTo = Element.prototype.scrollTo;
       Element.prototype.scrollTo = function (opts) {
         if (this.classList.contains('story-strip')) window.__scrolls.push([this.id, opts.left, opts.behavior]);
-        return original.apply(this, arguments);
-      };
-      const refresh = window.updateUI;
-      window.updateUI = function () {
-        window.__refreshes++;
-        return refresh.apply(this, arguments);
+        return scrollTo.apply(this, arguments);
       };
     });
+    // [how the move is asked for, where it leads, the strip seeded there and its requested offset]
     const cases = [
-      // [col, row, strip, requested offset]
-      [5, 0, 'strip-story4', 254],
-      [1, 0, 'strip-ceo', 0],
-      [8, 1, 'strip-financials', 0],
-      [9, 1, 'strip-story3', 1270],
+      ['goTo', () => goTo(5, 0), [5, 0], 'strip-story4', 254],
+      ['chip', () => document.querySelector('#panel-story4 .story-chip[data-col="8"]').click(), [8, 0], 'strip-community', 4 * 254],
+      ['chip', () => document.querySelector('#panel-community .story-chip[data-col="2"]').click(), [2, 0], 'strip-story1', 0],
+      ['dot', () => document.querySelectorAll('.dot')[1].click(), [1, 0], 'strip-ceo', 0],
+      ['thumbnail', () => {
+        toggleOverlay();
+        window.__count = {};
+        document.querySelector('.page-thumb[aria-label="00 Contents"]').click();
+      }, [0, 1], null, 0],
+      ['goTo', () => goTo(8, 1), [8, 1], 'strip-financials', 0],
+      ['back button', () => document.querySelector('#panel-financials .back-btn').click(), [0, 1], null, 0],
+      ['goTo', () => goTo(9, 1), [9, 1], 'strip-story3', 1270],
     ];
-    for (const [col, row, strip, offset] of cases) {
+    for (const [how, ask, [col, row], strip, offset] of cases) {
+      const where = `${how} to (${col},${row})`;
       await page.evaluate(() => {
         window.__scrolls = [];
-        window.__refreshes = 0;
+        window.__count = {};
       });
-      await page.evaluate(([c, r]) => goTo(c, r), [col, row]);
+      await page.evaluate(ask);
       await waitForRest(page);
+      assert.deepEqual((await navState(page)).col, col, where);
       await page.clock.runFor(500);
-      assert.deepEqual(await page.evaluate(() => window.__scrolls), [], 'not before 580 ms');
+      assert.deepEqual(await page.evaluate(() => window.__scrolls), [], `${where}: not before 580 ms`);
       await page.clock.runFor(100);
-      // One seeding per move, of the panel reached only; the bar was refreshed once.
-      const scrolls = await page.evaluate(() => window.__scrolls);
-      assert.deepEqual(scrolls, [[strip, offset, 'smooth']], `at (${col},${row})`);
-      assert.equal(await page.evaluate(() => window.__refreshes), 1, `one refresh at (${col},${row})`);
+      // One seeding per move, of the panel reached only (a panel without a strip gets none).
+      assert.deepEqual(await page.evaluate(() => window.__scrolls), strip ? [[strip, offset, 'smooth']] : [], where);
+      assert.deepEqual(await page.evaluate(() => window.__count), { refresh: 1, arrival: 1, dwell: 1, focus: 1, announcement: 1 }, where);
     }
     // The browser stops the offset at the end of the strip's range.
     await page.waitForFunction(() => {

@@ -4,43 +4,55 @@
 
 const { describe, it } = require('node:test');
 const assert = require('node:assert/strict');
-const { useSuite, openReport, navState, startFrames } = require('./helpers');
+const { useSuite, openReport, navState } = require('./helpers');
 const { assertKeyboardInvariants } = require('./focus-helpers');
 
 describe('reduced motion', () => {
   const suite = useSuite();
 
-  it('moves jump to the panel at the slide\'s start, hold the lock until then, and keep history and dwell', async () => {
+  it('moves arrive inside goTo, without a transition, and keep the lock, history and dwell rules', async () => {
     const { page, context, errors } = await openReport(suite, { clock: true });
     await page.emulateMedia({ reducedMotion: 'reduce' });
-    await page.keyboard.press('ArrowRight');
-    // Accepted: locked, and a second move is refused until the frames have run.
-    await page.evaluate(() => goTo(0, 1));
-    let s = await navState(page);
-    assert.deepEqual([s.col, s.row, s.locked], [1, 0, true]);
-    await startFrames(page);
-    const moved = await page.evaluate(() => ({
-      transition: getComputedStyle(canvas).transitionDuration,
-      running: canvas.getAnimations().length,
-      locked: navLocked,
-    }));
-    assert.deepEqual(moved, { transition: '0s', running: 0, locked: false });
-    s = await assertKeyboardInvariants(page, 'after ArrowRight');
-    assert.deepEqual([s.pos, s.where, s.announced], [[1, 0], 'panel', '1 / 9, CEO / COO Message']);
+    // The clock stands still: no frame and no timer runs, so whatever a move does it does inside goTo.
+    const moves = await page.evaluate(() => {
+      const state = () => ({
+        pos: [currentCol, currentRow],
+        locked: navLocked,
+        inline: canvas.style.transform,
+        transition: getComputedStyle(canvas).transitionDuration,
+        running: canvas.getAnimations().length,
+        announced: document.getElementById('nav-announcer').textContent,
+        focusIn: document.activeElement.closest('.panel') && document.activeElement.closest('.panel').id,
+      });
+      goTo(1, 0);
+      const first = state();
+      // Accepted at once: the first move has already released the lock.
+      goTo(2, 0);
+      const second = state();
+      goBack();
+      return { first, second, back: state() };
+    });
+    const arrival = (pos, tx, announced, focusIn) => ({
+      pos, locked: false, inline: `translate(${tx}px, 0px)`, transition: '0s', running: 0, announced, focusIn,
+    });
+    assert.deepEqual(moves.first, arrival([1, 0], -1280, '1 / 9, CEO / COO Message', 'panel-ceo'));
+    assert.deepEqual(moves.second, arrival([2, 0], -2560, '2 / 9, New Horizons', 'panel-story1'));
+    assert.deepEqual(moves.back, arrival([1, 0], -1280, '1 / 9, CEO / COO Message', 'panel-ceo'));
+    let s = await assertKeyboardInvariants(page, 'after goBack');
+    assert.deepEqual([s.pos, s.where], [[1, 0], 'panel']);
     const at = await navState(page);
     assert.deepEqual(at.active, ['panel-ceo', 'panel-cover', 'panel-maiden', 'panel-story1']);
     assert.deepEqual(at.history, [[0, 0]]);
 
-    // The dwell rule: four seconds on the panel make it read.
+    // The dwell rule: four seconds on the panel make it read (the dwells of the panels passed were cancelled).
     await page.clock.runFor(4000);
     assert.equal(await page.evaluate(() => localStorage.getItem('vrel-visited')), JSON.stringify(['panel-ceo']));
 
-    // Back by the history, also without a slide.
-    await page.evaluate(() => goBack());
-    await startFrames(page);
-    s = await assertKeyboardInvariants(page, 'after goBack');
-    assert.deepEqual(s.pos, [0, 0]);
-    assert.deepEqual((await navState(page)).history, []);
+    // A key moves the same way: arrived when the key press returns, with no frame run.
+    await page.keyboard.press('ArrowLeft');
+    s = await assertKeyboardInvariants(page, 'after ArrowLeft');
+    assert.deepEqual([s.pos, s.announced], [[0, 0], 'Cover']);
+    assert.deepEqual((await navState(page)).history, [[0, 0], [1, 0]]);
     assert.deepEqual(errors.map(String), []);
     await context.close();
   });

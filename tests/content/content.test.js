@@ -445,19 +445,19 @@ test('contents: settings as shipped and the sixteen cards in their columns', asy
 
 // ---------------------------------------------------------------- artwork
 
-// The files of the file set that the pages use, outside the root folder.
+// The files of the file set that the pages use, outside the root folder: every path under assets/ or
+// start-images/ that the pages, their scripts and style sheets, the manifest, the cache worker or the
+// data files name (a path may hold spaces; a query or fragment after it is not part of it).
 const DM = 'assets/images/directors-seniorman/';
-const USED = [
-  ...['apple-touch-icon.png', 'icon-192.png', 'icon-512.png', 'icon.svg', 'egg1.svg', 'egg1-light.svg', 'egg2.svg', 'auditors.pdf']
-    .map((f) => 'assets/' + f),
-  ...['01', '02', '03', '04', '05', 'cover-thumb', 'portrait-chair', 'portrait-ceo'].map((f) => `assets/images/${f}.jpg`),
-  ...['OX9A6870', 'bynumbers', 'farm-stories', 'horizons', 'inthecommunity', 'marketgrowth', 'pricing', 'pullet', 'recipes',
-    'stakeholderrel', 'supplyman', 'technologicaladvances', 'time-tides'].map((f) => `${H}${f}.jpg`),
-  ...CARDS.filter((c) => c[3] || c[1] === 'seafarer-stories').map((c) => `${C}${c[1]}.jpg`),
-  ...[...peopleGrid.directors, ...peopleGrid.seniorManagement].map((p) => p.photo),
-  ...[1, 2, 3, 4, 5, 6, 7, 8].map((n) => `start-images/PIC-${n}.jpg`),
-  ...['F-TL', 'F-TR', 'F-BL', 'F-BR', 'B-TL', 'B-TR', 'B-BR'].map((f) => `start-images/${f}.jpg`),
-];
+const NAMED_PATH = /(?:assets|start-images)\/[^'"`()<>\n]*?\.(?:jpg|jpeg|png|svg|pdf|ico|webp)\b/g;
+function namingFiles() {
+  const inDir = (dir, ext) => fs.readdirSync(path.join(WEB, dir)).filter((f) => f.endsWith(ext)).map((f) => path.join(dir, f));
+  return ['index.html', 'contents-standalone.html', 'manifest.json', 'sw.js', 'stories-data.js', 'contents-data.js',
+    ...inDir('js', '.js'), ...inDir('css', '.css')];
+}
+const USED = [...new Set(namingFiles().flatMap((f) => fs.readFileSync(path.join(WEB, f), 'utf8').match(NAMED_PATH) || []))].sort();
+// Made with the other logos (tools/artwork) though no page shows it: the logo for light grounds.
+const KEPT_UNUSED = ['assets/egg1-light.svg'];
 
 // True when the path exists with exactly this spelling, letter case included.
 function existsExactly(rel) {
@@ -504,12 +504,16 @@ test('every asset path named in either data file exists under web/ with exact ca
 test('the artwork is exactly the used file set: nothing missing, nothing extra', () => {
   const maps = fs.readdirSync(path.join(WEB, 'assets/images')).filter((f) => f.endsWith('-zones-map.png'));
   assert.equal(maps.length, 1, 'one zones map');
-  const used = [...USED, 'assets/images/' + maps[0]];
-  assert.equal(new Set(used).size, 75);
-  for (const rel of used) assert.ok(existsExactly(rel), `missing: ${rel}`);
+  // The scan finds what each kind of source names: the page's icons, the cover grid's pictures (a
+  // script), the thumbnails, the people's portraits and the cards' pictures (data), the zones map.
+  const expected = ['assets/icon.svg', 'assets/icon-512.png', 'start-images/PIC-1.jpg', 'assets/images/01.jpg',
+    peopleGrid.directors[0].photo, `${C}seafarer-stories.jpg`, `assets/images/${maps[0]}`, 'assets/auditors.pdf'];
+  assert.deepEqual(expected.filter((rel) => !USED.includes(rel)), [], 'named paths the scan missed');
+  for (const rel of USED) assert.ok(existsExactly(rel), `missing: ${rel}`);
   const present = [...walk(path.join(WEB, 'assets')), ...walk(path.join(WEB, 'start-images'))]
     .map((f) => path.relative(WEB, f).split(path.sep).join('/'));
-  assert.deepEqual(present.filter((f) => !used.includes(f)), [], 'files the pages do not use');
+  assert.deepEqual(KEPT_UNUSED.filter((rel) => USED.includes(rel) || !present.includes(rel)), [], 'kept files that are used or gone');
+  assert.deepEqual(present.filter((f) => !USED.includes(f) && !KEPT_UNUSED.includes(f)), [], 'files the pages do not use');
 });
 
 test('icons, pictures and the PDF: formats, exact sizes and budgets', () => {

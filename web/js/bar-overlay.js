@@ -8,27 +8,9 @@ const PRELOAD_STAGGER_MS = 80;
 const PRELOAD_IDLE_TIMEOUT_MS = 3000;
 // Without idle callbacks, preloading starts this long after the grid is built.
 const PRELOAD_FALLBACK_MS = 1500;
-// The check mark drawn inside every read marker.
-const CHECK_ICON = '<svg viewBox="0 0 24 24" fill="none" stroke="#fff" stroke-width="3.5" stroke-linecap="round" stroke-linejoin="round"><polyline points="20 6 9 17 4 12"/></svg>';
-
-// Escapes text of the page table for use in markup and attributes.
-function escapeHtml(text) {
-  return String(text)
-    .replace(/&/g, '&amp;')
-    .replace(/</g, '&lt;')
-    .replace(/>/g, '&gt;')
-    .replace(/"/g, '&quot;')
-    .replace(/'/g, '&#39;');
-}
-
 // A thumbnail's name as it reads: its number, then its title.
 function visibleName(num, title) {
   return num ? `${num} ${title}` : title;
-}
-
-// A read marker for a panel; shown by the reading progress once the panel is read.
-function readMarkerHtml(panelId) {
-  return `<div class="read-check" data-marker-for="${escapeHtml(panelId)}">${CHECK_ICON}</div>`;
 }
 
 // What the open overlay covers; inert while it is open.

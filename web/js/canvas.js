@@ -104,7 +104,7 @@ function updateActive() {
     el.classList.toggle('active', near);
   }
   markPanelInView();
-  if (typeof window.renderReadMarkers === 'function') window.renderReadMarkers();
+  renderReadMarkers();
 
   clearTimeout(_dwellTimer);
   _dwellTimer = null;
@@ -113,7 +113,7 @@ function updateActive() {
     const id = page.id;
     _dwellTimer = setTimeout(() => {
       _dwellTimer = null;
-      if (typeof window.updateReadingProgress === 'function') window.updateReadingProgress(id);
+      updateReadingProgress(id);
     }, DWELL_MS);
   }
 }

@@ -1,13 +1,10 @@
 // Contents cards: builds the three card columns, the header texts and the demo watermark from CONTENTS_DATA.
 
-/*
- * The standalone contents page (html data-page="standalone") renders the same cards with fewer
- * variants, always "Read more →", no canvas moves and no read markers, and shows no watermark.
- */
-const CONTENTS_STANDALONE = document.documentElement.dataset.page === 'standalone';
+// The standalone contents page (STANDALONE_PAGE) renders the same cards with fewer variants, always
+// "Read more →", no canvas moves and no read markers, and shows no watermark.
 const READ_MORE_LABEL = 'Read more \u2192';
 // Card type to its variant class; any other type (and 'normal') gets the base look.
-const CARD_VARIANTS = CONTENTS_STANDALONE
+const CARD_VARIANTS = STANDALONE_PAGE
   ? { orange: 'card--orange', dark: 'card--dark', 'solid-orange': 'card--solid-orange', callout: 'card--callout' }
   : {
       orange: 'card--orange',
@@ -19,13 +16,6 @@ const CARD_VARIANTS = CONTENTS_STANDALONE
     };
 // Types that never show a picture, even when the record names one.
 const CARDS_WITHOUT_PICTURE = ['solid-orange', 'callout'];
-const CARD_CHECK_SVG =
-  '<svg viewBox="0 0 24 24" fill="none" stroke="#fff" stroke-width="3.5" stroke-linecap="round" stroke-linejoin="round" aria-hidden="true"><polyline points="20 6 9 17 4 12"/></svg>';
-
-// Attribute text: the data is trusted, but a quote in an alternative text must not end the attribute.
-function cardAttr(value) {
-  return String(value).replace(/&/g, '&amp;').replace(/"/g, '&quot;');
-}
 
 function tagsHTML(tags) {
   if (!Array.isArray(tags) || tags.length === 0) return '';
@@ -36,7 +26,7 @@ function renderCard(card) {
   const hasPicture = !!card.image && !CARDS_WITHOUT_PICTURE.includes(card.type);
   const showReadMore = card.readMore !== false && !!card.link;
   // readMoreLabel: default "Read more →"; the standalone page always uses the default.
-  const label = (!CONTENTS_STANDALONE && card.readMoreLabel) || READ_MORE_LABEL;
+  const label = (!STANDALONE_PAGE && card.readMoreLabel) || READ_MORE_LABEL;
   // imageScale below 1 fits the whole picture into the mask (contain mode).
   const contain = typeof card.imageScale === 'number' && card.imageScale < 1;
 
@@ -49,19 +39,20 @@ function renderCard(card) {
   if (card.link) el.style.cursor = 'pointer';
 
   const picture = hasPicture
-    ? `<div class="card__img-wrap${contain ? ' img-contain' : ''}"${card.imageHeight ? ` style="height:${cardAttr(card.imageHeight)}"` : ''}>` +
-      `<img src="${cardAttr(card.image)}" alt="${cardAttr(card.imageAlt || '')}"></div>`
+    ? `<div class="card__img-wrap${contain ? ' img-contain' : ''}"${card.imageHeight ? ` style="height:${escapeHtml(card.imageHeight)}"` : ''}>` +
+      `<img src="${escapeHtml(card.image)}" alt="${escapeHtml(card.imageAlt || '')}"></div>`
     : '';
   // The read-more link names its card for screen readers through the title's id.
   const titleId = card.id ? `${card.id}-title` : '';
-  const describedBy = titleId ? ` aria-describedby="${cardAttr(titleId)}"` : '';
-  const readMore = showReadMore ? `<a class="card__read-more" href="${cardAttr(card.link)}"${describedBy}>${label}</a>` : '';
-  const nav = !CONTENTS_STANDALONE && card.nav ? card.nav : null;
-  const target = nav && typeof pageAt === 'function' ? pageAt(nav.col, nav.row) : null;
-  const marker = target ? `<div class="read-check" data-marker-for="${target.id}">${CARD_CHECK_SVG}</div>` : '';
+  const describedBy = titleId ? ` aria-describedby="${escapeHtml(titleId)}"` : '';
+  const readMore = showReadMore ? `<a class="card__read-more" href="${escapeHtml(card.link)}"${describedBy}>${label}</a>` : '';
+  // Only the main page moves the canvas; its page table names the panel whose marker the card carries.
+  const nav = !STANDALONE_PAGE && card.nav ? card.nav : null;
+  const target = nav ? pageAt(nav.col, nav.row) : null;
+  const marker = target ? readMarkerHtml(target.id) : '';
   el.innerHTML =
     picture +
-    `<div class="card__body">${tagsHTML(card.tags)}<div class="card__title"${titleId ? ` id="${cardAttr(titleId)}"` : ''}>${card.title}</div>` +
+    `<div class="card__body">${tagsHTML(card.tags)}<div class="card__title"${titleId ? ` id="${escapeHtml(titleId)}"` : ''}>${card.title}</div>` +
     `<div class="card__copy">${card.body}</div>${readMore}</div>` +
     marker;
 
@@ -77,7 +68,7 @@ function renderCard(card) {
   // A nav card moves the canvas even when no panel lies there; a card with only a link follows it.
   if (nav) {
     el.addEventListener('click', () => {
-      if (typeof goTo === 'function') goTo(nav.col, nav.row);
+      goTo(nav.col, nav.row);
     });
   } else if (card.link) {
     el.addEventListener('click', () => {
@@ -103,7 +94,7 @@ function renderColumn(cards, containerId) {
   const data = CONTENTS_DATA;
   // demo: show the watermark only when the data file says true (never on the standalone page).
   const pill = document.getElementById('demo-pill');
-  if (!CONTENTS_STANDALONE && pill && data.settings && data.settings.demo === true) pill.classList.add('visible');
+  if (!STANDALONE_PAGE && pill && data.settings && data.settings.demo === true) pill.classList.add('visible');
   if (data.header) {
     const label = document.getElementById('header-label');
     const sublabel = document.getElementById('header-sublabel');

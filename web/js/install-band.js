@@ -35,12 +35,7 @@
   }
 
   function isDismissed() {
-    if (dismissedHere) return true;
-    try {
-      return !!localStorage.getItem(DISMISS_KEY);
-    } catch (error) {
-      return false;
-    }
+    return dismissedHere || !!storedText(DISMISS_KEY);
   }
 
   function showBand(message, withButton) {
@@ -58,11 +53,8 @@
     dismissedHere = true;
     const band = document.getElementById('install-band');
     if (band) band.classList.remove('visible');
-    try {
-      localStorage.setItem(DISMISS_KEY, '1');
-    } catch (error) {
-      // The band stays dismissed for this page only.
-    }
+    // Where the store refuses it, the band stays dismissed for this page only.
+    storeText(DISMISS_KEY, '1');
   };
 
   // Until the reader's choice is known another click opens the kept prompt again; after it the

@@ -55,7 +55,9 @@ function goTo(col, row, pushHistory = true) {
   markPanelInView();
   updateUI();
 
-  if (_moveWithoutSlide) {
+  // Without a slide (an address opening a panel, or a reader who asks for less motion) the move
+  // arrives here, before goTo returns: nothing waits for a frame or a timer.
+  if (_moveWithoutSlide || prefersReducedMotion()) {
     const { vw, vh } = panelSize();
     animateCanvas(-col * vw, -row * vh);
     return;
@@ -116,9 +118,9 @@ function endSlide() {
   clearTimeout(_navFallback);
   _navFallback = null;
   updateActive();
-  if (typeof focusPanelInView === 'function') focusPanelInView();
-  if (typeof announcePanelInView === 'function') announcePanelInView();
-  if (typeof showPanelAddress === 'function') showPanelAddress();
+  focusPanelInView();
+  announcePanelInView();
+  showPanelAddress();
 }
 
 // End of a slide: only the canvas's own transform counts, not transitions bubbling from panels.

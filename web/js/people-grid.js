@@ -2,7 +2,7 @@
 
 const PG_ZONES_MAP = 'assets/images/Vardenne-zones-map.png';
 const PG_ZONES_MAP_ALT = 'Vardenne Zones Map';
-// Per open group: the parked list, the letter of its cell ids and the hero heading.
+// Per open group: the kept list, the letter of its cell ids and the hero heading.
 const PG_MODES = {
   directors: { list: 'dirs', letter: 'd', heading: 'Our Strong Team of Directors' },
   senior: { list: 'mgmt', letter: 's', heading: 'Our Strong Team of Senior Management' },
@@ -36,9 +36,12 @@ function pgTogglesHtml(pgId, block) {
   );
 }
 
-// The orange band, and the hidden dark block that takes its place when a group is open.
-function pgBlockHtml(block) {
-  const pgId = block._pgId;
+/*
+ * The orange band, and the hidden dark block that takes its place when a group is open. The block's
+ * two lists are kept for the grid's controls as { dirs, mgmt, mode } (mode: the open group or null).
+ */
+function pgBlockHtml(block, pgId) {
+  keepComponentData(pgId, { dirs: block.directors, mgmt: block.seniorManagement, mode: null });
   return (
     `<div class="color-band orange" id="${pgId}-band">${block.band}</div>` +
     `<div class="pg-block" id="${pgId}-block" style="display:none">` +
@@ -82,7 +85,7 @@ function pgById(pgId, suffix) {
 
 // Opens a group, switches straight to the other one, or closes the open group when chosen again.
 function pgMode(pgId, mode) {
-  const data = window[`_pgdata_${pgId}`];
+  const data = componentData(pgId);
   const spec = PG_MODES[mode];
   if (!data || !spec) return;
   const band = pgById(pgId, '-band');
@@ -91,8 +94,8 @@ function pgMode(pgId, mode) {
   const map = pgById(pgId, '-map');
   const tabs = { directors: pgById(pgId, '-tab-directors'), senior: pgById(pgId, '-tab-senior') };
 
-  if (data._mode === mode) {
-    data._mode = null;
+  if (data.mode === mode) {
+    data.mode = null;
     for (const tab of Object.values(tabs)) if (tab) tab.classList.remove('active');
     if (title) title.textContent = PG_CLOSED_HEADING;
     if (band) band.style.display = '';
@@ -109,7 +112,7 @@ function pgMode(pgId, mode) {
 
   const grid = pgById(pgId, '-grid');
   if (grid) grid.innerHTML = data[spec.list].map((person, i) => pgCellHtml(pgId, mode, person, i)).join('');
-  data._mode = mode;
+  data.mode = mode;
   pgSelect(pgId, mode, 0);
 }
 
@@ -147,7 +150,7 @@ function pgInfoHtml(p) {
 // Both groups as one list of information panels, for the printed report (the screen shows one
 // person at a time). Empty when the grid has no data.
 function pgRosterHtml(pgId) {
-  const data = window[`_pgdata_${pgId}`];
+  const data = componentData(pgId);
   if (!data) return '';
   return Object.values(PG_MODES)
     .map((spec) => `<h2 class="pg-roster-heading">${spec.heading}</h2>` +
@@ -157,7 +160,7 @@ function pgRosterHtml(pgId) {
 
 // Marks cell idx of the open group as selected and shows that person in the information panel.
 function pgSelect(pgId, mode, idx) {
-  const data = window[`_pgdata_${pgId}`];
+  const data = componentData(pgId);
   const spec = PG_MODES[mode];
   const person = data && spec && (data[spec.list] || [])[idx];
   if (!person) return;

@@ -17,21 +17,8 @@
    * are kept (the set only grows) and simply never match a marker or count.
    */
   function loadVisited() {
-    try {
-      const parsed = JSON.parse(localStorage.getItem(STORAGE_KEY));
-      return Array.isArray(parsed) ? parsed : [];
-    } catch (err) {
-      return [];
-    }
-  }
-
-  // A failed write is ignored: the markers show what storage holds.
-  function saveVisited(visited) {
-    try {
-      localStorage.setItem(STORAGE_KEY, JSON.stringify(visited));
-    } catch (err) {
-      // Storage full or unavailable.
-    }
+    const parsed = storedJson(STORAGE_KEY);
+    return Array.isArray(parsed) ? parsed : [];
   }
 
   // Whole percent of the countable panels read, halves rounding up.
@@ -60,9 +47,16 @@
   function updateReadingProgress(panelId) {
     const visited = loadVisited();
     if (!visited.includes(panelId)) visited.push(panelId);
-    saveVisited(visited);
+    // A failed write is dropped: the markers show what storage holds.
+    storeJson(STORAGE_KEY, visited);
     renderReadMarkers();
   }
+
+  // A marker written in the page's own markup (the leadership panel's) is empty: it gets the check mark
+  // that the markers built by script carry.
+  document.querySelectorAll('.read-check:empty').forEach((marker) => {
+    marker.innerHTML = CHECK_ICON;
+  });
 
   window.renderReadMarkers = renderReadMarkers;
   window.updateReadingProgress = updateReadingProgress;

@@ -1,10 +1,8 @@
-// Settings bar controls: the size badge and the contents' text, picture and panel heights, with their stored record.
+// Settings bar: its markup on both pages, the size badge and the contents' text, picture and panel heights, with their stored record.
 
-/*
- * The standalone contents page (html data-page="standalone") has one panel height for all columns
- * instead of one per column; everything else is shared, including the stored record.
- */
-const SETTINGS_STANDALONE = document.documentElement.dataset.page === 'standalone';
+// The standalone contents page (STANDALONE_PAGE) has one panel height for all columns instead of one
+// per column; everything else is shared, including the stored record.
+
 // The settings record, shared by the main page and the standalone contents page.
 const LS = 'vrel-contents-debug';
 const BADGE_REDUCED_LIMIT = 50;
@@ -49,37 +47,53 @@ const PANEL_HEIGHTS = {
   ids: { select: 'panel-col-select', label: 'panel-label', down: 'panel-down', up: 'panel-up', reset: 'panel-reset' },
 };
 
+// The column choice of a height group: COL1 to COL3, the first chosen.
+function columnSelectHtml(id, label) {
+  const options = [1, 2, 3].map((n) => `<option value="${n}"${n === 1 ? ' selected' : ''}>COL${n}</option>`).join('');
+  return `<select class="debug-select" id="${id}" aria-label="${label}">${options}</select>`;
+}
+
+// One group of the bar: what it adjusts (a column choice or a label), then −, the value, + and RST.
+function settingsGroupHtml(ids, lead, what, value, resetTitle) {
+  return (
+    `<div class="debug-group">${lead}` +
+    `<button class="debug-step" id="${ids.down}" type="button" title="Decrease ${what}">\u2212</button>` +
+    `<span class="debug-value" id="${ids.label}">${value}</span>` +
+    `<button class="debug-step" id="${ids.up}" type="button" title="Increase ${what}">+</button>` +
+    `<button class="debug-reset" id="${ids.reset}" type="button" title="${resetTitle}">RST</button></div>`
+  );
+}
+
+/*
+ * The settings bar, written into the page that loads this script (on the main page js/settings-bar.js
+ * shows or hides it; the standalone page always shows it): the size badge, text size, picture heights
+ * by column, panel heights (by column on the main page, one for all on the standalone page) and CLR.
+ */
+function writeSettingsBar() {
+  const panelLead = STANDALONE_PAGE
+    ? '<span class="debug-static-label">PANEL</span>'
+    : columnSelectHtml(PANEL_HEIGHTS.ids.select, 'Panel height column');
+  document.body.insertAdjacentHTML(
+    'beforeend',
+    '<div id="debug-bar"><div id="aspect-badge"></div>' +
+      settingsGroupHtml(TEXT_SIZE.ids, '', 'text size', '100%', 'Reset to 100%') +
+      settingsGroupHtml(PICTURE_HEIGHTS.ids, columnSelectHtml(PICTURE_HEIGHTS.ids.select, 'Picture height column'), 'image height', '280px', 'Reset image height') +
+      settingsGroupHtml(PANEL_HEIGHTS.ids, panelLead, 'colour panel height', '160px', 'Reset panel height') +
+      '<button id="clr-storage" type="button" title="Clear saved settings from localStorage and reset to defaults">CLR</button></div>'
+  );
+}
+
 // The record; absent, damaged, not a JSON object or unreadable reads as empty.
 function loadLS() {
-  try {
-    const record = JSON.parse(localStorage.getItem(LS));
-    return record && typeof record === 'object' && !Array.isArray(record) ? record : {};
-  } catch (err) {
-    return {};
-  }
-}
-
-function saveLS(record) {
-  try {
-    localStorage.setItem(LS, JSON.stringify(record));
-  } catch (err) {
-    // Storage full or unavailable: the value holds for the open page only.
-  }
-}
-
-function clearLS() {
-  try {
-    localStorage.removeItem(LS);
-  } catch (err) {
-    // Nothing stored that could be removed.
-  }
+  const record = storedJson(LS);
+  return record && typeof record === 'object' && !Array.isArray(record) ? record : {};
 }
 
 // Rereads the record before writing one key, so keys the other page wrote survive.
 function saveSetting(key, value) {
   const record = loadLS();
   record[key] = value;
-  saveLS(record);
+  storeJson(LS, record);
 }
 
 // A non-zero pin in the data file, else a stored number, else the coded default.
@@ -118,7 +132,7 @@ function onClick(id, handler) {
   if (el) el.addEventListener('click', handler);
 }
 
-// A single adjuster (text size, the standalone page's panel height). Returns { reset }.
+// A single adjuster (text size, the standalone page's panel height). Returns its reset.
 function makeAdjuster(row) {
   let value = resolveSetting(row.key, row.fallback);
   function apply() {
@@ -134,7 +148,7 @@ function makeAdjuster(row) {
   onClick(row.ids.up, () => change(stepValue(value, row.step, row.min, row.max)));
   onClick(row.ids.down, () => change(stepValue(value, -row.step, row.min, row.max)));
   onClick(row.ids.reset, () => change(row.fallback));
-  return { reset: () => change(row.fallback) };
+  return () => change(row.fallback);
 }
 
 // Three columns behind one column choice (picture or panel heights). Returns the reset-all hook.
@@ -179,18 +193,17 @@ function updateBadge() {
   badge.classList.toggle('clamped', w > h);
 }
 
-// The adjusters made by makeAdjuster; CLR resets each of them.
-const adjusters = [makeAdjuster(TEXT_SIZE)];
-if (SETTINGS_STANDALONE) adjusters.push(makeAdjuster(PANEL_HEIGHT_ALL));
-window._imgColReset = makeColumnGroup(PICTURE_HEIGHTS);
-if (!SETTINGS_STANDALONE) window._panelColReset = makeColumnGroup(PANEL_HEIGHTS);
+writeSettingsBar();
+
+// What CLR resets: every adjuster and column group of this page.
+const settingsResets = STANDALONE_PAGE
+  ? [makeAdjuster(TEXT_SIZE), makeAdjuster(PANEL_HEIGHT_ALL), makeColumnGroup(PICTURE_HEIGHTS)]
+  : [makeAdjuster(TEXT_SIZE), makeColumnGroup(PICTURE_HEIGHTS), makeColumnGroup(PANEL_HEIGHTS)];
 
 // CLR: forget the record, then store the coded defaults (the pins apply again at the next load).
 onClick('clr-storage', () => {
-  clearLS();
-  adjusters.forEach((adjuster) => adjuster.reset());
-  if (typeof window._imgColReset === 'function') window._imgColReset();
-  if (typeof window._panelColReset === 'function') window._panelColReset();
+  forgetStored(LS);
+  settingsResets.forEach((reset) => reset());
 });
 
 updateBadge();

@@ -14,23 +14,14 @@ function toggleDebugBar() {
   if (!bar) return;
   const wasVisible = bar.style.display !== 'none';
   bar.style.display = wasVisible ? 'none' : 'flex';
-  try {
-    localStorage.setItem(DEBUG_BAR_KEY, wasVisible ? 'hidden' : 'visible');
-  } catch (err) {
-    // Not remembered; the toggle still works for the open page.
-  }
+  // Not remembered when the store refuses it; the toggle still works for the open page.
+  storeText(DEBUG_BAR_KEY, wasVisible ? 'hidden' : 'visible');
   markDebugOpen(!wasVisible);
 }
 
 // The bar starts hidden unless it was left open; an unreadable store counts as holding nothing.
 function initDebugBar() {
-  let stored = null;
-  try {
-    stored = localStorage.getItem(DEBUG_BAR_KEY);
-  } catch (err) {
-    stored = null;
-  }
-  if (stored === 'visible') {
+  if (storedText(DEBUG_BAR_KEY) === 'visible') {
     markDebugOpen(true);
     return;
   }

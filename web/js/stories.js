@@ -14,8 +14,6 @@
     '<button class="back-btn" type="button" onclick="goBack()">' +
     '<svg viewBox="0 0 24 24" fill="none" stroke="currentColor" stroke-width="2.5" aria-hidden="true"><path d="M19 12H5M12 19l-7-7 7-7"/></svg>' +
     '<span class="back-label">Back</span></button>';
-  const CHECK_ICON =
-    '<svg style="width:11px;height:11px" viewBox="0 0 24 24" fill="none" stroke="#fff" stroke-width="3.5" stroke-linecap="round" stroke-linejoin="round" aria-hidden="true"><polyline points="20 6 9 17 4 12"/></svg>';
   // Band styles with a class of their own; every other value gets the plain band and an inline ground.
   const BAND_CLASSES = { orange: 'color-band orange', teal: 'color-band teal', light: 'color-band light' };
 
@@ -116,7 +114,8 @@
     return `<div class="photo-grid" style="display:grid;grid-template-columns:repeat(${columns}, 1fr);gap:2px;padding-bottom:2px;flex-shrink:0">${cells}</div>`;
   }
 
-  function renderBlock(block) {
+  // pgId: the id of the record's people grid, should the block be one.
+  function renderBlock(block, pgId) {
     switch (block && block.type) {
       case 'quote-band':
         return `<div ${bandClass(block.style)}><p class="big-quote">${block.quote}</p></div>`;
@@ -135,9 +134,9 @@
       case 'progress-bars':
         return renderProgressBars(block);
       case 'financial-dashboard':
-        return typeof finDashboardHtml === 'function' ? finDashboardHtml(block) : '';
+        return finDashboardHtml(block);
       case 'people-grid':
-        return typeof pgBlockHtml === 'function' ? pgBlockHtml(block) : '';
+        return pgBlockHtml(block, pgId);
       default:
         return '';
     }
@@ -147,13 +146,13 @@
     const hero = record.hero;
     // The record's height is the hero's least height: the hero grows when its text needs more.
     const height = hero.heroHeight ? ` style="min-height:${hero.heroHeight}"` : '';
-    const withGrid = peopleBlock && typeof pgHeroMapHtml === 'function';
+    const withGrid = !!peopleBlock;
     const titleId = withGrid ? ` id="${pgId}-title"` : '';
     return (
       `<div class="story-hero"${height}>` +
       `<div class="story-hero-img" style="${heroStyle(hero)}"></div>` +
       '<div class="story-hero-overlay"></div>' +
-      `<div class="read-check" data-marker-for="${record.panelId}">${CHECK_ICON}</div>` +
+      readMarkerHtml(record.panelId) +
       (withGrid ? pgHeroMapHtml(pgId) : '') +
       '<div class="story-hero-content">' +
       (withGrid ? pgTogglesHtml(pgId, peopleBlock) : '') +
@@ -179,11 +178,8 @@
     const blocks = record.blocks || [];
     const peopleBlock = blocks.find((b) => b && b.type === 'people-grid');
     const pgId = `pg-${record.panelId}`;
-    if (peopleBlock) {
-      peopleBlock._pgId = pgId;
-      window[`_pgdata_${pgId}`] = { dirs: peopleBlock.directors, mgmt: peopleBlock.seniorManagement };
-    }
-    const html = BACK_BUTTON + renderHero(record, pgId, peopleBlock) + blocks.map(renderBlock).join('') + renderStrip(record);
+    const body = blocks.map((block) => renderBlock(block, pgId)).join('');
+    const html = BACK_BUTTON + renderHero(record, pgId, peopleBlock) + body + renderStrip(record);
     panel.innerHTML = html;
   }
 
@@ -196,5 +192,5 @@
     }
   }
 
-  if (typeof buildStrips === 'function') buildStrips();
+  buildStrips();
 })();

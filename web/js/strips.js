@@ -59,7 +59,7 @@ function auditLogoSvg() {
 }
 
 function finChipHtml(chip) {
-  const open = `if (typeof finView === 'function') finView('${FIN_DASHBOARD_ID}', '${chip.view}')`;
+  const open = `finView('${FIN_DASHBOARD_ID}', '${chip.view}')`;
   return `<div class="story-chip" role="button" tabindex="0" onclick="${open}">` +
     `<div class="story-chip-img" style="background:${chip.color};position:relative;overflow:visible">` +
     (chip.logo ? auditLogoSvg() : '') +

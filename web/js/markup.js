@@ -1,0 +1,40 @@
+// Markup shared by the pages' scripts: which page is being built, text escaped for markup, and the
+// read marker with its check mark.
+
+// The standalone contents page (html data-page="standalone") builds the contents cards and the
+// settings bar without the report around them.
+const STANDALONE_PAGE = document.documentElement.dataset.page === 'standalone';
+
+// The check mark drawn inside every read marker; css/reading-progress.css sizes it.
+const CHECK_ICON =
+  '<svg viewBox="0 0 24 24" fill="none" stroke="#fff" stroke-width="3.5" stroke-linecap="round" stroke-linejoin="round" aria-hidden="true"><polyline points="20 6 9 17 4 12"/></svg>';
+
+// Escapes text for use in markup and in quoted attributes.
+function escapeHtml(text) {
+  return String(text)
+    .replace(/&/g, '&amp;')
+    .replace(/</g, '&lt;')
+    .replace(/>/g, '&gt;')
+    .replace(/"/g, '&quot;')
+    .replace(/'/g, '&#39;');
+}
+
+// A read marker for a panel; the reading progress shows it once the panel is read.
+function readMarkerHtml(panelId) {
+  return `<div class="read-check" data-marker-for="${escapeHtml(panelId)}">${CHECK_ICON}</div>`;
+}
+
+/*
+ * The data that a component built from it (the financial dashboard, a people grid) needs later in its
+ * controls' handlers, kept by the component's element id out of the window's reach.
+ */
+(function keptComponentData() {
+  const kept = new Map();
+  window.keepComponentData = function keepComponentData(id, data) {
+    kept.set(id, data);
+  };
+  // The data kept for the component, or null for an id nothing was kept under.
+  window.componentData = function componentData(id) {
+    return kept.has(id) ? kept.get(id) : null;
+  };
+})();
