@@ -377,7 +377,7 @@ describe('the page without story data', () => {
       rows: document.querySelectorAll('#panel-financials .fin-table tbody tr').length,
       shells: Array.from(document.querySelectorAll('.story-panel')).map((p) => p.innerHTML.trim()).filter(Boolean).length,
       chips: document.querySelectorAll('.story-chip').length,
-      dashboard: componentData('fin-financials'),
+      dashboard: typeof window['_findata_fin-financials'],
       thumbs: document.querySelectorAll('.page-thumb').length,
     }));
     assert.equal(state.stats, 4);
@@ -386,7 +386,7 @@ describe('the page without story data', () => {
     assert.equal(state.rows, 6);
     assert.equal(state.shells, 0);
     assert.equal(state.chips, 0);
-    assert.equal(state.dashboard, null);
+    assert.equal(state.dashboard, 'undefined');
     assert.ok(state.thumbs > 0);
 
     await moveTo(page, 0, 1);

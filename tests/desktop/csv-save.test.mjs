@@ -55,7 +55,7 @@ describe('save as CSV', () => {
     const expected = await suite.session.executeScript(`
       goToWithoutSlide(8, 1);
       finView('fin-financials', 'detail-3');
-      return csvText(statementCsvRows(componentData('fin-financials').statements[3]));`);
+      return csvText(statementCsvRows(window['_findata_fin-financials'].statements[3]));`);
     assert.equal(await suite.session.executeScript(`return document.querySelector(arguments[0]).textContent`, BUTTON),
         'Save as CSV…');
     const before = userFiles(home);

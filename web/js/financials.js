@@ -175,10 +175,10 @@ function finAuditorsViewHtml(dashId, auditors) {
 }
 
 // Markup of the whole component, built from the block's first statement; called by the story renderer.
-// The block is kept for finSwitch and the statements' CSV buttons.
+// The block is parked for finSwitch and the statements' CSV buttons.
 function finDashboardHtml(block) {
   const dashId = FIN_DASHBOARD_ID;
-  keepComponentData(dashId, block);
+  parkData(FIN_DATA_PREFIX, dashId, block);
   return (
     `<div class="fin-container" id="${dashId}">` +
     finDashboardViewHtml(dashId, block.statements) +
@@ -196,7 +196,7 @@ function finSetText(id, text) {
 
 // Shows statement idx in the dashboard view, in place: texts rewritten, bars gliding to new lengths.
 function finSwitch(dashId, idx) {
-  const block = componentData(dashId);
+  const block = parkedData(FIN_DATA_PREFIX, dashId);
   const stmt = block && block.statements[idx];
   if (!stmt) return;
   const maxV = finChartMax(stmt);

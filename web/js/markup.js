@@ -25,16 +25,18 @@ function readMarkerHtml(panelId) {
 }
 
 /*
- * The data that a component built from it (the financial dashboard, a people grid) needs later in its
- * controls' handlers, kept by the component's element id out of the window's reach.
+ * Components built from data park what their controls' handlers need later in a window property
+ * named by a prefix and the component's element id: the financial dashboard's block under
+ * `_findata_` + its id, a people grid's lists under `_pgdata_` + its id.
  */
-(function keptComponentData() {
-  const kept = new Map();
-  window.keepComponentData = function keepComponentData(id, data) {
-    kept.set(id, data);
-  };
-  // The data kept for the component, or null for an id nothing was kept under.
-  window.componentData = function componentData(id) {
-    return kept.has(id) ? kept.get(id) : null;
-  };
-})();
+const FIN_DATA_PREFIX = '_findata_';
+const PG_DATA_PREFIX = '_pgdata_';
+
+function parkData(prefix, id, data) {
+  window[prefix + id] = data;
+}
+
+// The data parked under prefix and id, or null when nothing was.
+function parkedData(prefix, id) {
+  return window[prefix + id] || null;
+}

@@ -2,7 +2,7 @@
 
 const PG_ZONES_MAP = 'assets/images/Vardenne-zones-map.png';
 const PG_ZONES_MAP_ALT = 'Vardenne Zones Map';
-// Per open group: the kept list, the letter of its cell ids and the hero heading.
+// Per open group: the parked list, the letter of its cell ids and the hero heading.
 const PG_MODES = {
   directors: { list: 'dirs', letter: 'd', heading: 'Our Strong Team of Directors' },
   senior: { list: 'mgmt', letter: 's', heading: 'Our Strong Team of Senior Management' },
@@ -36,12 +36,8 @@ function pgTogglesHtml(pgId, block) {
   );
 }
 
-/*
- * The orange band, and the hidden dark block that takes its place when a group is open. The block's
- * two lists are kept for the grid's controls as { dirs, mgmt, mode } (mode: the open group or null).
- */
+// The orange band, and the hidden dark block that takes its place when a group is open.
 function pgBlockHtml(block, pgId) {
-  keepComponentData(pgId, { dirs: block.directors, mgmt: block.seniorManagement, mode: null });
   return (
     `<div class="color-band orange" id="${pgId}-band">${block.band}</div>` +
     `<div class="pg-block" id="${pgId}-block" style="display:none">` +
@@ -85,7 +81,7 @@ function pgById(pgId, suffix) {
 
 // Opens a group, switches straight to the other one, or closes the open group when chosen again.
 function pgMode(pgId, mode) {
-  const data = componentData(pgId);
+  const data = parkedData(PG_DATA_PREFIX, pgId);
   const spec = PG_MODES[mode];
   if (!data || !spec) return;
   const band = pgById(pgId, '-band');
@@ -94,8 +90,8 @@ function pgMode(pgId, mode) {
   const map = pgById(pgId, '-map');
   const tabs = { directors: pgById(pgId, '-tab-directors'), senior: pgById(pgId, '-tab-senior') };
 
-  if (data.mode === mode) {
-    data.mode = null;
+  if (data._mode === mode) {
+    data._mode = null;
     for (const tab of Object.values(tabs)) if (tab) tab.classList.remove('active');
     if (title) title.textContent = PG_CLOSED_HEADING;
     if (band) band.style.display = '';
@@ -112,7 +108,7 @@ function pgMode(pgId, mode) {
 
   const grid = pgById(pgId, '-grid');
   if (grid) grid.innerHTML = data[spec.list].map((person, i) => pgCellHtml(pgId, mode, person, i)).join('');
-  data.mode = mode;
+  data._mode = mode;
   pgSelect(pgId, mode, 0);
 }
 
@@ -150,7 +146,7 @@ function pgInfoHtml(p) {
 // Both groups as one list of information panels, for the printed report (the screen shows one
 // person at a time). Empty when the grid has no data.
 function pgRosterHtml(pgId) {
-  const data = componentData(pgId);
+  const data = parkedData(PG_DATA_PREFIX, pgId);
   if (!data) return '';
   return Object.values(PG_MODES)
     .map((spec) => `<h2 class="pg-roster-heading">${spec.heading}</h2>` +
@@ -160,7 +156,7 @@ function pgRosterHtml(pgId) {
 
 // Marks cell idx of the open group as selected and shows that person in the information panel.
 function pgSelect(pgId, mode, idx) {
-  const data = componentData(pgId);
+  const data = parkedData(PG_DATA_PREFIX, pgId);
   const spec = PG_MODES[mode];
   const person = data && spec && (data[spec.list] || [])[idx];
   if (!person) return;

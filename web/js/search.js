@@ -144,13 +144,13 @@ function termPattern(term) {
     }
   }
 
-  // The people of every people grid, from the data kept for it: name, title, zone, role and area.
+  // The people of every people grid, from the data parked for it: name, title, zone, role and area.
   function indexPeople(entries, page) {
     const panel = document.getElementById(page.id);
     if (!panel) return;
     for (const block of panel.querySelectorAll('.pg-block')) {
       const pgId = block.id.replace(/-block$/, '');
-      const data = componentData(pgId);
+      const data = parkedData(PG_DATA_PREFIX, pgId);
       if (!data) continue;
       for (const [mode, list, place] of SEARCH_PERSON_MODES) {
         (data[list] || []).forEach((person, idx) => {
@@ -340,8 +340,8 @@ function termPattern(term) {
   function revealEntry(entry) {
     if (entry.person) {
       const { pgId, mode, idx } = entry.person;
-      const data = componentData(pgId);
-      if (data && data.mode !== mode) pgMode(pgId, mode);
+      const data = parkedData(PG_DATA_PREFIX, pgId);
+      if (data && data._mode !== mode) pgMode(pgId, mode);
       pgSelect(pgId, mode, idx);
       const prefix = mode === 'senior' ? 's' : 'd';
       return [document.getElementById(`${pgId}-${prefix}-${idx}`), document.getElementById(`${pgId}-info`)].filter(Boolean);

@@ -113,7 +113,7 @@ function csvDeliver(event, name, text) {
 
 // The button of statement idx's detail view.
 function statementCsvSave(event, dashId, idx) {
-  const block = componentData(dashId);
+  const block = parkedData(FIN_DATA_PREFIX, dashId);
   const stmt = block && block.statements[idx];
   if (!stmt) return;
   csvDeliver(event, `${CSV_FILE_PREFIX}${csvSlug(stmt.title)}.csv`, csvText(statementCsvRows(stmt)));

@@ -178,6 +178,11 @@
     const blocks = record.blocks || [];
     const peopleBlock = blocks.find((b) => b && b.type === 'people-grid');
     const pgId = `pg-${record.panelId}`;
+    if (peopleBlock) {
+      // The grid's lists are parked before its markup is built; pgMode adds the open group (_mode).
+      peopleBlock._pgId = pgId;
+      parkData(PG_DATA_PREFIX, pgId, { dirs: peopleBlock.directors, mgmt: peopleBlock.seniorManagement });
+    }
     const body = blocks.map((block) => renderBlock(block, pgId)).join('');
     const html = BACK_BUTTON + renderHero(record, pgId, peopleBlock) + body + renderStrip(record);
     panel.innerHTML = html;
