@@ -77,6 +77,22 @@ describe('settings bar', () => {
     });
   }
 
+  it('the adjusters\' script defines its globals on both pages, the panel column group on the main page only', async () => {
+    const { page } = await openReport(suite);
+    const globalsOf = () =>
+      page.evaluate(() => ({
+        functions: [loadLS, saveLS, clearLS, resolve, makeAdjuster].map((f) => typeof f),
+        key: LS,
+        resets: adjusters.map((adjuster) => typeof adjuster.reset),
+        imgColReset: typeof window._imgColReset,
+        panelColReset: typeof window._panelColReset,
+      }));
+    const shared = { functions: Array(5).fill('function'), key: 'vrel-contents-debug' };
+    assert.deepEqual(await globalsOf(), { ...shared, resets: ['function'], imgColReset: 'function', panelColReset: 'function' });
+    await page.goto(`${suite.url}contents-standalone.html`);
+    assert.deepEqual(await globalsOf(), { ...shared, resets: ['function', 'function'], imgColReset: 'function', panelColReset: 'undefined' });
+  });
+
   it('a height out of range comes back in range with the next step', async () => {
     for (const [button, result] of [['img-up', '600px'], ['img-down', '680px']]) {
       const { page, context } = await openWithBar(suite, { beforeLoad: withContentsData(dataWith({ ...NO_PINS, img1Height: 700 })) });

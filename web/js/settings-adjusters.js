@@ -89,11 +89,19 @@ function loadLS() {
   return record && typeof record === 'object' && !Array.isArray(record) ? record : {};
 }
 
+function saveLS(record) {
+  storeJson(LS, record);
+}
+
+function clearLS() {
+  forgetStored(LS);
+}
+
 // Rereads the record before writing one key, so keys the other page wrote survive.
 function saveSetting(key, value) {
   const record = loadLS();
   record[key] = value;
-  storeJson(LS, record);
+  saveLS(record);
 }
 
 // A non-zero pin in the data file, else a stored number, else the coded default.
@@ -132,7 +140,7 @@ function onClick(id, handler) {
   if (el) el.addEventListener('click', handler);
 }
 
-// A single adjuster (text size, the standalone page's panel height). Returns its reset.
+// A single adjuster (text size, the standalone page's panel height). Returns { reset }.
 function makeAdjuster(row) {
   let value = resolveSetting(row.key, row.fallback);
   function apply() {
@@ -148,7 +156,7 @@ function makeAdjuster(row) {
   onClick(row.ids.up, () => change(stepValue(value, row.step, row.min, row.max)));
   onClick(row.ids.down, () => change(stepValue(value, -row.step, row.min, row.max)));
   onClick(row.ids.reset, () => change(row.fallback));
-  return () => change(row.fallback);
+  return { reset: () => change(row.fallback) };
 }
 
 // Three columns behind one column choice (picture or panel heights). Returns the reset-all hook.
@@ -195,15 +203,17 @@ function updateBadge() {
 
 writeSettingsBar();
 
-// What CLR resets: every adjuster and column group of this page.
-const settingsResets = STANDALONE_PAGE
-  ? [makeAdjuster(TEXT_SIZE), makeAdjuster(PANEL_HEIGHT_ALL), makeColumnGroup(PICTURE_HEIGHTS)]
-  : [makeAdjuster(TEXT_SIZE), makeColumnGroup(PICTURE_HEIGHTS), makeColumnGroup(PANEL_HEIGHTS)];
+// The adjusters made by makeAdjuster, and the column groups' reset-all hooks.
+const adjusters = STANDALONE_PAGE ? [makeAdjuster(TEXT_SIZE), makeAdjuster(PANEL_HEIGHT_ALL)] : [makeAdjuster(TEXT_SIZE)];
+window._imgColReset = makeColumnGroup(PICTURE_HEIGHTS);
+if (!STANDALONE_PAGE) window._panelColReset = makeColumnGroup(PANEL_HEIGHTS);
 
 // CLR: forget the record, then store the coded defaults (the pins apply again at the next load).
 onClick('clr-storage', () => {
-  forgetStored(LS);
-  settingsResets.forEach((reset) => reset());
+  clearLS();
+  adjusters.forEach((adjuster) => adjuster.reset());
+  window._imgColReset();
+  if (window._panelColReset) window._panelColReset();
 });
 
 updateBadge();
