@@ -68,6 +68,10 @@ constexpr std::chrono::seconds kLongestWait{5};
 // behind one address stays well within this, while one client cannot take every connection.
 // IPv6 clients count by their /64.
 constexpr std::size_t kConnectionsPerAddress = 256;
+// Memory of each connection in the HTTP library (its buffers and the parsed request head). Heads
+// up to about 14 KB are read, well beyond what browsers send (larger ones get 431); the library
+// clears this memory between requests, so a smaller one costs less per request and per connection.
+constexpr std::size_t kConnectionMemory = std::size_t{16} * 1024;
 // Descriptors kept back from the connection limit for the server's own use (listening socket,
 // polling, log, threads).
 constexpr rlim_t kReservedDescriptors = 64;
@@ -619,11 +623,11 @@ int main(int argc, char** argv) {
           (preview.hub ? MHD_ALLOW_SUSPEND_RESUME : 0),
       0, &Server::onAccept, &server, &Server::onRequest, &server, MHD_OPTION_EXTERNAL_LOGGER,
       &Server::onLibraryMessage, &server, MHD_OPTION_LISTEN_SOCKET, socket->fd(),
-      MHD_OPTION_THREAD_POOL_SIZE, threads, MHD_OPTION_CONNECTION_LIMIT, connections,
-      MHD_OPTION_CONNECTION_TIMEOUT, kIdleSeconds, MHD_OPTION_URI_LOG_CALLBACK,
-      &Server::onRequestLine, &server, MHD_OPTION_NOTIFY_COMPLETED, &Server::onRequestDone, &server,
-      MHD_OPTION_NOTIFY_CONNECTION, &Server::onConnection, &server, MHD_OPTION_UNESCAPE_CALLBACK,
-      &Server::keepPathEncoded, &server, MHD_OPTION_END);
+      MHD_OPTION_CONNECTION_MEMORY_LIMIT, kConnectionMemory, MHD_OPTION_THREAD_POOL_SIZE, threads,
+      MHD_OPTION_CONNECTION_LIMIT, connections, MHD_OPTION_CONNECTION_TIMEOUT, kIdleSeconds,
+      MHD_OPTION_URI_LOG_CALLBACK, &Server::onRequestLine, &server, MHD_OPTION_NOTIFY_COMPLETED,
+      &Server::onRequestDone, &server, MHD_OPTION_NOTIFY_CONNECTION, &Server::onConnection, &server,
+      MHD_OPTION_UNESCAPE_CALLBACK, &Server::keepPathEncoded, &server, MHD_OPTION_END);
   if (daemon == nullptr) {
     std::cerr << "vrel-serve: cannot start the server on " << origin << "\n";
     return 1;

@@ -171,6 +171,8 @@ PY
 check "ambiguous lengths are refused and the connection closed; library answers as they are" \
   "400 400 414 431 505" "$raw_answers"
 check "the refusals are logged with their reason" 2 "$(grep -cE 'refused a request from 127\.0\.0\.1: (Content-Length together with Transfer-Encoding|differing Content-Length values)$' "$work/log")"
+check "a request head of 12 KB is read and answered" 200 \
+  "$(curl -s -o /dev/null -w '%{http_code}' -H "X-Big: $(head -c 12000 /dev/zero | tr '\0' b)" "$origin/")"
 for status in 414 431 505; do
   check "a library answer $status has its access line" 1 "$(grep -cE "^127\.0\.0\.1 \"- [^\"]*\" $status -$" "$work/log")"
 done
