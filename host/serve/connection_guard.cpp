@@ -99,9 +99,8 @@ void ConnectionGuard::opened(const void* connection, int fd, const sockaddr* add
   const Clock::time_point now = Clock::now();
   const Counters counters = countersOf(fd);
   const std::lock_guard<std::mutex> lock(mutex_);
-  connections_[connection] = Watched{
-      fd,   addressGroup(address), Phase::kRequest, now, false, counters.received, 0, now, false,
-      false};
+  connections_[connection] =
+      Watched{fd, addressGroup(address), Phase::kRequest, now, false, counters.received, 0, now};
 }
 
 void ConnectionGuard::answering(const void* connection) { enter(connection, Phase::kAnswer); }

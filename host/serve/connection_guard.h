@@ -70,8 +70,8 @@ class ConnectionGuard {
     std::uint64_t receivedThen;  // bytes received when the phase began (idle: none since)
     std::uint64_t ackedThen;     // bytes the client had acknowledged at the start of the window
     Clock::time_point windowStart;
-    bool windowPending;    // an answer began: the next check starts its rate window
-    bool receivedPending;  // an answer ended: the next check notes receivedThen
+    bool windowPending = false;    // an answer began: the next check starts its rate window
+    bool receivedPending = false;  // an answer ended: the next check notes receivedThen
   };
   void watch();
   // Moves a connection into `phase` from now on, noting the byte counter the phase is measured by.
