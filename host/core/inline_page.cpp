@@ -1,12 +1,13 @@
 #include "inline_page.h"
 
-#include "file_kind.h"
-
 #include <algorithm>
 #include <cctype>
 #include <optional>
 #include <stdexcept>
 #include <utility>
+
+#include "file_kind.h"
+#include "string_match.h"
 
 #include "utf8.h"
 
@@ -35,14 +36,6 @@ std::string lowered(std::string_view s) {
 }
 
 bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f'; }
-
-// Position of `needle` (lower case) in `text` from `from`, ignoring case; npos when absent.
-std::size_t findNoCase(std::string_view text, std::string_view needle, std::size_t from) {
-  const auto it =
-      std::search(text.begin() + static_cast<std::ptrdiff_t>(from), text.end(), needle.begin(),
-                  needle.end(), [](char a, char b) { return lower(a) == b; });
-  return it == text.end() ? std::string_view::npos : static_cast<std::size_t>(it - text.begin());
-}
 
 // The start tag at `at` ("<name ...>"), or nothing when `at` does not open one.
 std::optional<Tag> parseStartTag(std::string_view html, std::size_t at) {

@@ -41,15 +41,6 @@ bool climbs(std::string_view key) {
   return false;
 }
 
-std::size_t findLastNoCase(std::string_view text, std::string_view lowerNeedle) {
-  for (std::size_t at = text.size() >= lowerNeedle.size() ? text.size() - lowerNeedle.size() + 1
-                                                          : 0;
-       at-- > 0;) {
-    if (equalsNoCase(text.substr(at, lowerNeedle.size()), lowerNeedle)) return at;
-  }
-  return std::string_view::npos;
-}
-
 Response plainAnswer(int status, std::string text) {
   Response response;
   response.status = status;
