@@ -66,13 +66,7 @@ std::vector<std::string> runContentCheck(const std::string& program,
   }
 
   std::string output;
-  std::array<char, 4096> chunk{};
-  for (;;) {
-    const ssize_t got = read(readEnd.get(), chunk.data(), chunk.size());
-    if (got < 0 && errno == EINTR) continue;
-    if (got <= 0) break;
-    output.append(chunk.data(), static_cast<std::size_t>(got));
-  }
+  readToEnd(readEnd.get(), output);  // a failed read ends the output; the status still counts
   int status = 0;
   while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
   }

@@ -3,6 +3,9 @@
 
 #include <unistd.h>
 
+#include <array>
+#include <cerrno>
+#include <string>
 #include <utility>
 
 namespace vrel::edition {
@@ -29,5 +32,17 @@ class Fd {
  private:
   int fd_;
 };
+
+// Appends everything `fd` gives until its end to `out`; false when a read fails.
+inline bool readToEnd(int fd, std::string& out) {
+  std::array<char, 65536> chunk{};
+  for (;;) {
+    const ssize_t got = ::read(fd, chunk.data(), chunk.size());
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) return false;
+    if (got == 0) return true;
+    out.append(chunk.data(), static_cast<std::size_t>(got));
+  }
+}
 
 }  // namespace vrel::edition

@@ -75,15 +75,7 @@ Reach PreviewFolder::read(std::string_view key, std::string& body) const {
   }
   body.clear();
   body.reserve(static_cast<std::size_t>(info.st_size));
-  std::array<char, 65536> chunk{};
-  for (;;) {
-    const ssize_t got = ::read(fd.get(), chunk.data(), chunk.size());
-    if (got < 0 && errno == EINTR) continue;
-    if (got < 0) return Reach::kMissing;
-    if (got == 0) break;
-    body.append(chunk.data(), static_cast<std::size_t>(got));
-  }
-  return Reach::kFile;
+  return readToEnd(fd.get(), body) ? Reach::kFile : Reach::kMissing;
 }
 
 Response PreviewFolder::serve(std::string_view url, std::string_view origin,
