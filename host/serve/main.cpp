@@ -40,6 +40,7 @@
 #include "preview_hub.h"
 #include "serve.h"
 #include "site_export.h"
+#include "string_match.h"
 
 namespace vrel {
 const AssetTable& previewAssets();
@@ -162,6 +163,15 @@ Options parseOptions(int argc, char** argv) {
 std::string originOf(const std::string& host, int port) {
   const bool ipv6 = host.find(':') != std::string::npos;
   return "http://" + (ipv6 ? "[" + host + "]" : host) + ":" + std::to_string(port);
+}
+
+// An answer's own headers, then those every answer of the web edition carries.
+std::vector<std::pair<std::string, std::string>> answerHeaders(const vrel::Response& answer,
+                                                               bool preview) {
+  auto headers = answer.headers;
+  const auto extra = vrel::edition::frontDoorHeaders(answer, preview);
+  headers.insert(headers.end(), extra.begin(), extra.end());
+  return headers;
 }
 
 std::string clientAddress(MHD_Connection* connection) {
@@ -409,9 +419,7 @@ MHD_Result Server::answer(MHD_Connection* connection, const std::string& method,
            ", answering the fallback\n");
     }
     if (answer.ok()) {
-      headers = answer.headers;
-      const auto extra = vrel::edition::frontDoorHeaders(answer, preview_ != nullptr);
-      headers.insert(headers.end(), extra.begin(), extra.end());
+      headers = answerHeaders(answer, preview_ != nullptr);
       if (answer.borrowedBody) {
         borrowed = *answer.borrowedBody;
       } else {
@@ -423,9 +431,7 @@ MHD_Result Server::answer(MHD_Connection* connection, const std::string& method,
       *owned = "Not found\n";
     } else {  // the previewed folder refused the path, or a page names a missing file
       status = static_cast<unsigned>(answer.status);
-      headers = answer.headers;
-      headers.emplace_back("Cache-Control", "no-store");
-      headers.emplace_back("X-Content-Type-Options", "nosniff");
+      headers = answerHeaders(answer, preview_ != nullptr);
       *owned = std::move(answer.decodedBody);
       std::string_view reason(*owned);
       if (!reason.empty() && reason.back() == '\n') reason.remove_suffix(1);
@@ -477,7 +483,7 @@ vrel::Response Server::lookUp(MHD_Connection* connection, const char* url) {
     state.decodedBody = preview_->hub->stateJson();
     return state;
   }
-  if (path.substr(0, kPreviewPrefix.size()) == kPreviewPrefix) {
+  if (vrel::startsWith(path, kPreviewPrefix)) {
     // The preview's own script and style sheet, compiled in.
     return vrel::serve(vrel::previewAssets(),
                        origin_ + std::string(path.substr(kPreviewPrefix.size() - 1)), origin_,
