@@ -125,7 +125,7 @@ function seededRandom(seed) {
  * Math.random by a seeded generator); clock (true: install the clock, paused, before load: timers and
  * animation frames run only as the test runs it with page.clock.runFor or waitForRest);
  * touch (enable touch input); path (page to open, default index.html); userAgent (the browser's
- * user-agent string); serviceWorkers ('allow' lets the cache worker register; by default it is
+ * user-agent string); locale (the reader's language, default the browser's); serviceWorkers ('allow' lets the cache worker register; by default it is
  * blocked, since requests it answers bypass the tests' routes); init (scripts run before
  * the page's own, after the storage presets); beforeLoad (async function given the page, run just
  * before the first load: routes, init scripts); waitUntil (load state that ends the opening,
@@ -140,6 +140,7 @@ async function openReport(suite, options = {}) {
     viewport: { width, height },
     hasTouch: !!options.touch,
     userAgent: options.userAgent,
+    locale: options.locale,
     serviceWorkers: options.serviceWorkers || 'block',
   });
   if (suite.testContexts) suite.testContexts.push(context);

@@ -322,6 +322,28 @@ describe('story renderer over the shipped data', () => {
   }
 });
 
+describe('counts in the reader\'s digit grouping', () => {
+  const suite = useSuite();
+  // The shipped housing bars: three counts of hens, three of farms.
+  const COUNT_CASES = [
+    { name: 'English', want: ['6,351,000', '3,926,100', '1,270,200', '201', '148', '54'] },
+    { name: 'German', locale: 'de-DE', want: ['6.351.000', '3.926.100', '1.270.200', '201', '148', '54'] },
+    { name: 'Indian grouping', locale: 'hi-IN', want: ['63,51,000', '39,26,100', '12,70,200', '201', '148', '54'] },
+  ];
+  for (const c of COUNT_CASES) {
+    it(c.name, async () => {
+      const { page, errors } = await openReport(suite, { locale: c.locale });
+      const counts = await page.evaluate(() =>
+        Array.from(document.querySelectorAll('#panel-by-the-numbers .pb-row-meta'), (el) => el.textContent)
+          .filter((text) => text.includes(' '))
+          .map((text) => text.split(' ')[0])
+      );
+      assert.deepEqual(counts, c.want);
+      assert.deepEqual(errors, []);
+    });
+  }
+});
+
 describe('stats bands in the smallest window', () => {
   const suite = useSuite();
 
