@@ -249,14 +249,15 @@ describe('story strips', () => {
     ]);
     assert.equal(chips[0].marker, 'panel-story1');
     assert.equal(chips[1].img, 'url("assets/images/headers/technologicaladvances.jpg")');
+    // Sizes are read in the leadership panel's strip, which is painted at start.
     const tail = await page.evaluate(() => {
-      const last = document.getElementById('strip-story2').lastElementChild;
+      const last = document.getElementById('strip-ceo').lastElementChild;
       const cs = getComputedStyle(last);
       return [last.classList.contains('story-chip'), last.getBoundingClientRect().width, cs.flexShrink, cs.pointerEvents];
     });
     assert.deepEqual(tail, [false, 508, '0', 'none']);
     // Chips are 240 wide at a pitch of 254, the unit strips are seeded in.
-    const boxes = await page.$$eval('#strip-story2 .story-chip', (els) => els.map((c) => c.getBoundingClientRect()));
+    const boxes = await page.$$eval('#strip-ceo .story-chip', (els) => els.map((c) => c.getBoundingClientRect()));
     assert.deepEqual([boxes[0].width, boxes[1].x - boxes[0].x], [240, 254]);
   });
 

@@ -11,20 +11,30 @@ describe('panel canvas', () => {
   it('lays the grid out exactly at 1280 x 800', async () => {
     const { page, errors } = await openReport(suite);
     const geo = await page.evaluate(() => {
+      // Where layoutPanels places every panel, and the box of each one rendered (a panel never painted
+      // has none yet).
+      const placed = (el) => [el.style.left, el.style.top, el.style.width, el.style.height].map(parseFloat);
       const box = (el) => [el.offsetLeft, el.offsetTop, el.offsetWidth, el.offsetHeight];
       return {
         canvas: [canvas.offsetWidth, canvas.offsetHeight],
         transform: getComputedStyle(canvas).transform,
-        panels: PAGES.map((p) => [p.id, p.col, p.row, ...box(document.getElementById(p.id))]),
+        panels: PAGES.map((p) => [p.id, p.col, p.row, ...placed(document.getElementById(p.id))]),
+        rendered: PAGES.filter((p) => getComputedStyle(document.getElementById(p.id)).display !== 'none').map((p) => [
+          p.id,
+          p.col,
+          p.row,
+          ...box(document.getElementById(p.id)),
+        ]),
         viewport: viewport.getBoundingClientRect().toJSON(),
       };
     });
     assert.deepEqual(geo.canvas, [12800, 1496]);
     assert.equal(geo.transform, 'none');
     assert.equal(geo.viewport.height, 748);
-    for (const [id, col, row, left, top, width, height] of geo.panels) {
+    for (const [id, col, row, left, top, width, height] of [...geo.panels, ...geo.rendered]) {
       assert.deepEqual([left, top, width, height], [col * 1280, row * 748, 1280, 748], id);
     }
+    assert.deepEqual(geo.rendered.map((p) => p[0]), ['panel-cover', 'panel-ceo', 'panel-contents']);
     const story3 = geo.panels.find((p) => p[0] === 'panel-story3');
     assert.deepEqual(story3.slice(3, 5), [11520, 748]);
     assert.equal(geo.panels.length, 19);

@@ -276,6 +276,13 @@ async function waitForRest(page, { limitMs = 10000 } = {}) {
   }
 }
 
+// Renders every panel as if the reader had been to each: panels never painted have no boxes, and a
+// test that measures the content of one it did not move to needs them. The panels stay skipped as at
+// rest, so a measurement lays their content out on demand.
+async function renderEveryPanel(page) {
+  await page.evaluate(() => document.querySelectorAll('.panel').forEach((el) => el.classList.add('reached')));
+}
+
 // Moves by goTo (as a control would) and waits for the slide to end.
 async function moveTo(page, col, row) {
   await page.evaluate(([c, r]) => goTo(c, r), [col, row]);
@@ -325,6 +332,7 @@ module.exports = {
   waitForRest,
   startFrames,
   moveTo,
+  renderEveryPanel,
   speedUpSlides,
   ensureStrips,
   sleep,

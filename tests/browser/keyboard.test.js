@@ -282,7 +282,8 @@ describe('keyboard', () => {
     await arriveAt(page, 0, 1);
     // The browser scrolls the fixed viewport when it reveals an element (a focus, a fragment's target).
     const after = await page.evaluate(async () => {
-      document.getElementById('panel-financials').scrollIntoView();
+      // A neighbour: painted, so it has a box to reveal.
+      document.getElementById('panel-maiden').scrollIntoView();
       const at = [viewport.scrollLeft, viewport.scrollTop];
       await new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r)));
       return { at, now: [viewport.scrollLeft, viewport.scrollTop] };

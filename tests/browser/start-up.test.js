@@ -39,6 +39,35 @@ describe('start-up', () => {
     assert.equal(thumbRendered, false);
   });
 
+  it('renders a panel only once it has been painted; a painted one keeps its scroll position, and paper shows every panel', async () => {
+    const { page } = await openReport(suite);
+    // The second story, two columns from the cover: neither in view nor a neighbour at start.
+    const story = () =>
+      page.evaluate(() => {
+        const el = document.getElementById('panel-story2');
+        return { display: getComputedStyle(el).display, active: el.classList.contains('active'), scrollTop: el.scrollTop };
+      });
+    assert.deepEqual(await story(), { display: 'none', active: false, scrollTop: 0 });
+    await page.evaluate(() => goToWithoutSlide(3, 0));
+    await page.evaluate(() => {
+      document.getElementById('panel-story2').scrollTop = 300;
+    });
+    // Three columns on it is skipped again, not dropped: it comes back where the reader left it.
+    await page.evaluate(() => goToWithoutSlide(6, 0));
+    const away = await story();
+    assert.equal(away.active, false);
+    assert.notEqual(away.display, 'none');
+    await page.evaluate(() => goToWithoutSlide(3, 0));
+    assert.equal((await story()).scrollTop, 300);
+
+    await page.emulateMedia({ media: 'print' });
+    const offPaper = await page.evaluate(() =>
+      PAGES.filter((p) => getComputedStyle(document.getElementById(p.id)).display === 'none').map((p) => p.id)
+    );
+    // Only the contents panel, which the printed report leaves out by its own rule.
+    assert.deepEqual(offPaper, ['panel-contents']);
+  });
+
   it('fetches the overlay thumbnails only through the idle preload', async () => {
     const requested = [];
     // The idle callback is held back, so everything the page fetches by itself shows first.

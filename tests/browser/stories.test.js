@@ -4,7 +4,7 @@
 const { describe, it, before, after } = require('node:test');
 const assert = require('node:assert/strict');
 const path = require('node:path');
-const { useSuite, openReport, waitForRest, moveTo, speedUpSlides } = require('./helpers');
+const { useSuite, openReport, waitForRest, moveTo, speedUpSlides, renderEveryPanel } = require('./helpers');
 
 const FIXTURE = path.join(__dirname, 'fixtures', 'stories-edge.js');
 // The panels that the shipped story data fills, in file order.
@@ -21,6 +21,7 @@ describe('story renderer over the edge-case fixture', () => {
 
   before(async () => {
     ({ page, errors } = await openReport(suite, { storiesData: FIXTURE }));
+    await renderEveryPanel(page);
   });
 
   // Runs fn in the page with the panel element and returns its result.
@@ -432,6 +433,7 @@ describe('the page without story data', () => {
   for (const c of WIDTH_CASES) {
     it(`lays the overview out in ${c.stats} figure and ${c.charts} chart columns at ${c.width} px`, async () => {
       const { page, context } = await openReport(suite, { storiesData: false, width: c.width, height: 700 });
+      await renderEveryPanel(page);
       const cols = await page.evaluate(() => ['.fin-stats-grid', '.fin-charts'].map((s) => getComputedStyle(document.querySelector(s)).gridTemplateColumns.split(' ').length));
       assert.deepEqual(cols, [c.stats, c.charts]);
       await context.close();

@@ -80,6 +80,13 @@ function layoutPanels() {
   }
 }
 
+// Starts or stops painting a panel. A panel once painted keeps the class reached for good: until
+// then css/canvas.css leaves it out of rendering altogether.
+function setPanelActive(el, active) {
+  el.classList.toggle('active', active);
+  if (active) el.classList.add('reached');
+}
+
 // Only the panel in view can take focus or reach assistive technology: the others are inert, so
 // Tab never lands in a panel the reader cannot see.
 function markPanelInView() {
@@ -101,7 +108,7 @@ function updateActive() {
     const dc = Math.abs(page.col - currentCol);
     const dr = Math.abs(page.row - currentRow);
     const near = (page.row === currentRow && dc <= 1) || (page.col === currentCol && dr <= 1);
-    el.classList.toggle('active', near);
+    setPanelActive(el, near);
   }
   markPanelInView();
   renderReadMarkers();

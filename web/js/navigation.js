@@ -50,7 +50,7 @@ function goTo(col, row, pushHistory = true) {
   for (const page of PAGES) {
     const el = document.getElementById(page.id);
     if (!el) continue;
-    el.classList.toggle('active', page === from || page === to);
+    setPanelActive(el, page === from || page === to);
   }
   markPanelInView();
   updateUI();
