@@ -169,6 +169,11 @@ async function openReport(suite, options = {}) {
   if (options.storiesData !== undefined) await routeStoriesData(context, options.storiesData);
   if (options.beforeLoad) await options.beforeLoad(page);
   await page.goto(suite.url + (options.path || 'index.html'), { waitUntil: options.waitUntil });
+  // The panels marked active at start besides the one in view are rendered a frame after the first
+  // paint; a test starts from the settled page unless it stops the clock or looks earlier on purpose.
+  if (!options.clock && (options.waitUntil || 'load') === 'load') {
+    await page.waitForFunction(() => !document.querySelector('.panel.active:not(.reached)'));
+  }
   return { page, context, errors };
 }
 

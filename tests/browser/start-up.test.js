@@ -4,7 +4,7 @@
 
 const { describe, it } = require('node:test');
 const assert = require('node:assert/strict');
-const { useSuite, openReport } = require('./helpers');
+const { useSuite, openReport, startFrames } = require('./helpers');
 
 // The cover's thumbnail is used by the page overlay alone, so only the preload fetches it.
 const OVERLAY_ONLY_PICTURE = /\/assets\/images\/cover-thumb\.jpg$/;
@@ -12,8 +12,33 @@ const OVERLAY_ONLY_PICTURE = /\/assets\/images\/cover-thumb\.jpg$/;
 describe('start-up', () => {
   const suite = useSuite();
 
+  it('renders the panel in view alone for the first paint, and its neighbours a frame later', async () => {
+    const rendered = () =>
+      ['panel-cover', 'panel-ceo', 'panel-contents'].map((id) => {
+        const el = document.getElementById(id);
+        return [id, el.classList.contains('active'), getComputedStyle(el).display !== 'none'];
+      });
+    const { page } = await openReport(suite, {
+      waitUntil: 'commit',
+      init: [`document.addEventListener('DOMContentLoaded', () => { window.atParsed = (${rendered})(); });`],
+    });
+    await page.waitForFunction(() => window.atParsed);
+    assert.deepEqual(await page.evaluate(() => window.atParsed), [
+      ['panel-cover', true, true],
+      ['panel-ceo', true, false],
+      ['panel-contents', true, false],
+    ]);
+    await page.waitForFunction(() => !document.querySelector('.panel.active:not(.reached)'));
+    assert.deepEqual(await page.evaluate(rendered), [
+      ['panel-cover', true, true],
+      ['panel-ceo', true, true],
+      ['panel-contents', true, true],
+    ]);
+  });
+
   it('skips the content of every panel that is not active, built or not', async () => {
     const { page } = await openReport(suite, { clock: true });
+    await startFrames(page); // the neighbours are rendered after the first frame
     const panels = await page.evaluate(() =>
       PAGES.map((p) => {
         const el = document.getElementById(p.id);

@@ -37,6 +37,14 @@ describe('layout in the desktop window', () => {
   const suite = useDesktop({session: true});
   const script = (fn, ...args) => suite.session.executeScript(`return (${fn})(...arguments)`, ...args);
 
+  test('the cover\'s neighbours are rendered soon after the first paint, ready for a slide', async () => {
+    // The first frame renders the cover alone; the leadership and contents panels follow.
+    await waitFor(() => suite.session.executeScript(`return ['panel-ceo', 'panel-contents'].every((id) => {
+      const el = document.getElementById(id);
+      return el.classList.contains('active') && getComputedStyle(el).display !== 'none';
+    })`), 'the neighbours rendered');
+  });
+
   test('body text is drawn in the metric-compatible face the stack reaches', async () => {
     assert.deepEqual(await script(bodyFontIs, BODY_FACE, FALLBACK_FACE), {distinct: true, same: true});
   });
