@@ -71,9 +71,10 @@ function waitForPort(port, child, log) {
 /*
  * Exports the report with `serveBin` into a new folder and serves it with nginx. Resolves to
  * { url, exportDir, pid, stop }; pid is nginx's main process; stop() ends nginx and removes every
- * file it made.
+ * file it made. With `accessLog`, nginx writes one access line per answer (to /dev/null), as
+ * vrel-serve does on standard error, so a load run compares the same work.
  */
-async function startStaticHost(serveBin) {
+async function startStaticHost(serveBin, { accessLog = false } = {}) {
   const prefix = fs.mkdtempSync(path.join(os.tmpdir(), 'vrel-nginx-'));
   fs.chmodSync(prefix, 0o755); // nginx's workers (another user when started as root) read the export
   const exportDir = path.join(prefix, 'site');
@@ -86,10 +87,10 @@ async function startStaticHost(serveBin) {
 daemon off;
 pid ${path.join(prefix, 'nginx.pid')};
 error_log ${errorLog} warn;
-worker_processes 1;
+worker_processes auto;
 events { worker_connections 1024; }
 http {
-    access_log off;
+    access_log ${accessLog ? '/dev/null' : 'off'};
     client_body_temp_path ${temp('body')};
     proxy_temp_path ${temp('proxy')};
     fastcgi_temp_path ${temp('fastcgi')};

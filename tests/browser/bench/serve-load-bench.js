@@ -1,8 +1,9 @@
 // Load run of vrel-serve on loopback: several simulated browser tabs, each loading the report's
 // start (the page, its data files and the first pictures) over six keep-alive connections, again
-// and again for a fixed time, as a browser that accepts Brotli. Then the same run against nginx
-// serving the export of the same files with the README's configuration. Prints pages per second
-// and the page-load p50 and p99 of each, and their ratio beside the goal.
+// and again for a fixed time, as a browser that accepts Brotli; in turns with the same run against
+// nginx serving the export of the same files with the README's configuration, one worker per core
+// and an access line per answer, as vrel-serve works. Prints pages per second and the page-load p50
+// and p99 of each, and their ratio beside the goal.
 'use strict';
 
 const fs = require('node:fs');
@@ -12,7 +13,9 @@ const { startStaticHost } = require('../static-host');
 
 const TABS = 8;
 const CONNECTIONS_PER_TAB = 6;
-const SECONDS = 10;
+const SECONDS = 5;
+const ROUNDS = 4;
+const WARM_UP_SECONDS = 2;
 // What a tab fetches for one page load before the first panel shows.
 const PAGE_FILES = [
   'index.html',
@@ -91,37 +94,53 @@ function cpuMs(pid) {
   return (ticks * 1000) / TICKS_PER_SECOND;
 }
 
-// One load run against `url` served by process `pid`: { pagesPerSecond, p50, p99, cpuPerPage }.
-// The client shares the machine's cores with the server, so pages/s may be bound by the client;
-// the server's own CPU time per page is the figure the client does not bend.
-async function loadRun(url, pid) {
+// One load run against `url` served by process `pid` for `seconds`: the page-load times, the
+// elapsed seconds and the server's CPU ms over the run.
+async function loadRun(url, pid, seconds) {
   const times = [];
   const start = Date.now();
-  const until = start + SECONDS * 1000;
+  const until = start + seconds * 1000;
   const cpuBefore = cpuMs(pid);
   await Promise.all(Array.from({ length: TABS }, () => runTab(url, until, times)));
-  const seconds = (Date.now() - start) / 1000;
-  const cpuPerPage = (cpuMs(pid) - cpuBefore) / times.length;
-  return { pagesPerSecond: times.length / seconds, p50: percentile(times, 50), p99: percentile(times, 99), cpuPerPage };
+  return { times, seconds: (Date.now() - start) / 1000, cpu: cpuMs(pid) - cpuBefore };
+}
+
+// Pages/s, p50, p99 and the server's CPU time per page over several runs of one server. The client
+// shares the machine's cores with the server, so pages/s may be bound by the client; the server's
+// own CPU time per page is the figure the client does not bend.
+function summary(runs) {
+  const times = runs.flatMap((r) => r.times);
+  const seconds = runs.reduce((sum, r) => sum + r.seconds, 0);
+  const cpu = runs.reduce((sum, r) => sum + r.cpu, 0);
+  return { pagesPerSecond: times.length / seconds, p50: percentile(times, 50), p99: percentile(times, 99), cpuPerPage: cpu / times.length };
 }
 
 (async () => {
   const load = () => require('node:os').loadavg()[0].toFixed(2);
-  console.log(`load run (${TABS} tabs x ${CONNECTIONS_PER_TAB} keep-alive connections, ${SECONDS} s each, ${PAGE_FILES.length} files per page; load average ${load()} at start)`);
+  console.log(`load run (${TABS} tabs x ${CONNECTIONS_PER_TAB} keep-alive connections, ${ROUNDS} rounds of ${SECONDS} s per server in the order A B B A after a ${WARM_UP_SECONDS} s warm-up of each, ${PAGE_FILES.length} files per page; load average ${load()} at start)`);
+  // Both servers run side by side and take turns, so neither gains from a client whose JIT has
+  // warmed up on the other or from the machine's state at one end of the run.
   const { server, url } = await startServer();
-  let ours;
+  let host;
+  const ourRuns = [];
+  const theirRuns = [];
   try {
-    ours = await loadRun(url, server.pid);
+    host = await startStaticHost(process.env.VREL_SERVE_BIN, { accessLog: true });
+    await loadRun(url, server.pid, WARM_UP_SECONDS);
+    await loadRun(host.url, host.pid, WARM_UP_SECONDS);
+    for (let round = 0; round < ROUNDS; round++) {
+      const order = round % 2 === 0 ? ['ours', 'theirs'] : ['theirs', 'ours'];
+      for (const which of order) {
+        if (which === 'ours') ourRuns.push(await loadRun(url, server.pid, SECONDS));
+        else theirRuns.push(await loadRun(host.url, host.pid, SECONDS));
+      }
+    }
   } finally {
     server.kill('SIGTERM');
+    if (host) await host.stop();
   }
-  const host = await startStaticHost(process.env.VREL_SERVE_BIN);
-  let theirs;
-  try {
-    theirs = await loadRun(host.url, host.pid);
-  } finally {
-    await host.stop();
-  }
+  const ours = summary(ourRuns);
+  const theirs = summary(theirRuns);
   const line = (name, r) =>
     `  ${name.padEnd(10)} ${r.pagesPerSecond.toFixed(1)} pages/s; page load p50 ${r.p50.toFixed(1)} ms, p99 ${r.p99.toFixed(1)} ms; server CPU ${(r.cpuPerPage * 1000).toFixed(0)} µs per page`;
   console.log(line('vrel-serve', ours));
