@@ -12,15 +12,33 @@ const OVERLAY_ONLY_PICTURE = /\/assets\/images\/cover-thumb\.jpg$/;
 describe('start-up', () => {
   const suite = useSuite();
 
-  it('renders the panel in view alone for the first paint, and its neighbours a frame later', async () => {
+  it('renders the panel in view alone for the first paint, and its neighbours after it, one per frame', async () => {
     const rendered = () =>
       ['panel-cover', 'panel-ceo', 'panel-contents'].map((id) => {
         const el = document.getElementById(id);
         return [id, el.classList.contains('active'), getComputedStyle(el).display !== 'none'];
       });
+    // Counts animation frames and notes the frame count at which each panel becomes reached.
+    const frameLog = () => {
+      window.frameCount = 0;
+      window.reachedAt = {};
+      const tick = () => {
+        window.frameCount++;
+        requestAnimationFrame(tick);
+      };
+      requestAnimationFrame(tick);
+      new MutationObserver((records) => {
+        for (const r of records) {
+          if (r.target.classList.contains('reached') && !(r.target.id in window.reachedAt)) window.reachedAt[r.target.id] = window.frameCount;
+        }
+      }).observe(document, { subtree: true, attributeFilter: ['class'] });
+    };
     const { page } = await openReport(suite, {
       waitUntil: 'commit',
-      init: [`document.addEventListener('DOMContentLoaded', () => { window.atParsed = (${rendered})(); });`],
+      init: [
+        `(${frameLog})();`,
+        `document.addEventListener('DOMContentLoaded', () => { window.atParsed = (${rendered})(); });`,
+      ],
     });
     await page.waitForFunction(() => window.atParsed);
     assert.deepEqual(await page.evaluate(() => window.atParsed), [
@@ -34,6 +52,8 @@ describe('start-up', () => {
       ['panel-ceo', true, true],
       ['panel-contents', true, true],
     ]);
+    const at = await page.evaluate(() => window.reachedAt);
+    assert.ok(at['panel-cover'] < at['panel-ceo'] && at['panel-ceo'] < at['panel-contents'], JSON.stringify(at));
   });
 
   it('skips the content of every panel that is not active, built or not', async () => {

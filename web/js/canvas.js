@@ -82,7 +82,7 @@ function layoutPanels() {
 
 // Starts or stops painting a panel. A panel once painted keeps the class reached for good: until
 // then css/canvas.css leaves it out of rendering altogether. During start-up only the panel in view
-// is reached at once; the neighbours that updateActive marks follow after the first frame.
+// is reached at once; the neighbours that updateActive marks follow, one per frame.
 function setPanelActive(el, active) {
   el.classList.toggle('active', active);
   if (active && (_startupFrameShown || el.id === currentPage()?.id)) el.classList.add('reached');
@@ -90,18 +90,24 @@ function setPanelActive(el, active) {
 
 /*
  * The report's first frame renders the panel in view alone: the neighbours marked active at start
- * are rendered in the frame after the one that follows the end of parsing, so the first paint does
- * not wait for the style and layout of three panels while the reader can see only one.
+ * follow one per frame once parsing has ended, so neither the first paint nor any later frame waits
+ * for the style and layout of several panels at once while the reader can see only one.
  */
 let _startupFrameShown = false;
-document.addEventListener('DOMContentLoaded', () => {
+function reachWaitingPanels() {
   requestAnimationFrame(() => {
     setTimeout(() => {
-      _startupFrameShown = true;
-      for (const el of document.querySelectorAll('.panel.active')) el.classList.add('reached');
+      const waiting = document.querySelector('.panel.active:not(.reached)');
+      if (!waiting) {
+        _startupFrameShown = true;
+        return;
+      }
+      waiting.classList.add('reached');
+      reachWaitingPanels();
     });
   });
-});
+}
+document.addEventListener('DOMContentLoaded', reachWaitingPanels);
 
 // Only the panel in view can take focus or reach assistive technology: the others are inert, so
 // Tab never lands in a panel the reader cannot see.
