@@ -125,8 +125,9 @@ function seededRandom(seed) {
  * Math.random by a seeded generator); clock (true: install the clock, paused, before load: timers and
  * animation frames run only as the test runs it with page.clock.runFor or waitForRest);
  * touch (enable touch input); path (page to open, default index.html); userAgent (the browser's
- * user-agent string); locale (the reader's language, default the browser's); serviceWorkers ('allow' lets the cache worker register; by default it is
- * blocked, since requests it answers bypass the tests' routes); init (scripts run before
+ * user-agent string); locale (the reader's language, default the browser's); serviceWorkers
+ * ('allow' lets the cache worker register; by default it is blocked, since requests it answers
+ * bypass the tests' routes); init (scripts run before
  * the page's own, after the storage presets); beforeLoad (async function given the page, run just
  * before the first load: routes, init scripts); waitUntil (load state that ends the opening,
  * default "load"); storiesData (a file served in place of stories-data.js, or false to refuse
@@ -169,12 +170,15 @@ async function openReport(suite, options = {}) {
   if (options.storiesData !== undefined) await routeStoriesData(context, options.storiesData);
   if (options.beforeLoad) await options.beforeLoad(page);
   await page.goto(suite.url + (options.path || 'index.html'), { waitUntil: options.waitUntil });
-  // The panels marked active at start besides the one in view are rendered a frame after the first
-  // paint; a test starts from the settled page unless it stops the clock or looks earlier on purpose.
-  if (!options.clock && (options.waitUntil || 'load') === 'load') {
-    await page.waitForFunction(() => !document.querySelector('.panel.active:not(.reached)'));
-  }
+  // A test starts from the settled start-up unless it stops the clock or looks earlier on purpose.
+  if (!options.clock && (options.waitUntil || 'load') === 'load') await waitForStartupPanels(page);
   return { page, context, errors };
+}
+
+// Waits until every panel marked active is rendered: at start the ones besides the panel in view
+// follow the first paint, one per frame.
+function waitForStartupPanels(page) {
+  return page.waitForFunction(() => !document.querySelector('.panel.active:not(.reached)'));
 }
 
 /*
@@ -338,6 +342,7 @@ module.exports = {
   startFrames,
   moveTo,
   renderEveryPanel,
+  waitForStartupPanels,
   speedUpSlides,
   ensureStrips,
   sleep,

@@ -4,7 +4,7 @@
 
 const { describe, it } = require('node:test');
 const assert = require('node:assert/strict');
-const { useSuite, openReport, startFrames } = require('./helpers');
+const { useSuite, openReport, startFrames, waitForStartupPanels } = require('./helpers');
 
 // The cover's thumbnail is used by the page overlay alone, so only the preload fetches it.
 const OVERLAY_ONLY_PICTURE = /\/assets\/images\/cover-thumb\.jpg$/;
@@ -46,7 +46,7 @@ describe('start-up', () => {
       ['panel-ceo', true, false],
       ['panel-contents', true, false],
     ]);
-    await page.waitForFunction(() => !document.querySelector('.panel.active:not(.reached)'));
+    await waitForStartupPanels(page);
     assert.deepEqual(await page.evaluate(rendered), [
       ['panel-cover', true, true],
       ['panel-ceo', true, true],

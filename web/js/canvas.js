@@ -85,7 +85,7 @@ function layoutPanels() {
 // is reached at once; the neighbours that updateActive marks follow, one per frame.
 function setPanelActive(el, active) {
   el.classList.toggle('active', active);
-  if (active && (_startupFrameShown || el.id === currentPage()?.id)) el.classList.add('reached');
+  if (active && (_startupSettled || el.id === currentPage()?.id)) el.classList.add('reached');
 }
 
 /*
@@ -93,13 +93,13 @@ function setPanelActive(el, active) {
  * follow one per frame once parsing has ended, so neither the first paint nor any later frame waits
  * for the style and layout of several panels at once while the reader can see only one.
  */
-let _startupFrameShown = false;
+let _startupSettled = false;
 function reachWaitingPanels() {
   requestAnimationFrame(() => {
     setTimeout(() => {
       const waiting = document.querySelector('.panel.active:not(.reached)');
       if (!waiting) {
-        _startupFrameShown = true;
+        _startupSettled = true;
         return;
       }
       waiting.classList.add('reached');
