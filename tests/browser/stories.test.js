@@ -331,15 +331,35 @@ describe('counts in the reader\'s digit grouping', () => {
     { name: 'German', locale: 'de-DE', want: ['6.351.000', '3.926.100', '1.270.200', '201', '148', '54'] },
     { name: 'Indian grouping', locale: 'hi-IN', want: ['63,51,000', '39,26,100', '12,70,200', '201', '148', '54'] },
   ];
+  const readCounts = () =>
+    Array.from(document.querySelectorAll('#panel-by-the-numbers .pb-row-meta'), (el) => el.textContent)
+      .filter((text) => text.includes(' '))
+      .map((text) => text.split(' ')[0]);
+  // Counts every number format the page makes, and what the counts read when parsing has ended.
+  const watchFormats = (readCountsNow) => {
+    const Real = Intl.NumberFormat;
+    window.__formatsMade = 0;
+    Intl.NumberFormat = function (...args) {
+      window.__formatsMade++;
+      return new Real(...args);
+    };
+    Intl.NumberFormat.prototype = Real.prototype;
+    document.addEventListener('DOMContentLoaded', () => {
+      window.__atParsed = { formats: window.__formatsMade, counts: readCountsNow() };
+    });
+  };
   for (const c of COUNT_CASES) {
     it(c.name, async () => {
-      const { page, errors } = await openReport(suite, { locale: c.locale });
-      const counts = await page.evaluate(() =>
-        Array.from(document.querySelectorAll('#panel-by-the-numbers .pb-row-meta'), (el) => el.textContent)
-          .filter((text) => text.includes(' '))
-          .map((text) => text.split(' ')[0])
-      );
-      assert.deepEqual(counts, c.want);
+      const { page, errors } = await openReport(suite, {
+        locale: c.locale,
+        init: [{ content: `(${watchFormats})(${readCounts})` }],
+      });
+      // Start-up makes no number format (the first costs the engine 15-30 ms) and shows English grouping.
+      const atParsed = await page.evaluate(() => window.__atParsed);
+      assert.deepEqual(atParsed, { formats: 0, counts: COUNT_CASES[0].want });
+      // Once the page is idle the counts read in the reader's grouping.
+      await page.waitForFunction(() => !document.querySelector('[data-count]'));
+      assert.deepEqual(await page.evaluate(readCounts), c.want);
       assert.deepEqual(errors, []);
     });
   }

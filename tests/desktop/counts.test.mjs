@@ -2,7 +2,7 @@
 // digit grouping, and the report shows its large counts with the English grouping instead.
 import assert from 'node:assert/strict';
 import {after, before, describe, test} from 'node:test';
-import {closeSession, openSession, startDesktop, startDriver} from './support.mjs';
+import {closeSession, openSession, startDesktop, startDriver, waitFor} from './support.mjs';
 
 describe('counts in the desktop window without a language set', () => {
   let desktop;
@@ -24,6 +24,11 @@ describe('counts in the desktop window without a language set', () => {
   });
 
   test('the housing bars group their counts in thousands', async () => {
+    // Counts built at start-up take the reader's grouping once the page is idle.
+    await waitFor(
+      () => session.executeScript('return document.readyState === "complete" && !document.querySelector("[data-count]")'),
+      'the counts in the reader\'s grouping'
+    );
     const got = await session.executeScript(`return {
       plain: new Intl.NumberFormat().format(6351000),
       counts: Array.from(document.querySelectorAll('#panel-by-the-numbers .pb-row-meta'), (el) => el.textContent)

@@ -120,11 +120,7 @@ function schedulePreload(sources) {
       else setTimeout(fetchPicture, i * PRELOAD_STAGGER_MS, src);
     });
   };
-  if (typeof window.requestIdleCallback === 'function') {
-    window.requestIdleCallback(preload, { timeout: PRELOAD_IDLE_TIMEOUT_MS });
-  } else {
-    setTimeout(preload, PRELOAD_FALLBACK_MS);
-  }
+  whenIdle(preload, PRELOAD_IDLE_TIMEOUT_MS, PRELOAD_FALLBACK_MS);
 }
 
 // One dot per feature-row panel, in table order; dot i stands for table entry i.

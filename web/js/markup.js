@@ -1,5 +1,5 @@
-// Markup shared by the pages' scripts: which page is being built, text escaped for markup, and the
-// read marker with its check mark.
+// Markup shared by the pages' scripts: which page is being built, text escaped for markup, the read
+// marker with its check mark, and work put off until the page is idle.
 
 // The standalone contents page (html data-page="standalone") builds the contents cards and the
 // settings bar without the report around them.
@@ -39,4 +39,16 @@ function parkData(prefix, id, data) {
 // The data parked under prefix and id, or null when nothing was.
 function parkedData(prefix, id) {
   return window[prefix + id] || null;
+}
+
+/*
+ * Runs callback once the page is idle, and at the latest after timeoutMs; an engine without idle
+ * callbacks runs it fallbackMs from now. For work that must not compete with the first panels.
+ */
+function whenIdle(callback, timeoutMs, fallbackMs) {
+  if (typeof window.requestIdleCallback === 'function') {
+    window.requestIdleCallback(callback, { timeout: timeoutMs });
+  } else {
+    setTimeout(callback, fallbackMs);
+  }
 }

@@ -88,7 +88,7 @@
     const pct = progressPct(item);
     const hasPct = item.pct !== undefined && item.pct !== null;
     const pctText = `<span class="pb-row-pct" style="color:${item.color}">${pct}%</span>`;
-    const meta = hasPct ? pctText : `${formatCount(item.value)} ${pctText}`;
+    const meta = hasPct ? pctText : `${countHtml(item.value)} ${pctText}`;
     return (
       `<div class="pb-row"><div class="pb-row-header"><span class="pb-row-name">${item.label}</span>` +
       `<span class="pb-row-meta">${meta}</span></div>` +
