@@ -4,12 +4,18 @@
 // nginx serving the export of the same files with the README's configuration, one worker per core
 // and an access line per answer, as vrel-serve works. Prints pages per second and the page-load p50
 // and p99 of each, and their ratio beside the goal.
+//
+// The client runs its tabs on one thread per core: on one thread it needs more CPU per page than
+// either server and fills a core by itself, so pages per second would measure the client. With the
+// client able to use every core the machine is saturated, and a server that costs less per page
+// leaves more of it to the client.
 'use strict';
 
 const fs = require('node:fs');
 const http = require('node:http');
+const os = require('node:os');
 const { spawn } = require('node:child_process');
-const { startStaticHost } = require('../static-host');
+const { Worker, isMainThread, parentPort } = require('node:worker_threads');
 
 const TABS = 8;
 const CONNECTIONS_PER_TAB = 6;
@@ -94,60 +100,106 @@ function cpuMs(pid) {
   return (ticks * 1000) / TICKS_PER_SECOND;
 }
 
+// Client threads, each running its share of the tabs when told to (a message { url, until }) and
+// answering with the page-load times.
+const CLIENT_THREADS = Math.min(TABS, os.availableParallelism());
+
+function startClients() {
+  return Array.from({ length: CLIENT_THREADS }, () => new Worker(__filename));
+}
+
+function clientThread() {
+  parentPort.on('message', async ({ url, until, tabs }) => {
+    const times = [];
+    await Promise.all(Array.from({ length: tabs }, () => runTab(url, until, times)));
+    parentPort.postMessage(times);
+  });
+}
+
 // One load run against `url` served by process `pid` for `seconds`: the page-load times, the
-// elapsed seconds and the server's CPU ms over the run.
-async function loadRun(url, pid, seconds) {
-  const times = [];
+// elapsed seconds, the server's CPU ms and the client's CPU ms over the run.
+async function loadRun(clients, url, pid, seconds) {
   const start = Date.now();
   const until = start + seconds * 1000;
   const cpuBefore = cpuMs(pid);
-  await Promise.all(Array.from({ length: TABS }, () => runTab(url, until, times)));
-  return { times, seconds: (Date.now() - start) / 1000, cpu: cpuMs(pid) - cpuBefore };
+  const clientBefore = process.cpuUsage();
+  const shares = await Promise.all(
+    clients.map(
+      (client, i) =>
+        new Promise((resolve, reject) => {
+          client.once('message', resolve);
+          client.once('error', reject);
+          client.postMessage({ url, until, tabs: Math.floor(TABS / clients.length) + (i < TABS % clients.length ? 1 : 0) });
+        })
+    )
+  );
+  const client = process.cpuUsage(clientBefore);
+  return {
+    times: shares.flat(),
+    seconds: (Date.now() - start) / 1000,
+    cpu: cpuMs(pid) - cpuBefore,
+    clientCpu: (client.user + client.system) / 1000,
+  };
 }
 
-// Pages/s, p50, p99 and the server's CPU time per page over several runs of one server. The client
-// shares the machine's cores with the server, so pages/s may be bound by the client; the server's
-// own CPU time per page is the figure the client does not bend.
+// Pages/s, p50, p99 and the server's and the client's CPU time per page over several runs of one
+// server. The client shares the machine's cores with the server; the server's own CPU time per page
+// is the figure the client does not bend.
 function summary(runs) {
   const times = runs.flatMap((r) => r.times);
-  const seconds = runs.reduce((sum, r) => sum + r.seconds, 0);
-  const cpu = runs.reduce((sum, r) => sum + r.cpu, 0);
-  return { pagesPerSecond: times.length / seconds, p50: percentile(times, 50), p99: percentile(times, 99), cpuPerPage: cpu / times.length };
+  const total = (key) => runs.reduce((sum, r) => sum + r[key], 0);
+  return {
+    pagesPerSecond: times.length / total('seconds'),
+    p50: percentile(times, 50),
+    p99: percentile(times, 99),
+    cpuPerPage: total('cpu') / times.length,
+    clientCpuPerPage: total('clientCpu') / times.length,
+  };
 }
 
-(async () => {
-  const load = () => require('node:os').loadavg()[0].toFixed(2);
-  console.log(`load run (${TABS} tabs x ${CONNECTIONS_PER_TAB} keep-alive connections, ${ROUNDS} rounds of ${SECONDS} s per server in the order A B B A after a ${WARM_UP_SECONDS} s warm-up of each, ${PAGE_FILES.length} files per page; load average ${load()} at start)`);
+async function main() {
+  const { startStaticHost } = require('../static-host');
+  const load = () => os.loadavg()[0].toFixed(2);
+  console.log(`load run (${TABS} tabs x ${CONNECTIONS_PER_TAB} keep-alive connections on ${CLIENT_THREADS} client threads, ${ROUNDS} rounds of ${SECONDS} s per server in the order A B B A after a ${WARM_UP_SECONDS} s warm-up of each, ${PAGE_FILES.length} files per page; load average ${load()} at start)`);
   // Both servers run side by side and take turns, so neither gains from a client whose JIT has
   // warmed up on the other or from the machine's state at one end of the run.
   const { server, url } = await startServer();
+  const clients = startClients();
   let host;
   const ourRuns = [];
   const theirRuns = [];
   try {
     host = await startStaticHost(process.env.VREL_SERVE_BIN, { accessLog: true });
-    await loadRun(url, server.pid, WARM_UP_SECONDS);
-    await loadRun(host.url, host.pid, WARM_UP_SECONDS);
+    await loadRun(clients, url, server.pid, WARM_UP_SECONDS);
+    await loadRun(clients, host.url, host.pid, WARM_UP_SECONDS);
     for (let round = 0; round < ROUNDS; round++) {
       const order = round % 2 === 0 ? ['ours', 'theirs'] : ['theirs', 'ours'];
       for (const which of order) {
-        if (which === 'ours') ourRuns.push(await loadRun(url, server.pid, SECONDS));
-        else theirRuns.push(await loadRun(host.url, host.pid, SECONDS));
+        if (which === 'ours') ourRuns.push(await loadRun(clients, url, server.pid, SECONDS));
+        else theirRuns.push(await loadRun(clients, host.url, host.pid, SECONDS));
       }
     }
   } finally {
+    await Promise.all(clients.map((client) => client.terminate()));
     server.kill('SIGTERM');
     if (host) await host.stop();
   }
   const ours = summary(ourRuns);
   const theirs = summary(theirRuns);
+  const us = (ms) => `${(ms * 1000).toFixed(0)} µs`;
   const line = (name, r) =>
-    `  ${name.padEnd(10)} ${r.pagesPerSecond.toFixed(1)} pages/s; page load p50 ${r.p50.toFixed(1)} ms, p99 ${r.p99.toFixed(1)} ms; server CPU ${(r.cpuPerPage * 1000).toFixed(0)} µs per page`;
+    `  ${name.padEnd(10)} ${r.pagesPerSecond.toFixed(1)} pages/s; page load p50 ${r.p50.toFixed(1)} ms, p99 ${r.p99.toFixed(1)} ms; CPU per page: server ${us(r.cpuPerPage)}, client ${us(r.clientCpuPerPage)}`;
   console.log(line('vrel-serve', ours));
   console.log(line('nginx', theirs));
   console.log(`  vrel-serve / nginx: ${(ours.pagesPerSecond / theirs.pagesPerSecond).toFixed(2)}x pages/s (goal >= 1.0x); vrel-serve p99 ${ours.p99.toFixed(1)} ms (goal <= 100 ms); load average ${load()} at end`);
-  console.log(`  server CPU per page, vrel-serve / nginx: ${(ours.cpuPerPage / theirs.cpuPerPage).toFixed(2)}x (the pages/s ratio may be bound by the client on the same cores)`);
-})().catch((e) => {
-  console.error(e);
-  process.exit(1);
-});
+  console.log(`  server CPU per page, vrel-serve / nginx: ${(ours.cpuPerPage / theirs.cpuPerPage).toFixed(2)}x`);
+}
+
+if (isMainThread) {
+  main().catch((e) => {
+    console.error(e);
+    process.exit(1);
+  });
+} else {
+  clientThread();
+}
