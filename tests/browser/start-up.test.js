@@ -115,14 +115,14 @@ describe('start-up', () => {
 
   it('fetches the overlay thumbnails only through the idle preload', async () => {
     const requested = [];
-    // The idle callback is held back, so everything the page fetches by itself shows first.
+    // Idle callbacks are held back, so everything the page fetches by itself shows first.
     const { page } = await openReport(suite, {
-      init: ['window.requestIdleCallback = (callback) => { window.__heldIdle = callback; return 1; };'],
+      init: ['window.__heldIdle = []; window.requestIdleCallback = (callback) => window.__heldIdle.push(callback);'],
       beforeLoad: (p) => p.on('request', (r) => requested.push(r.url())),
     });
     await page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve))));
     assert.equal(requested.filter((u) => OVERLAY_ONLY_PICTURE.test(u)).length, 0, 'not at first paint');
-    await page.evaluate(() => window.__heldIdle());
+    await page.evaluate(() => window.__heldIdle.forEach((callback) => callback()));
     await page.waitForFunction(() => performance.getEntriesByType('resource').some((e) => /cover-thumb\.jpg$/.test(e.name)));
     // Once open, the thumbnails show their pictures.
     await page.evaluate(() => toggleOverlay());

@@ -74,7 +74,7 @@ function formatCount(n) {
  * English grouping (made without the engine's number data) and is marked, and once the page is idle
  * localizeCounts puts every marked count in the reader's grouping. A panel built at start-up is not
  * on screen that soon unless the address opens the report at it. Other numbers are formatted at once.
- * Also used by the story renderer's progress bars.
+ * The story renderer's progress bars write their counts with it.
  */
 function countHtml(n) {
   const value = Number(n);
