@@ -16,6 +16,7 @@ const http = require('node:http');
 const os = require('node:os');
 const { spawn } = require('node:child_process');
 const { Worker, isMainThread, parentPort } = require('node:worker_threads');
+const { startStaticHost } = require('../static-host');
 
 const TABS = 8;
 const CONNECTIONS_PER_TAB = 6;
@@ -158,7 +159,6 @@ function summary(runs) {
 }
 
 async function main() {
-  const { startStaticHost } = require('../static-host');
   const load = () => os.loadavg()[0].toFixed(2);
   console.log(`load run (${TABS} tabs x ${CONNECTIONS_PER_TAB} keep-alive connections on ${CLIENT_THREADS} client threads, ${ROUNDS} rounds of ${SECONDS} s per server in the order A B B A after a ${WARM_UP_SECONDS} s warm-up of each, ${PAGE_FILES.length} files per page; load average ${load()} at start)`);
   // Both servers run side by side and take turns, so neither gains from a client whose JIT has
