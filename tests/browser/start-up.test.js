@@ -4,7 +4,7 @@
 
 const { describe, it } = require('node:test');
 const assert = require('node:assert/strict');
-const { useSuite, openReport, startFrames, waitForStartupPanels } = require('./helpers');
+const { useSuite, openReport, startFrames, waitForStartupPanels, sleep } = require('./helpers');
 
 // The cover's thumbnail is used by the page overlay alone, so only the preload fetches it.
 const OVERLAY_ONLY_PICTURE = /\/assets\/images\/cover-thumb\.jpg$/;
@@ -128,6 +128,29 @@ describe('start-up', () => {
     await page.evaluate(() => toggleOverlay());
     const bg = await page.evaluate(() => getComputedStyle(document.querySelector('.page-thumb')).backgroundImage);
     assert.match(bg, /cover-thumb\.jpg/);
+  });
+
+  it('without idle callbacks, groups the counts after 500 ms and preloads the thumbnails after 1500 ms', async () => {
+    const requested = [];
+    const { page } = await openReport(suite, {
+      clock: true,
+      locale: 'de-DE',
+      init: ['delete window.requestIdleCallback;'],
+      beforeLoad: (p) => p.on('request', (r) => requested.push(r.url())),
+    });
+    const firstCount = () => document.querySelector('#panel-by-the-numbers .pb-row-meta').textContent.split(' ')[0];
+    assert.equal(await page.evaluate(firstCount), '6,351,000');
+    await page.clock.runFor(499);
+    assert.equal(await page.evaluate(firstCount), '6,351,000');
+    await page.clock.runFor(2);
+    assert.equal(await page.evaluate(firstCount), '6.351.000');
+    assert.equal(requested.filter((u) => OVERLAY_ONLY_PICTURE.test(u)).length, 0, 'no thumbnail before 1500 ms');
+    await page.clock.runFor(1000);
+    // The page's animation frames stand still with its clock, so the request is awaited from here.
+    for (let waited = 0; !requested.some((u) => OVERLAY_ONLY_PICTURE.test(u)); waited += 50) {
+      assert.ok(waited < 10000, 'the thumbnail was not requested after 1500 ms');
+      await sleep(50);
+    }
   });
 
   it('answers the files browsers ask for on their own, never with the start page', async () => {
