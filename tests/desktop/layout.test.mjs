@@ -64,26 +64,6 @@ describe('layout in the desktop window', () => {
     assert.deepEqual(lines, ['auto', 'en', true, true]);
   });
 
-  test('the leader\'s name and signature keep every word whole at 900 x 600', async () => {
-    const {session, desktop, window} = suite;
-    await sizeView(desktop, window, session, 900, 600);
-    await session.executeScript('goToWithoutSlide(1, 0)');
-    // Each word of the name and the signature lies on one line: none is hyphenated.
-    const split = await session.executeScript(`
-      const split = [];
-      for (const el of document.querySelectorAll('.leader-identity > div')) {
-        const text = el.firstChild;
-        for (const match of text.data.matchAll(/\\S+/g)) {
-          const range = document.createRange();
-          range.setStart(text, match.index);
-          range.setEnd(text, match.index + match[0].length);
-          if (new Set(Array.from(range.getClientRects(), (r) => Math.round(r.top))).size > 1) split.push(match[0]);
-        }
-      }
-      return split;`);
-    assert.deepEqual(split, []);
-  });
-
   test('every panel lies within the window at 1280 x 800 and 900 x 600, clear of the dots, the bar and the pictures', async () => {
     const {session, desktop, window} = suite;
     if (SHOTS) fs.mkdirSync(SHOTS, {recursive: true});
@@ -108,5 +88,26 @@ describe('layout in the desktop window', () => {
       }
     }
     assert.deepEqual(faults, []);
+  });
+
+  // Last: the window does not grow back once at its least size.
+  test('the leader\'s name and signature keep every word whole at 900 x 600', async () => {
+    const {session, desktop, window} = suite;
+    await sizeView(desktop, window, session, 900, 600);
+    await session.executeScript('goToWithoutSlide(1, 0)');
+    // Each word of the name and the signature lies on one line: none is hyphenated.
+    const split = await session.executeScript(`
+      const split = [];
+      for (const el of document.querySelectorAll('.leader-identity > div')) {
+        const text = el.firstChild;
+        for (const match of text.data.matchAll(/\\S+/g)) {
+          const range = document.createRange();
+          range.setStart(text, match.index);
+          range.setEnd(text, match.index + match[0].length);
+          if (new Set(Array.from(range.getClientRects(), (r) => Math.round(r.top))).size > 1) split.push(match[0]);
+        }
+      }
+      return split;`);
+    assert.deepEqual(split, []);
   });
 });
