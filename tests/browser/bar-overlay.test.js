@@ -3,7 +3,7 @@
 
 const { describe, it, before } = require('node:test');
 const assert = require('node:assert/strict');
-const { useSuite, openReport, assertNav, waitForRest, moveTo, speedUpSlides, ensureStrips, nextFrames, startFrames } = require('./helpers');
+const { useSuite, openReport, assertNav, waitForRest, moveTo, speedUpSlides, ensureStrips, nextFrames, waitForActivePanels } = require('./helpers');
 
 const OVERLAY_TITLES = [
   'Cover',
@@ -206,7 +206,7 @@ describe('story strips', () => {
   before(async () => {
     ({ page } = await openReport(suite, { clock: true }));
     await ensureStrips(page);
-    await startFrames(page); // the cover's neighbours are rendered after the first frame
+    await waitForActivePanels(page); // the cover's neighbours unfold after the first frame
   });
 
   it('holds the other stories of the feature row in every strip', async () => {

@@ -171,14 +171,20 @@ async function openReport(suite, options = {}) {
   if (options.beforeLoad) await options.beforeLoad(page);
   await page.goto(suite.url + (options.path || 'index.html'), { waitUntil: options.waitUntil });
   // A test starts from the settled start-up unless it stops the clock or looks earlier on purpose.
-  if (!options.clock && (options.waitUntil || 'load') === 'load') await waitForStartupPanels(page);
+  if (!options.clock && (options.waitUntil || 'load') === 'load') await waitForActivePanels(page);
   return { page, context, errors };
 }
 
-// Waits until every panel marked active is rendered: at start the ones besides the panel in view
-// follow the first paint, one per frame.
-function waitForStartupPanels(page) {
-  return page.waitForFunction(() => !document.querySelector('.panel.active:not(.reached)'));
+// Waits until every panel marked active is rendered whole: the ones besides the panel in view unfold
+// a piece per frame, after the first paint and after every move (on a page with the paused clock,
+// the clock runs frame by frame).
+async function waitForActivePanels(page) {
+  const unfolded = () => !document.querySelector('.panel.active:not(.reached), .panel.active .unfolding');
+  if (!clockedPages.has(page)) return page.waitForFunction(unfolded);
+  for (let frames = 0; !(await page.evaluate(unfolded)); frames++) {
+    if (frames > 200) throw new Error('the active panels never unfolded');
+    await page.clock.runFor(17);
+  }
 }
 
 /*
@@ -289,7 +295,7 @@ async function waitForRest(page, { limitMs = 10000 } = {}) {
 // test that measures the content of one it did not move to needs them. The panels stay skipped as at
 // rest, so a measurement lays their content out on demand.
 async function renderEveryPanel(page) {
-  await page.evaluate(() => document.querySelectorAll('.panel').forEach((el) => el.classList.add('reached')));
+  await page.evaluate(() => document.querySelectorAll('.panel').forEach(showWholePanel));
 }
 
 // Moves by goTo (as a control would) and waits for the slide to end.
@@ -342,7 +348,7 @@ module.exports = {
   startFrames,
   moveTo,
   renderEveryPanel,
-  waitForStartupPanels,
+  waitForActivePanels,
   speedUpSlides,
   ensureStrips,
   sleep,

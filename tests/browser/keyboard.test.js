@@ -4,7 +4,7 @@
 
 const { describe, it } = require('node:test');
 const assert = require('node:assert/strict');
-const { useSuite, openReport, ensureStrips, speedUpSlides } = require('./helpers');
+const { useSuite, openReport, ensureStrips, speedUpSlides, waitForActivePanels } = require('./helpers');
 const { focusState, waitForArrival, assertKeyboardInvariants, pressAndCheck, pressUntil } = require('./focus-helpers');
 
 // Moves by goTo, as a control would, and waits until the move has arrived.
@@ -280,6 +280,7 @@ describe('keyboard', () => {
   it('a scroll of the viewport by the browser is undone before the next frame', async () => {
     const { page, context } = await openReport(suite);
     await arriveAt(page, 0, 1);
+    await waitForActivePanels(page);
     // The browser scrolls the fixed viewport when it reveals an element (a focus, a fragment's target).
     const after = await page.evaluate(async () => {
       // A neighbour: painted, so it has a box to reveal.

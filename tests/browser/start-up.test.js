@@ -4,7 +4,7 @@
 
 const { describe, it } = require('node:test');
 const assert = require('node:assert/strict');
-const { useSuite, openReport, startFrames, waitForStartupPanels, sleep } = require('./helpers');
+const { useSuite, openReport, waitForActivePanels, sleep } = require('./helpers');
 
 // The cover's thumbnail is used by the page overlay alone, so only the preload fetches it.
 const OVERLAY_ONLY_PICTURE = /\/assets\/images\/cover-thumb\.jpg$/;
@@ -46,7 +46,7 @@ describe('start-up', () => {
       ['panel-ceo', true, false],
       ['panel-contents', true, false],
     ]);
-    await waitForStartupPanels(page);
+    await waitForActivePanels(page);
     assert.deepEqual(await page.evaluate(rendered), [
       ['panel-cover', true, true],
       ['panel-ceo', true, true],
@@ -56,9 +56,45 @@ describe('start-up', () => {
     assert.ok(at['panel-cover'] < at['panel-ceo'] && at['panel-ceo'] < at['panel-contents'], JSON.stringify(at));
   });
 
+  it('unfolds a neighbour a piece per frame, and shows one the reader moves to whole at once', async () => {
+    // After each frame: the pieces of a panel still left out, and the largest of them in elements.
+    const pending = (id) =>
+      page.evaluate((panelId) => {
+        const el = document.getElementById(panelId);
+        const pieces = [...el.querySelectorAll('.unfolding')];
+        return {
+          reached: el.classList.contains('reached'),
+          pieces: pieces.length,
+          largest: Math.max(0, ...pieces.map((p) => p.getElementsByTagName('*').length)),
+          shown: el.querySelector('h2').checkVisibility(),
+        };
+      }, id);
+    let { page } = await openReport(suite, { clock: true });
+    const frames = [];
+    for (let i = 0; i < 200 && !(frames.length && frames.at(-1).reached && frames.at(-1).pieces === 0); i++) {
+      await page.clock.runFor(16); // one animation frame
+      frames.push(await pending('panel-ceo'));
+    }
+    const unfolding = frames.filter((f) => f.reached && f.pieces > 0);
+    const limit = await page.evaluate(() => UNFOLD_PIECE_ELEMENTS);
+    assert.ok(unfolding.length >= 3, `the leadership panel unfolds over several frames: ${JSON.stringify(frames)}`);
+    assert.ok(unfolding.every((f) => f.largest <= limit), 'no piece is larger than its limit');
+    for (let i = 1; i < frames.length; i++) {
+      assert.ok(frames[i - 1].pieces - frames[i].pieces <= 1, `at most one piece a frame: ${JSON.stringify(frames)}`);
+    }
+    assert.deepEqual(frames.at(-1), { reached: true, pieces: 0, largest: 0, shown: true });
+
+    // A move to a neighbour still unfolding shows it whole before the slide's first frame.
+    ({ page } = await openReport(suite, { clock: true }));
+    for (let i = 0; i < 200 && !(await pending('panel-ceo')).pieces; i++) await page.clock.runFor(16);
+    assert.ok((await pending('panel-ceo')).pieces > 1);
+    await page.evaluate(() => goTo(1, 0));
+    assert.deepEqual(await pending('panel-ceo'), { reached: true, pieces: 0, largest: 0, shown: true });
+  });
+
   it('skips the content of every panel that is not active, built or not', async () => {
     const { page } = await openReport(suite, { clock: true });
-    await startFrames(page); // the neighbours are rendered after the first frame
+    await waitForActivePanels(page); // the neighbours unfold after the first frame
     const panels = await page.evaluate(() =>
       PAGES.map((p) => {
         const el = document.getElementById(p.id);

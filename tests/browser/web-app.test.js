@@ -7,7 +7,7 @@ const assert = require('node:assert/strict');
 const fs = require('node:fs');
 const http = require('node:http');
 const path = require('node:path');
-const { REPO_ROOT, useSuite, sleep } = require('./helpers');
+const { REPO_ROOT, useSuite, sleep, waitForActivePanels } = require('./helpers');
 
 const CACHE = 'vrel-ar2025-v37';
 const THUMBNAILS = ['01', '02', '03', '04', '05'].map((n) => `assets/images/${n}.jpg`);
@@ -69,6 +69,10 @@ async function openControlled(suite, url) {
       await new Promise((resolve) => navigator.serviceWorker.addEventListener('controllerchange', resolve, { once: true }));
     }
   });
+  // The neighbours of the panel in view unfold after the load and fetch their pictures: let them
+  // finish, so that a test counting requests counts its own.
+  await waitForActivePanels(page);
+  await page.waitForLoadState('networkidle');
   return { context, page };
 }
 

@@ -80,34 +80,68 @@ function layoutPanels() {
   }
 }
 
-// Starts or stops painting a panel. A panel once painted keeps the class reached for good: until
-// then css/canvas.css leaves it out of rendering altogether. During start-up only the panel in view
-// is reached at once; the neighbours that updateActive marks follow, one per frame.
+/*
+ * Starts or stops painting a panel. A panel once painted keeps the class reached for good: until then
+ * css/canvas.css leaves it out of rendering altogether. The panel in view is rendered whole at once;
+ * a neighbour, which the reader cannot see yet, unfolds over the following frames (unfoldNextPiece).
+ */
 function setPanelActive(el, active) {
   el.classList.toggle('active', active);
-  if (active && (_startupSettled || el.id === currentPage()?.id)) el.classList.add('reached');
+  if (!active) return;
+  if (el.id === currentPage()?.id) showWholePanel(el);
+  else scheduleUnfolding(); // a neighbour not yet reached, or one left half unfolded by an earlier move
+}
+
+function showWholePanel(el) {
+  el.classList.add('reached');
+  for (const piece of el.querySelectorAll('.unfolding')) piece.classList.remove('unfolding');
 }
 
 /*
- * The report's first frame renders the panel in view alone: the neighbours marked active at start
- * follow one per frame once parsing has ended, so neither the first paint nor any later frame waits
- * for the style and layout of several panels at once while the reader can see only one.
+ * The first rendering of a whole panel (its style, layout, pictures and the first use of its fonts)
+ * is one frame of 50 to 120 ms, and input waits for it; a neighbour is not on screen yet. So a
+ * neighbour unfolds: its content is cut into pieces of at most UNFOLD_PIECE_ELEMENTS elements, each
+ * left out of rendering (class unfolding) and shown one per frame, in document order. The report's
+ * first frame renders the panel in view alone: neighbours start unfolding once parsing has ended. A
+ * panel the reader moves to before it has unfolded is shown whole at once.
  */
-let _startupSettled = false;
-function reachWaitingPanels() {
-  requestAnimationFrame(() => {
-    setTimeout(() => {
-      const waiting = document.querySelector('.panel.active:not(.reached)');
-      if (!waiting) {
-        _startupSettled = true;
-        return;
-      }
-      waiting.classList.add('reached');
-      reachWaitingPanels();
-    });
-  });
+const UNFOLD_PIECE_ELEMENTS = 40;
+let _documentParsed = false;
+let _unfoldingScheduled = false;
+
+function scheduleUnfolding() {
+  if (_unfoldingScheduled || !_documentParsed) return;
+  _unfoldingScheduled = true;
+  requestAnimationFrame(() => setTimeout(unfoldNextPiece));
 }
-document.addEventListener('DOMContentLoaded', reachWaitingPanels);
+
+// One step a frame: the next piece of an active neighbour, else the next active panel not yet reached.
+function unfoldNextPiece() {
+  _unfoldingScheduled = false;
+  const piece = document.querySelector('.panel.active .unfolding');
+  const waiting = piece ? null : document.querySelector('.panel.active:not(.reached)');
+  if (piece) piece.classList.remove('unfolding');
+  else if (waiting) startUnfolding(waiting);
+  else return;
+  scheduleUnfolding();
+}
+
+function startUnfolding(panel) {
+  const pieces = unfoldingPieces(panel);
+  if (pieces[0] !== panel) for (const piece of pieces) piece.classList.add('unfolding');
+  panel.classList.add('reached');
+}
+
+// The element itself when it is small enough, else the pieces of each of its children.
+function unfoldingPieces(el) {
+  if (el.getElementsByTagName('*').length <= UNFOLD_PIECE_ELEMENTS) return [el];
+  return [...el.children].flatMap(unfoldingPieces);
+}
+
+document.addEventListener('DOMContentLoaded', () => {
+  _documentParsed = true;
+  scheduleUnfolding();
+});
 
 // Only the panel in view can take focus or reach assistive technology: the others are inert, so
 // Tab never lands in a panel the reader cannot see.
