@@ -327,9 +327,12 @@ describe('counts in the reader\'s digit grouping', () => {
   const suite = useSuite();
   // The shipped housing bars: three counts of hens, three of farms.
   const COUNT_CASES = [
-    { name: 'English', want: ['6,351,000', '3,926,100', '1,270,200', '201', '148', '54'] },
-    { name: 'German', locale: 'de-DE', want: ['6.351.000', '3.926.100', '1.270.200', '201', '148', '54'] },
-    { name: 'Indian grouping', locale: 'hi-IN', want: ['63,51,000', '39,26,100', '12,70,200', '201', '148', '54'] },
+    // English readers never need the engine's number data.
+    { name: 'English', want: ['6,351,000', '3,926,100', '1,270,200', '201', '148', '54'], formatsMade: 0 },
+    { name: 'British English', locale: 'en-GB', want: ['6,351,000', '3,926,100', '1,270,200', '201', '148', '54'], formatsMade: 0 },
+    { name: 'German', locale: 'de-DE', want: ['6.351.000', '3.926.100', '1.270.200', '201', '148', '54'], formatsMade: 2 },
+    { name: 'Indian grouping', locale: 'hi-IN', want: ['63,51,000', '39,26,100', '12,70,200', '201', '148', '54'], formatsMade: 2 },
+    { name: 'Indian English', locale: 'en-IN', want: ['63,51,000', '39,26,100', '12,70,200', '201', '148', '54'], formatsMade: 2 },
   ];
   const readCounts = () =>
     Array.from(document.querySelectorAll('#panel-by-the-numbers .pb-row-meta'), (el) => el.textContent)
@@ -354,12 +357,15 @@ describe('counts in the reader\'s digit grouping', () => {
         locale: c.locale,
         init: [{ content: `(${watchFormats})(${readCounts})` }],
       });
-      // Start-up makes no number format (the first costs the engine 15-30 ms) and shows English grouping.
+      // Start-up makes no number format (the first costs the engine 15-50 ms) and shows English grouping.
       const atParsed = await page.evaluate(() => window.__atParsed);
       assert.deepEqual(atParsed, { formats: 0, counts: COUNT_CASES[0].want });
       // Once the page is idle the counts read in the reader's grouping.
       await page.waitForFunction(() => !document.querySelector('[data-count]'));
       assert.deepEqual(await page.evaluate(readCounts), c.want);
+      // The people grid's counts, formatted when a director is chosen, read the same.
+      assert.equal(await page.evaluate(() => formatCount(6351000)), c.want[0]);
+      assert.equal(await page.evaluate(() => window.__formatsMade), c.formatsMade);
       assert.deepEqual(errors, []);
     });
   }
