@@ -56,40 +56,41 @@ describe('start-up', () => {
     assert.ok(at['panel-cover'] < at['panel-ceo'] && at['panel-ceo'] < at['panel-contents'], JSON.stringify(at));
   });
 
-  it('unfolds a neighbour a piece per frame, and shows one the reader moves to whole at once', async () => {
-    // After each frame: the pieces of a panel still left out, and the largest of them in elements.
+  it('unfolds a neighbour a few elements a frame, and shows one the reader moves to whole at once', async () => {
+    // After each frame: the elements of a panel still left out, and the largest piece of them.
     const pending = (id) =>
       page.evaluate((panelId) => {
         const el = document.getElementById(panelId);
-        const pieces = [...el.querySelectorAll('.unfolding')];
+        const sizes = [...el.querySelectorAll('.unfolding')].map(elementCount);
         return {
           reached: el.classList.contains('reached'),
-          pieces: pieces.length,
-          largest: Math.max(0, ...pieces.map((p) => p.getElementsByTagName('*').length)),
+          elements: sizes.reduce((a, b) => a + b, 0),
+          largest: Math.max(0, ...sizes),
           shown: el.querySelector('h2').checkVisibility(),
         };
       }, id);
     let { page } = await openReport(suite, { clock: true });
+    const limit = await page.evaluate(() => UNFOLD_ELEMENTS);
     const frames = [];
-    for (let i = 0; i < 200 && !(frames.length && frames.at(-1).reached && frames.at(-1).pieces === 0); i++) {
+    for (let i = 0; i < 200 && !(frames.length && frames.at(-1).reached && frames.at(-1).elements === 0); i++) {
       await page.clock.runFor(16); // one animation frame
       frames.push(await pending('panel-ceo'));
     }
-    const unfolding = frames.filter((f) => f.reached && f.pieces > 0);
-    const limit = await page.evaluate(() => UNFOLD_PIECE_ELEMENTS);
-    assert.ok(unfolding.length >= 3, `the leadership panel unfolds over several frames: ${JSON.stringify(frames)}`);
-    assert.ok(unfolding.every((f) => f.largest <= limit), 'no piece is larger than its limit');
+    const log = JSON.stringify(frames);
+    const unfolding = frames.filter((f) => f.reached && f.elements > 0);
+    assert.ok(unfolding.length >= 2, `the leadership panel unfolds over several frames: ${log}`);
+    assert.ok(unfolding.every((f) => f.largest <= limit), `no piece is larger than the limit: ${log}`);
     for (let i = 1; i < frames.length; i++) {
-      assert.ok(frames[i - 1].pieces - frames[i].pieces <= 1, `at most one piece a frame: ${JSON.stringify(frames)}`);
+      assert.ok(frames[i - 1].elements - frames[i].elements <= limit, `no frame shows more than the limit: ${log}`);
     }
-    assert.deepEqual(frames.at(-1), { reached: true, pieces: 0, largest: 0, shown: true });
+    assert.deepEqual(frames.at(-1), { reached: true, elements: 0, largest: 0, shown: true });
 
     // A move to a neighbour still unfolding shows it whole before the slide's first frame.
     ({ page } = await openReport(suite, { clock: true }));
-    for (let i = 0; i < 200 && !(await pending('panel-ceo')).pieces; i++) await page.clock.runFor(16);
-    assert.ok((await pending('panel-ceo')).pieces > 1);
+    for (let i = 0; i < 200 && !(await pending('panel-ceo')).elements; i++) await page.clock.runFor(16);
+    assert.ok((await pending('panel-ceo')).elements > limit);
     await page.evaluate(() => goTo(1, 0));
-    assert.deepEqual(await pending('panel-ceo'), { reached: true, pieces: 0, largest: 0, shown: true });
+    assert.deepEqual(await pending('panel-ceo'), { reached: true, elements: 0, largest: 0, shown: true });
   });
 
   it('skips the content of every panel that is not active, built or not', async () => {

@@ -83,7 +83,7 @@ function layoutPanels() {
 /*
  * Starts or stops painting a panel. A panel once painted keeps the class reached for good: until then
  * css/canvas.css leaves it out of rendering altogether. The panel in view is rendered whole at once;
- * a neighbour, which the reader cannot see yet, unfolds over the following frames (unfoldNextPiece).
+ * a neighbour, which the reader cannot see yet, unfolds over the following frames (unfoldNextPieces).
  */
 function setPanelActive(el, active) {
   el.classList.toggle('active', active);
@@ -100,30 +100,46 @@ function showWholePanel(el) {
 /*
  * The first rendering of a whole panel (its style, layout, pictures and the first use of its fonts)
  * is one frame of 50 to 120 ms, and input waits for it; a neighbour is not on screen yet. So a
- * neighbour unfolds: its content is cut into pieces of at most UNFOLD_PIECE_ELEMENTS elements, each
- * left out of rendering (class unfolding) and shown one per frame, in document order. The report's
- * first frame renders the panel in view alone: neighbours start unfolding once parsing has ended. A
- * panel the reader moves to before it has unfolded is shown whole at once.
+ * neighbour unfolds: its content is cut into pieces of at most UNFOLD_ELEMENTS elements, each left
+ * out of rendering (class unfolding), and every frame shows the next pieces in document order, up to
+ * UNFOLD_ELEMENTS elements together. The report's first frame renders the panel in view alone:
+ * neighbours start unfolding once parsing has ended. A panel the reader moves to before it has
+ * unfolded is shown whole at once.
  */
-const UNFOLD_PIECE_ELEMENTS = 40;
+const UNFOLD_ELEMENTS = 40;
 let _documentParsed = false;
 let _unfoldingScheduled = false;
 
 function scheduleUnfolding() {
   if (_unfoldingScheduled || !_documentParsed) return;
   _unfoldingScheduled = true;
-  requestAnimationFrame(() => setTimeout(unfoldNextPiece));
+  requestAnimationFrame(() => setTimeout(unfoldNextPieces));
 }
 
-// One step a frame: the next piece of an active neighbour, else the next active panel not yet reached.
-function unfoldNextPiece() {
+// One step a frame: the next pieces of the active neighbours, else the next active panel not yet reached.
+function unfoldNextPieces() {
   _unfoldingScheduled = false;
-  const piece = document.querySelector('.panel.active .unfolding');
-  const waiting = piece ? null : document.querySelector('.panel.active:not(.reached)');
-  if (piece) piece.classList.remove('unfolding');
+  const pieces = document.querySelectorAll('.panel.active .unfolding');
+  const waiting = pieces.length ? null : document.querySelector('.panel.active:not(.reached)');
+  if (pieces.length) showPieces(pieces);
   else if (waiting) startUnfolding(waiting);
   else return;
   scheduleUnfolding();
+}
+
+// Shows pieces from the first on, as many as hold UNFOLD_ELEMENTS elements together (at least one).
+function showPieces(pieces) {
+  let shown = 0;
+  for (const piece of pieces) {
+    shown += elementCount(piece);
+    if (shown > UNFOLD_ELEMENTS && piece !== pieces[0]) return;
+    piece.classList.remove('unfolding');
+  }
+}
+
+// The element and all its descendants.
+function elementCount(el) {
+  return el.getElementsByTagName('*').length + 1;
 }
 
 function startUnfolding(panel) {
@@ -134,7 +150,7 @@ function startUnfolding(panel) {
 
 // The element itself when it is small enough, else the pieces of each of its children.
 function unfoldingPieces(el) {
-  if (el.getElementsByTagName('*').length <= UNFOLD_PIECE_ELEMENTS) return [el];
+  if (elementCount(el) <= UNFOLD_ELEMENTS) return [el];
   return [...el.children].flatMap(unfoldingPieces);
 }
 
