@@ -176,7 +176,7 @@ async function openReport(suite, options = {}) {
 }
 
 // Waits until every panel marked active is rendered whole: the ones besides the panel in view unfold
-// a piece per frame, after the first paint and after every move (on a page with the paused clock,
+// a few pieces a frame, after the first paint and after every move (on a page with the paused clock,
 // the clock runs frame by frame).
 async function waitForActivePanels(page) {
   const unfolded = () => !document.querySelector('.panel.active:not(.reached), .panel.active .unfolding');

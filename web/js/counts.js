@@ -51,9 +51,9 @@ function formatCount(n) {
  * A count as markup for a panel built while the page loads. For a reader of another language than
  * those above, a whole number reads at once with the English grouping (made without the engine's
  * number data) and is marked, and once the page is idle localizeCounts puts every marked count in the
- * reader's grouping. A panel built at start-up is not
- * on screen that soon unless the address opens the report at it. Other numbers are formatted at once.
- * The story renderer's progress bars write their counts with it.
+ * reader's grouping. A panel built at start-up is not on screen that soon unless the address opens
+ * the report at it. Other numbers are formatted at once. The story renderer's progress bars write
+ * their counts with it.
  */
 function countHtml(n) {
   const value = Number(n);
