@@ -91,6 +91,17 @@ describe('start-up', () => {
     assert.ok((await pending('panel-ceo')).elements > limit);
     await page.evaluate(() => goTo(1, 0));
     assert.deepEqual(await pending('panel-ceo'), { reached: true, elements: 0, largest: 0, shown: true });
+
+    // One left half unfolded by a move away goes on unfolding once it is a neighbour again.
+    ({ page } = await openReport(suite, { clock: true }));
+    for (let i = 0; i < 200 && !(await pending('panel-ceo')).elements; i++) await page.clock.runFor(16);
+    await page.evaluate(() => goToWithoutSlide(0, 1));
+    await page.clock.runFor(500);
+    const away = await pending('panel-ceo');
+    assert.ok(away.elements > 0, 'not active, it stays as it was');
+    await page.evaluate(() => goToWithoutSlide(0, 0));
+    await page.clock.runFor(500);
+    assert.deepEqual(await pending('panel-ceo'), { reached: true, elements: 0, largest: 0, shown: true });
   });
 
   it('skips the content of every panel that is not active, built or not', async () => {

@@ -120,10 +120,13 @@ function scheduleUnfolding() {
 function unfoldNextPieces() {
   _unfoldingScheduled = false;
   const pieces = document.querySelectorAll('.panel.active .unfolding');
-  const waiting = pieces.length ? null : document.querySelector('.panel.active:not(.reached)');
-  if (pieces.length) showPieces(pieces);
-  else if (waiting) startUnfolding(waiting);
-  else return;
+  if (pieces.length) {
+    showPieces(pieces);
+  } else {
+    const waiting = document.querySelector('.panel.active:not(.reached)');
+    if (!waiting) return;
+    startUnfolding(waiting);
+  }
   scheduleUnfolding();
 }
 
