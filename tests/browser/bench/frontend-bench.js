@@ -30,6 +30,9 @@ const COVER_RUN_MS = 23000;
 const FADE_WINDOW_MS = 850;
 // Until then the boxes fade in: no steady state to compare with.
 const COVER_INTRO_MS = 4000;
+// Pause after closing a measured page, so that its teardown does not run beside the next load: a
+// reader's start has the machine to itself.
+const SETTLE_MS = 500;
 
 const median = (xs) => {
   const s = [...xs].sort((a, b) => a - b);
@@ -61,6 +64,7 @@ async function timedLoad(suite, path, route, routeUrl = `${suite.url}${path}`) {
     long: window.__long,
   }));
   await context.close();
+  await new Promise((done) => setTimeout(done, SETTLE_MS));
   return r;
 }
 
@@ -102,6 +106,7 @@ async function startTasks(suite) {
     await page.waitForTimeout(1000);
     const events = JSON.parse((await suite.browser.stopTracing()).toString()).traceEvents;
     await context.close();
+    await new Promise((done) => setTimeout(done, SETTLE_MS));
     const parser = events.find((e) => e.name === 'ParseHTML');
     const main = events.find((e) => e.name === 'thread_name' && e.pid === parser.pid && e.tid === parser.tid);
     const tasks = events
@@ -422,6 +427,8 @@ async function coverGrid(suite) {
 }
 
 (async () => {
+  // Each load keeps both cores busy, so the run raises the load average itself: both ends are printed.
+  const loadAtStart = require('node:os').loadavg()[0].toFixed(2);
   const suite = await startSuite();
   try {
     const s = await startup(suite);
@@ -436,8 +443,8 @@ async function coverGrid(suite) {
     const closed = await resizeLayout(suite, false);
     const c = await coverGrid(suite);
     const search = await searchIndex(suite);
-    const load = require('node:os').loadavg()[0].toFixed(2);
-    console.log(`Front-end benchmark (Chromium, 1280 x 800; load average ${load} on ${require('node:os').availableParallelism()} cores)`);
+    const loadAtEnd = require('node:os').loadavg()[0].toFixed(2);
+    console.log(`Front-end benchmark (Chromium, 1280 x 800; load average ${loadAtStart} at the start, ${loadAtEnd} at the end, on ${require('node:os').availableParallelism()} cores)`);
     console.log(`  DOMContentLoaded (median of ${LOAD_RUNS} loads)  ${fmt(s.dcl)} (max ${fmt(s.dclMax)})  goal < ${GOALS.dcl} ms  ${verdict(s.dcl < GOALS.dcl)}`);
     console.log(`    baseline: the same page with the story data refused (empty story panels)  ${fmt(s.shells)}; report / that ${(s.dcl / s.shells).toFixed(2)}x  goal <= ${GOALS.shells}x  ${verdict(s.dcl / s.shells <= GOALS.shells)}`);
     console.log(`    baseline: empty page of the same origin, loaded alternately  ${fmt(s.base)}; report / empty ${(s.dcl / s.base).toFixed(2)}x  goal <= ${GOALS.empty}x  ${verdict(s.dcl / s.base <= GOALS.empty)}`);

@@ -2,6 +2,7 @@
 // Chromium: the report beside the same page with the story data refused (empty story panels),
 // loaded alternately. Prints each one's medians and the long tasks Lighthouse found during start.
 import { createRequire } from 'node:module';
+import { loadavg } from 'node:os';
 import * as chromeLauncher from 'chrome-launcher';
 import lighthouse from 'lighthouse';
 import desktopConfig from 'lighthouse/core/config/desktop-config.js';
@@ -52,13 +53,17 @@ async function audit(url, blockedUrlPatterns) {
   }
 }
 
+const loadAtStart = loadavg()[0].toFixed(2);
 const server = await startServer();
 try {
   const runs = VARIANTS.map(() => []);
   for (let i = 0; i < RUNS; i++) {
     for (const [k, v] of VARIANTS.entries()) runs[k].push(await audit(server.url, v.blocked));
   }
-  console.log(`Lighthouse ${require('lighthouse/package.json').version}, desktop preset, performance only (median of ${RUNS} alternating audits)`);
+  console.log(
+    `Lighthouse ${require('lighthouse/package.json').version}, desktop preset, performance only (median of ${RUNS} alternating audits; ` +
+      `load average ${loadAtStart} at the start, ${loadavg()[0].toFixed(2)} at the end)`
+  );
   for (const [k, v] of VARIANTS.entries()) {
     const m = (key) => median(runs[k].map((r) => r[key]));
     const withLong = runs[k].filter((r) => r.longTasks > 0).length;
