@@ -8,6 +8,7 @@
 const fs = require('node:fs');
 const path = require('node:path');
 const { REPO_ROOT, startSuite, openReport, ensureStrips, waitForRest, moveTo } = require('../helpers');
+const { median, percentile } = require('./stats');
 
 const LOAD_RUNS = 10;
 const MARKER_RUNS = 2000;
@@ -34,14 +35,6 @@ const COVER_INTRO_MS = 4000;
 // reader's start has the machine to itself.
 const SETTLE_MS = 500;
 
-const median = (xs) => {
-  const s = [...xs].sort((a, b) => a - b);
-  return s.length % 2 ? s[(s.length - 1) / 2] : (s[s.length / 2 - 1] + s[s.length / 2]) / 2;
-};
-const percentile = (xs, p) => {
-  const s = [...xs].sort((a, b) => a - b);
-  return s[Math.min(s.length - 1, Math.ceil((p / 100) * s.length) - 1)];
-};
 const fmt = (ms) => `${ms.toFixed(ms < 10 ? 3 : 1)} ms`;
 const verdict = (ok) => (ok ? 'ok' : 'MISSED');
 

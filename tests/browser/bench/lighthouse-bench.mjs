@@ -9,6 +9,7 @@ import desktopConfig from 'lighthouse/core/config/desktop-config.js';
 
 const require = createRequire(import.meta.url);
 const { startServer, CHROMIUM_PATH, CHROMIUM_ARGS } = require('../helpers.js');
+const { median } = require('./stats.js');
 
 const RUNS = 5;
 const LONG_TASK_MS = 50;
@@ -16,11 +17,6 @@ const VARIANTS = [
   { name: 'the report', blocked: [] },
   { name: 'baseline: the story data refused (empty story panels)', blocked: ['*stories-data.js'] },
 ];
-
-const median = (xs) => {
-  const s = [...xs].sort((a, b) => a - b);
-  return s.length % 2 ? s[(s.length - 1) / 2] : (s[s.length / 2 - 1] + s[s.length / 2]) / 2;
-};
 
 // One audit in a fresh browser: the figures of one load.
 async function audit(url, blockedUrlPatterns) {

@@ -17,6 +17,7 @@ const os = require('node:os');
 const { spawn } = require('node:child_process');
 const { Worker, isMainThread, parentPort } = require('node:worker_threads');
 const { startStaticHost } = require('../static-host');
+const { percentile } = require('./stats');
 
 const TABS = 8;
 const CONNECTIONS_PER_TAB = 6;
@@ -72,11 +73,6 @@ async function runTab(base, until, times) {
   }
   agent.destroy();
 }
-
-const percentile = (xs, p) => {
-  const s = [...xs].sort((a, b) => a - b);
-  return s[Math.min(s.length - 1, Math.ceil((p / 100) * s.length) - 1)];
-};
 
 // Clock ticks of /proc/PID/stat (USER_HZ, 100 on Linux).
 const TICKS_PER_SECOND = 100;
