@@ -4,7 +4,7 @@
 
 const assert = require('node:assert/strict');
 const path = require('node:path');
-const { sleep } = require('./helpers');
+const { sleep, moveBusy } = require('./helpers');
 
 const AXE_PATH = path.join(path.dirname(require.resolve('axe-core')), 'axe.min.js');
 
@@ -43,11 +43,12 @@ function focusState(page) {
 }
 
 // Waits until a move has fully arrived: the lock released and the canvas's slide ended (the lock's
-// fallback may release it first on a loaded machine).
+// fallback may release it first on a loaded machine). Unlike waitForRest it never runs a paused
+// clock: a test with the clock stopped checks that a move arrives without frames or timers.
 async function waitForArrival(page, { limitMs = 10000 } = {}) {
   const start = Date.now();
   for (;;) {
-    if (await page.evaluate(() => !navLocked && !_slideRunning)) return;
+    if (!(await page.evaluate(moveBusy))) return;
     if (Date.now() - start > limitMs) throw new Error(`move not arrived after ${limitMs} ms`);
     await sleep(10);
   }

@@ -272,6 +272,12 @@ async function startFrames(page) {
   if (clockedPages.has(page)) await page.clock.runFor(40);
 }
 
+// True in the page while a move is under way: the lock held, or the canvas still sliding (a slide the
+// 700 ms fallback gave up on still ends, and paints the neighbours, when it arrives).
+function moveBusy() {
+  return navLocked || _slideRunning || canvas.getAnimations().length > 0;
+}
+
 /*
  * Waits until the lock is released and the canvas's slide has run out (on a loaded machine the 700 ms
  * fallback can release the lock before the slide ends and paints the neighbours). On a page with the
@@ -283,9 +289,7 @@ async function waitForRest(page, { limitMs = 10000 } = {}) {
   const start = Date.now();
   await startFrames(page);
   for (;;) {
-    // A slide the 700 ms fallback gave up on still ends (and paints the neighbours) when it arrives.
-    const busy = await page.evaluate(() => navLocked || _slideRunning || canvas.getAnimations().length > 0);
-    if (!busy) return Date.now() - start;
+    if (!(await page.evaluate(moveBusy))) return Date.now() - start;
     if (Date.now() - start > limitMs) throw new Error(`navigation still locked after ${limitMs} ms`);
     await sleep(10);
   }
@@ -346,6 +350,7 @@ module.exports = {
   waitForSlide,
   waitForRest,
   startFrames,
+  moveBusy,
   moveTo,
   renderEveryPanel,
   waitForActivePanels,
