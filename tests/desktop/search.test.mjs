@@ -12,8 +12,12 @@ describe('search in the desktop window', () => {
     await pressKeys(desktop, window, 'slash');
     await waitFor(() => session.executeScript("return document.activeElement.id === 'search-field'"), 'the focused field');
     await pressKeys(desktop, window, 'm a l l o r y');
-    const first = await waitFor(() => session.executeScript(
-        "const r = document.querySelector('#search-result-0'); return r && r.textContent"), 'a result');
+    // The keys arrive one by one after xdotool returns: read the results only once the whole query
+    // is in the field (the results are rendered in the same task as the field's input event).
+    const first = await waitFor(() => session.executeScript(`
+        const r = document.querySelector('#search-result-0');
+        return document.getElementById('search-field').value === 'mallory' && r && r.textContent`),
+    'the results for the whole query');
     assert.equal(first, 'DirectorTeresa Mallory · Director · Zone 10 · The Upper Rill District and the Township of Stannard');
     await pressKeys(desktop, window, 'Return');
     await waitFor(() => session.executeScript('return currentCol === 9 && currentRow === 1 && !navLocked'), 'the directors panel');
