@@ -5,9 +5,11 @@
 
 const { describe, it } = require('node:test');
 const assert = require('node:assert/strict');
+const { randomInt } = require('node:crypto');
 const { useSuite, openReport, speedUpSlides, ensureStrips, seededRandom, sleep } = require('./helpers');
 
-const SEED = Number(process.env.VREL_SOAK_SEED || Date.now() % 1000000);
+// Each run draws its own seed (not the clock, so two runs started together differ) and prints it.
+const SEED = Number(process.env.VREL_SOAK_SEED || randomInt(1000000));
 const STEPS = Number(process.env.VREL_SOAK_STEPS || 2000);
 // The fallback releases the lock 700 ms after the slide starts; past that the lock must drop by itself.
 const LOCK_LIMIT_MS = 700;
