@@ -1,6 +1,6 @@
 # The product's identity, in one place: the project's version, the application (through the
-# generated host/core/product.h), its desktop entry, its AppStream metainfo and its Debian package
-# all take it from here. Read before project(), so it holds only plain settings.
+# generated host/core/product.h), its desktop entry, its AppStream metainfo, its manual pages and
+# its Debian package all take it from here. Read before project(), so it holds only plain settings.
 set(VREL_VERSION "1.0.0")
 set(VREL_APP_ID "com.calvenor.vrel-annual-report-2025")
 set(VREL_APP_NAME "VREL Annual Report 2025")
