@@ -16,6 +16,7 @@
 #include <cerrno>
 #include <chrono>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <stdexcept>
 #include <string>
@@ -335,7 +336,10 @@ class ScratchFolder {
     std::string pattern = "/tmp/vrel-export-test-XXXXXX";
     path_ = mkdtemp(pattern.data());
   }
-  ~ScratchFolder() { static_cast<void>(std::system(("rm -rf '" + path_ + "'").c_str())); }
+  ~ScratchFolder() {
+    std::error_code ignored;
+    std::filesystem::remove_all(path_, ignored);
+  }
   ScratchFolder(const ScratchFolder&) = delete;
   ScratchFolder& operator=(const ScratchFolder&) = delete;
   [[nodiscard]] const std::string& path() const { return path_; }

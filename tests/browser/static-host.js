@@ -1,6 +1,7 @@
 // Runs the README's nginx configuration over a fresh export, as an ordinary user process on a free
-// loopback port with its own prefix, pid, log and temporary paths; shared by the static-host test
-// and the benchmark.
+// loopback port with its own prefix, pid, log and temporary paths, and the README's Varnish
+// configuration in front of it, also a user process with a working folder of its own; shared by the
+// static-host test and the benchmark.
 'use strict';
 
 const fs = require('node:fs');
@@ -11,21 +12,30 @@ const { spawn, execFileSync } = require('node:child_process');
 
 const REPO_ROOT = path.resolve(__dirname, '..', '..');
 const NGINX = '/usr/sbin/nginx';
-const BROTLI_MODULE = '/usr/lib/nginx/modules/ngx_http_brotli_static_module.so';
+const VARNISHD = '/usr/sbin/varnishd';
 const START_TIMEOUT_MS = 15000;
 
-// The nginx server block of the README's section on web servers, as written there.
-function readmeServerBlock() {
+// A fenced block of the given language in the README's section on web servers, as written there.
+function readmeBlock(language) {
   const readme = fs.readFileSync(path.join(REPO_ROOT, 'README.md'), 'utf8');
-  const section = readme.slice(readme.indexOf('### A web server for the exported files'));
-  const match = /```nginx\n([\s\S]*?)```/.exec(section);
-  if (!match) throw new Error('README: no nginx block under "A web server for the exported files"');
+  const start = readme.indexOf('### A web server for the exported files');
+  const section = readme.slice(start, readme.indexOf('\n## ', start));
+  const match = new RegExp('```' + language + '\\n([\\s\\S]*?)```').exec(section);
+  if (!match) throw new Error(`README: no ${language} block under "A web server for the exported files"`);
   return match[1];
 }
 
-// The README's block with only the address, name and folder changed (no TLS on loopback).
+// The README's nginx lines: those for the main context (before the server block) and the server block.
+function readmeNginx() {
+  const block = readmeBlock('nginx');
+  const server = block.search(/^server \{/m);
+  if (server < 0) throw new Error('README nginx block: no server block');
+  return { main: block.slice(0, server), server: block.slice(server) };
+}
+
+// The README's server block with only the address, name and folder changed (no TLS on loopback).
 function localServerBlock(port, root) {
-  const block = readmeServerBlock();
+  const block = readmeNginx().server;
   const replaced = block
     .replace(/^(\s*)listen [^;]*;/m, `$1listen 127.0.0.1:${port};`)
     .replace(/^(\s*)server_name [^;]*;/m, '$1server_name 127.0.0.1;')
@@ -33,6 +43,14 @@ function localServerBlock(port, root) {
   for (const directive of ['listen 127.0.0.1', 'server_name 127.0.0.1', `root ${root}`]) {
     if (!replaced.includes(directive)) throw new Error(`README nginx block: cannot set "${directive}"`);
   }
+  return replaced;
+}
+
+// The README's Varnish configuration with only the backend's port changed.
+function localCacheConfig(originPort) {
+  const vcl = readmeBlock('vcl');
+  const replaced = vcl.replace(/(\.port = ")\d+(";)/, `$1${originPort}$2`);
+  if (!replaced.includes(`.port = "${originPort}";`)) throw new Error('README vcl block: cannot set the backend port');
   return replaced;
 }
 
@@ -47,12 +65,12 @@ function freePort() {
   });
 }
 
-function waitForPort(port, child, log) {
+function waitForPort(port, child, log, name) {
   const start = Date.now();
   return new Promise((resolve, reject) => {
     const attempt = () => {
       if (child.exitCode !== null) {
-        reject(new Error(`nginx exited with ${child.exitCode}: ${fs.existsSync(log) ? fs.readFileSync(log, 'utf8') : ''}`));
+        reject(new Error(`${name} exited with ${child.exitCode}: ${fs.existsSync(log) ? fs.readFileSync(log, 'utf8') : ''}`));
         return;
       }
       const socket = net.connect(port, '127.0.0.1', () => {
@@ -60,7 +78,7 @@ function waitForPort(port, child, log) {
         resolve();
       });
       socket.on('error', () => {
-        if (Date.now() - start > START_TIMEOUT_MS) reject(new Error(`nginx did not listen on ${port}`));
+        if (Date.now() - start > START_TIMEOUT_MS) reject(new Error(`${name} did not listen on ${port}`));
         else setTimeout(attempt, 50);
       });
     };
@@ -83,7 +101,7 @@ async function startStaticHost(serveBin, { accessLog = false } = {}) {
   const temp = (name) => path.join(prefix, 'temp', name);
   fs.mkdirSync(path.join(prefix, 'temp'));
   const errorLog = path.join(prefix, 'error.log');
-  const config = `load_module ${BROTLI_MODULE};
+  const config = `${readmeNginx().main}
 daemon off;
 pid ${path.join(prefix, 'nginx.pid')};
 error_log ${errorLog} warn;
@@ -104,7 +122,7 @@ ${localServerBlock(port, exportDir)}
   fs.writeFileSync(configFile, config);
   const child = spawn(NGINX, ['-p', prefix, '-c', configFile, '-e', errorLog], { stdio: 'ignore' });
   try {
-    await waitForPort(port, child, errorLog);
+    await waitForPort(port, child, errorLog, 'nginx');
   } catch (error) {
     child.kill('SIGKILL');
     fs.rmSync(prefix, { recursive: true, force: true });
@@ -127,4 +145,40 @@ ${localServerBlock(port, exportDir)}
   };
 }
 
-module.exports = { startStaticHost, readmeServerBlock };
+/*
+ * Starts Varnish with the README's configuration in front of the host at `originUrl`, on a free
+ * loopback port, without a management port, with a working folder of its own and a small memory
+ * store. Resolves to { url, stop }; stop() ends Varnish and removes every file it made.
+ */
+async function startCache(originUrl) {
+  const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'vrel-varnish-'));
+  fs.chmodSync(dir, 0o755); // the compiled configuration is read by Varnish's own users when started as root
+  const vclFile = path.join(dir, 'report.vcl');
+  fs.writeFileSync(vclFile, localCacheConfig(new URL(originUrl).port));
+  const port = await freePort();
+  const log = path.join(dir, 'varnishd.log');
+  const out = fs.openSync(log, 'w');
+  const args = ['-F', '-f', vclFile, '-a', `127.0.0.1:${port}`, '-T', 'none', '-n', path.join(dir, 'work'), '-s', 'malloc,64m'];
+  const child = spawn(VARNISHD, args, { stdio: ['ignore', out, out] });
+  fs.closeSync(out);
+  const exited = new Promise((resolve) => child.once('exit', resolve));
+  const remove = () => fs.rmSync(dir, { recursive: true, force: true });
+  try {
+    await waitForPort(port, child, log, 'varnishd');
+  } catch (error) {
+    child.kill('SIGKILL');
+    await exited;
+    remove();
+    throw error;
+  }
+  return {
+    url: `http://127.0.0.1:${port}/`,
+    stop: async () => {
+      if (child.exitCode === null && child.signalCode === null) child.kill('SIGTERM'); // stops its cache process too
+      await exited;
+      remove();
+    },
+  };
+}
+
+module.exports = { startStaticHost, startCache, readmeNginx, readmeBlock };

@@ -118,7 +118,7 @@ async function waitForCacheNames(page, names, limitMs = 20000) {
 describe('web app manifest and head entries', () => {
   const suite = useSuite();
 
-  it('names the app, its colours, start page and icons of the stated sizes', async () => {
+  it('names the app, its identity, colours, start page and icons of the stated sizes', async () => {
     const response = await fetch(suite.url + 'manifest.json');
     assert.equal(response.headers.get('content-type'), 'application/json');
     const manifest = await response.json();
@@ -126,6 +126,7 @@ describe('web app manifest and head entries', () => {
       name: 'VREL Annual Report 2025',
       short_name: 'VREL AR 2025',
       description: 'VREL Annual Report 2025 — Interactive Digital Document',
+      id: './',
       start_url: './index.html',
       display: 'standalone',
       orientation: 'landscape',
@@ -181,6 +182,9 @@ describe('web app manifest and head entries', () => {
     const parsed = await cdp.send('Page.getAppManifest');
     assert.equal(parsed.url, suite.url + 'manifest.json');
     assert.deepEqual(parsed.errors, []);
+    // The app's identity is the folder the report is published in, whatever its start page.
+    const { appId } = await cdp.send('Page.getAppId');
+    assert.equal(appId, suite.url);
     await context.close();
   });
 

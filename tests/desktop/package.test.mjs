@@ -1,7 +1,8 @@
 // Installing the desktop application: what `cmake --install` puts under the prefix (program,
 // desktop entry, icons, metainfo, each checked by its validator), and the Debian package that
-// CPack builds: its computed dependencies, an install into a scratch root (never the machine's own
-// system) and its program starting there and showing the report.
+// CPack builds: its computed dependencies, lintian and hardening-check finding nothing, an install
+// into a scratch root (never the machine's own system) and its program starting there and showing
+// the report.
 import assert from 'node:assert/strict';
 import {execFile, spawn} from 'node:child_process';
 import fs from 'node:fs';
@@ -19,6 +20,9 @@ const installedFiles = [
   `share/applications/${IDENTIFIER}.desktop`,
   `share/metainfo/${IDENTIFIER}.metainfo.xml`,
   `share/icons/hicolor/scalable/apps/${IDENTIFIER}.svg`,
+  'share/doc/vrel-annual-report/copyright',
+  'share/doc/vrel-annual-report/changelog.gz',
+  'share/man/man1/vrel-annual-report.1.gz',
   ...ICON_SIZES.map((size) => `share/icons/hicolor/${size}x${size}/apps/${IDENTIFIER}.png`),
 ];
 
@@ -78,6 +82,27 @@ describe('installation', () => {
       const installed = (await run('dpkg-query', ['-W', '-f', '${Version}', name])).stdout;
       if (relation) await run('dpkg', ['--compare-versions', installed, relation, version]);
     }
+
+    // Debian's own checks find nothing: no lintian error or warning (the root notice aside), and
+    // every protection hardening-check looks for in the program.
+    const lintian = await run('lintian', ['--fail-on', 'error,warning', debPath]).catch((error) => assert.fail(error.stdout));
+    assert.equal(lintian.stdout, '', 'lintian findings');
+    const extracted = path.join(suite.desktop.home, 'extracted');
+    await run('dpkg-deb', ['-x', debPath, extracted]);
+    const program = path.join(extracted, 'usr/bin/vrel-annual-report');
+    const hardening = await run('hardening-check', [program]).catch((error) => assert.fail(error.stdout));
+    for (const protection of ['Position Independent Executable', 'Stack protected', 'Fortify Source functions',
+      'Read-only relocations', 'Immediate binding', 'Control flow integrity']) {
+      assert.match(hardening.stdout, new RegExp(`^ ${protection}: yes`, 'm'), protection);
+    }
+    // The changelog's newest entry is the package's version; the manual page renders without a warning.
+    const version = (await run('dpkg-deb', ['-f', debPath, 'Version'])).stdout.trim();
+    const changelog = (await run('zcat', [path.join(extracted, 'usr/share/doc/vrel-annual-report/changelog.gz')])).stdout;
+    assert.match(changelog, new RegExp(`^vrel-annual-report \\(${version.replaceAll('.', '\\.')}\\) `));
+    const manPage = path.join(extracted, 'usr/share/man/man1/vrel-annual-report.1.gz');
+    const rendered = await run('man', ['--warnings', '-l', manPage], {env: {...process.env, MANWIDTH: '80'}});
+    assert.equal(rendered.stderr, '');
+    assert.match(rendered.stdout, /^NAME\n\s+vrel-annual-report - /m);
 
     // dpkg with a root and database of its own: the machine's package database is not touched.
     const root = path.join(suite.desktop.home, 'root');
