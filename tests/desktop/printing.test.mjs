@@ -9,11 +9,29 @@ import {describe, test} from 'node:test';
 import {ORIGIN, pressKeys, sleep, useDesktop, waitFor, xdotool} from './support.mjs';
 
 const EXPORT_DIALOG = 'Export as PDF';
+const REPLACE_DIALOG = 'Replace File?';
 const WEB_EDITION = 'https://www.vrel.org/annual-report-2025/';
 
 // PDF files anywhere under the home folder.
 function pdfFiles(home) {
   return fs.readdirSync(home, {recursive: true}).filter((name) => name.endsWith('.pdf')).sort();
+}
+
+// The id of the visible window titled exactly `title`, or '' when there is none.
+async function visibleWindow(suite, title) {
+  const pattern = `^${title.replace(/[?.*+()[\]\\^$|{}]/g, '\\$&')}$`;
+  return (await xdotool(suite.desktop, 'search', '--onlyvisible', '--name', pattern).catch(() => ''))
+      .trim().split('\n').filter(Boolean).pop() || '';
+}
+
+// Opens the export dialog and enters `target` as the file name.
+async function chooseExportTarget(suite, target) {
+  const dialog = await openExportDialog(suite);
+  await xdotool(suite.desktop, 'windowactivate', '--sync', dialog);
+  // The name field has the focus: replace the offered name with a whole path.
+  await xdotool(suite.desktop, 'key', '--clearmodifiers', 'ctrl+a');
+  await xdotool(suite.desktop, 'type', '--delay', '20', target);
+  await xdotool(suite.desktop, 'key', '--clearmodifiers', 'Return');
 }
 
 async function openExportDialog(suite) {
@@ -58,6 +76,33 @@ describe('printing and addresses in the desktop app', () => {
         .catch(() => '')).trim(), 'the dialog to close');
     await sleep(1000);
     assert.deepEqual(pdfFiles(suite.desktop.home), before);
+  });
+
+  test('the export asks before replacing the file it writes, the name typed without ".pdf"', {timeout: 180000}, async () => {
+    const dir = path.join(suite.desktop.home, 'precious-exports');
+    fs.mkdirSync(dir);
+    const existing = path.join(dir, 'precious.pdf');
+    fs.writeFileSync(existing, 'the reader\'s own file\n');
+    const before = pdfFiles(suite.desktop.home);
+
+    // Cancel (the question's default answer) keeps the file as it was.
+    await chooseExportTarget(suite, path.join(dir, 'precious'));
+    const question = await waitFor(() => visibleWindow(suite, REPLACE_DIALOG), 'the question about precious.pdf');
+    await xdotool(suite.desktop, 'windowactivate', '--sync', question);
+    await xdotool(suite.desktop, 'key', '--clearmodifiers', 'Return');
+    await waitFor(async () => !(await visibleWindow(suite, REPLACE_DIALOG)), 'the question to close');
+    await waitFor(async () => !(await visibleWindow(suite, EXPORT_DIALOG)), 'the export dialog to close');
+    assert.equal(fs.readFileSync(existing, 'utf8'), 'the reader\'s own file\n');
+    assert.deepEqual(pdfFiles(suite.desktop.home), before, 'nothing else written');
+
+    // Replace writes the report over it.
+    await chooseExportTarget(suite, path.join(dir, 'precious'));
+    const again = await waitFor(() => visibleWindow(suite, REPLACE_DIALOG), 'the question about precious.pdf');
+    await xdotool(suite.desktop, 'windowactivate', '--sync', again);
+    await xdotool(suite.desktop, 'key', '--clearmodifiers', 'alt+r');
+    await waitFor(() => fs.readFileSync(existing).subarray(0, 5).toString() === '%PDF-' &&
+        fs.readFileSync(existing).subarray(-8).toString().includes('%%EOF'), 'the report written over it', 120000);
+    assert.deepEqual(pdfFiles(suite.desktop.home), before, 'the same file, replaced');
   });
 
   test('File › Export as PDF writes the whole report to the chosen file', {timeout: 180000}, async () => {
