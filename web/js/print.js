@@ -102,7 +102,17 @@ function preparePrint() {
     const panel = block.closest('.panel');
     const title = panel && panel.querySelector('h1');
     roster.querySelectorAll('.pg-roster-heading').forEach((h) => {
-      if (title && printTextOf(h) === printTextOf(title)) h.remove();
+      if (title && printTextOf(h) === printTextOf(title)) {
+        h.remove();
+        return;
+      }
+      // A heading never ends a page: it moves with its group's first member.
+      const keep = document.createElement('div');
+      keep.className = 'print-keep';
+      const first = h.nextElementSibling;
+      h.before(keep);
+      keep.append(h);
+      if (first && first.classList.contains('pg-roster-person')) keep.append(first);
     });
     // The band's last line points at the group toggles, which do not print.
     const band = document.getElementById(`${pgId}-band`);
