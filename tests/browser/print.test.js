@@ -37,7 +37,8 @@ describe('printed report', () => {
         assert.deepEqual(printedStarts(pdf, expected), before, 'the numbers move no section');
         const info = execFileSync('pdfinfo', [pdf]).toString();
         const size = /Page size:\s+([\d.]+) x ([\d.]+)/.exec(info);
-        assert.deepEqual([Math.round(size[1]), Math.round(size[2])], [paper.width, paper.height], 'the paper asked for');
+        // Within a point (Chromium rounds the page to whole CSS pixels).
+        assert.ok(Math.abs(size[1] - paper.width) < 1.5 && Math.abs(size[2] - paper.height) < 1.5, `the paper asked for: ${size[0]}`);
         assert.match(info, /^Tagged:\s+yes$/m, 'tagged for assistive technology');
         // Chromium writes no author, and its outline holds only some of the headings.
         checkPrintedReport(pdf, expected, { author: false, outline: false });

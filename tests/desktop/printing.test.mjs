@@ -2,11 +2,11 @@
 // file the reader picks and nothing when the dialog is cancelled; a panel's address opens that
 // panel, and "Copy link" gives the web edition's address.
 import assert from 'node:assert/strict';
-import {execFileSync} from 'node:child_process';
 import fs from 'node:fs';
 import path from 'node:path';
 import {describe, test} from 'node:test';
 import {ORIGIN, pressKeys, sleep, useDesktop, waitFor, xdotool} from './support.mjs';
+import printed from '../printed-report.cjs';
 
 const EXPORT_DIALOG = 'Export as PDF';
 const REPLACE_DIALOG = 'Replace File?';
@@ -103,37 +103,21 @@ describe('printing and addresses in the desktop app', () => {
     await waitFor(() => fs.readFileSync(existing).subarray(0, 5).toString() === '%PDF-' &&
         fs.readFileSync(existing).subarray(-8).toString().includes('%%EOF'), 'the report written over it', 120000);
     assert.deepEqual(pdfFiles(suite.desktop.home), before, 'the same file, replaced');
+    fs.rmSync(dir, {recursive: true});
   });
 
   test('File › Export as PDF writes the whole report to the chosen file', {timeout: 180000}, async () => {
     const target = path.join(suite.desktop.home, 'exports', 'annual-report');
     fs.mkdirSync(path.dirname(target));
-    const dialog = await openExportDialog(suite);
-    await xdotool(suite.desktop, 'windowactivate', '--sync', dialog);
-    // The name field has the focus: replace the offered name with a whole path; ".pdf" is added.
-    await xdotool(suite.desktop, 'key', '--clearmodifiers', 'ctrl+a');
-    await xdotool(suite.desktop, 'type', '--delay', '20', target);
-    await xdotool(suite.desktop, 'key', '--clearmodifiers', 'Return');
+    // A whole path typed without ".pdf", which is added.
+    await chooseExportTarget(suite, target);
     const pdf = `${target}.pdf`;
     await waitFor(() => fs.existsSync(pdf) && fs.readFileSync(pdf).subarray(-8).toString().includes('%%EOF'),
         'the exported PDF', 120000);
     assert.deepEqual(pdfFiles(suite.desktop.home), ['exports/annual-report.pdf'], 'exactly the chosen file');
     if (process.env.VREL_KEEP_EXPORT) fs.copyFileSync(pdf, process.env.VREL_KEEP_EXPORT);
-    // Reading order of each page; a word hyphenated at a line end (U+2010) is joined again.
-    const text = execFileSync('pdftotext', [pdf, '-']).toString().replace(/\u2010\n/g, '').replace(/\s+/g, ' ');
-    const expected = ['Annual', 'A Message from Our Leadership', 'From the Chair', 'From the CEO', 'New Horizons',
-      'By The Numbers', 'Statement of Financial Position', 'Total liabilities and net assets', 'Notes to the Financial Statements',
-      'Independent Auditor', 'Our Strong Team of Directors', 'Our Strong Team of Senior Management'];
-    let at = 0;
-    for (const phrase of expected) {
-      const found = text.toLowerCase().indexOf(phrase.toLowerCase(), at);
-      assert.ok(found >= 0, `"${phrase}" is printed, after the one before it`);
-      at = found + 1;
-    }
-    const pages = Number(/Pages:\s+(\d+)/.exec(execFileSync('pdfinfo', [pdf]).toString())[1]);
-    for (let i = 1; i <= pages; i++) {
-      const words = execFileSync('pdftotext', ['-f', String(i), '-l', String(i), pdf, '-']).toString().split(/\s+/).filter(Boolean).length;
-      assert.ok(words >= 8, `page ${i} of ${pages} holds ${words} words`);
-    }
+    // A document: contents with page numbers, running heads, outline, title, author and language,
+    // statements whole, nothing of the screen's controls, every page full enough and readable.
+    printed.checkPrintedReport(pdf, printed.expectedReport());
   });
 });
