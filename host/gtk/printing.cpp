@@ -45,8 +45,21 @@ GtkPageSetup* readerPageSetup() {
   return setup;
 }
 
+// Until then the file printer offers the report's name in the reader's documents folder (the home
+// folder where there is none), not "output.pdf" in whatever folder the app was started from.
+GtkPrintSettings* newReaderPrintSettings() {
+  GtkPrintSettings* settings = gtk_print_settings_new();
+  const char* documents = g_get_user_special_dir(G_USER_DIRECTORY_DOCUMENTS);
+  // A folder name (not a URI), as the file printer reads it.
+  gtk_print_settings_set(settings, GTK_PRINT_SETTINGS_OUTPUT_DIR,
+                         documents != nullptr ? documents : g_get_home_dir());
+  gtk_print_settings_set(settings, GTK_PRINT_SETTINGS_OUTPUT_BASENAME,
+                         std::string(kHostConfig.productName).c_str());
+  return settings;
+}
+
 GtkPrintSettings* readerPrintSettings() {
-  static GtkPrintSettings* settings = gtk_print_settings_new();
+  static GtkPrintSettings* settings = newReaderPrintSettings();
   return settings;
 }
 

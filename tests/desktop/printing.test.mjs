@@ -59,12 +59,26 @@ describe('printing and addresses in the desktop app', () => {
 
   test('File › Print… opens the system print dialog', async () => {
     await pressKeys(suite.desktop, suite.window, 'ctrl+p');
-    const dialog = await waitFor(async () => (await xdotool(suite.desktop, 'search', '--onlyvisible', '--name', '^Print$')
-        .catch(() => '')).trim().split('\n').filter(Boolean).pop(), 'the print dialog');
+    const dialog = await waitFor(() => visibleWindow(suite, 'Print'), 'the print dialog');
     await xdotool(suite.desktop, 'windowactivate', '--sync', dialog);
     await xdotool(suite.desktop, 'key', '--clearmodifiers', 'Escape');
-    await waitFor(async () => !(await xdotool(suite.desktop, 'search', '--onlyvisible', '--name', '^Print$')
-        .catch(() => '')).trim(), 'the print dialog to close');
+    await waitFor(async () => !(await visibleWindow(suite, 'Print')), 'the print dialog to close');
+  });
+
+  test('File › Print… to the file printer gives the same document', {timeout: 180000}, async () => {
+    const before = new Set(pdfFiles(suite.desktop.home));
+    await pressKeys(suite.desktop, suite.window, 'ctrl+p');
+    const dialog = await waitFor(() => visibleWindow(suite, 'Print'), 'the print dialog');
+    await xdotool(suite.desktop, 'windowactivate', '--sync', dialog);
+    // Without a print server the only printer is the file printer, the list's first row: chosen, then
+    // Print, to the file it offers: the report's name in the home folder (no documents folder here).
+    await xdotool(suite.desktop, 'mousemove', '--window', dialog, '80', '90', 'click', '1');
+    await xdotool(suite.desktop, 'key', '--clearmodifiers', 'alt+p');
+    const pdf = path.join(suite.desktop.home, 'VREL Annual Report 2025.pdf');
+    await waitFor(() => fs.existsSync(pdf) && fs.readFileSync(pdf).subarray(-8).toString().includes('%%EOF'), 'the printed file', 120000);
+    assert.deepEqual(pdfFiles(suite.desktop.home).filter((name) => !before.has(name)), [path.basename(pdf)], 'only the printed file');
+    printed.checkPrintedReport(pdf, printed.expectedReport());
+    fs.rmSync(pdf);
   });
 
   test('cancelling the export writes nothing', async () => {
