@@ -1,5 +1,7 @@
-// The printed report: Chromium's print to PDF of the page holds every panel's heading, every
-// statement's rows and the auditors' report in reading order, with no blank or near-empty page.
+// The printed report: Chromium's print to PDF, on A4 and on US Letter, is a document: a cover, a
+// contents page with each section's first page, page numbers and running heads, every statement
+// whole, nothing of the screen's controls, every page full enough and every word readable. What it
+// must hold comes from the report's sources (tests/printed-report.cjs), not from the page printed.
 'use strict';
 
 const { describe, it } = require('node:test');
@@ -9,80 +11,48 @@ const fs = require('node:fs');
 const os = require('node:os');
 const path = require('node:path');
 const { useSuite, openReport } = require('./helpers');
+const { expectedReport, checkPrintedReport, printedStarts } = require('../printed-report.cjs');
 
-// A page with fewer words than this is a stray: blank, or a heading cut from what it heads.
-const MIN_WORDS_PER_PAGE = 8;
-
-// Text as pdftotext gives it (-raw: in the order it was drawn) and as the page holds it, compared alike: words broken at a line end
-// joined again, white space folded, case ignored.
-function fold(text) {
-  return text.replace(/\u00ad/g, '').replace(/-\n(?=[a-z])/g, '').replace(/\s+/g, ' ').trim().toLowerCase();
-}
-
-// Asserts that every string of expected stands in text, in that order.
-function assertInOrder(text, expected, what) {
-  let at = 0;
-  for (const item of expected) {
-    const found = text.indexOf(fold(item), at);
-    assert.ok(found >= 0, `${what}: "${item}" is printed after the one before it`);
-    at = found + 1;
-  }
-}
+const PAPERS = [
+  { format: 'A4', width: 595, height: 842 },
+  { format: 'Letter', width: 612, height: 792 },
+];
 
 describe('printed report', () => {
   const suite = useSuite();
+  const expected = expectedReport();
 
-  it('prints every panel, statement and the auditors\' report in reading order', { timeout: 120000 }, async () => {
-    const { page } = await openReport(suite);
-    const expected = await page.evaluate(() => {
-      const printed = PAGES.filter((p) => p.id !== 'panel-contents')
-        .map((p) => document.getElementById(p.id))
-        .sort((a, b) => (a.compareDocumentPosition(b) & Node.DOCUMENT_POSITION_FOLLOWING ? -1 : 1));
-      // Markup as its text reads: a line break separates words.
-      const strip = (html) => {
-        const el = document.createElement('div');
-        el.innerHTML = html.replace(/<br\s*\/?>/gi, ' ');
-        return el.textContent;
-      };
-      const headings = printed.map((panel) => strip(panel.querySelector('h1').innerHTML));
-      const dash = STORIES_DATA.find((r) => r.panelId === 'panel-financials').blocks.find((b) => b.type === 'financial-dashboard');
-      return {
-        headings,
-        statements: dash.statements.map((s) => [s.title, ...s.detail.filter((r) => r.label && r.type !== 'blank').map((r) => strip(r.label))]),
-        auditors: dash.auditors.sections.map((s) => strip(s.heading)),
-        notes: dash.notes.sections.map((s) => strip(s.heading)),
-      };
+  for (const paper of PAPERS) {
+    it(`prints as a document on ${paper.format}`, { timeout: 180000 }, async () => {
+      const { page } = await openReport(suite);
+      const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'vrel-print-'));
+      try {
+        const pdf = path.join(dir, 'report.pdf');
+        const print = () => page.pdf({ path: pdf, format: paper.format, printBackground: true, tagged: true, outline: true });
+        // The contents page's numbers come from a first pass through the same print.
+        await print();
+        const before = printedStarts(pdf, expected);
+        await page.evaluate((numbers) => setPrintedPageNumbers(numbers), before);
+        await print();
+        assert.deepEqual(printedStarts(pdf, expected), before, 'the numbers move no section');
+        const info = execFileSync('pdfinfo', [pdf]).toString();
+        const size = /Page size:\s+([\d.]+) x ([\d.]+)/.exec(info);
+        // Within a point (Chromium rounds the page to whole CSS pixels).
+        assert.ok(Math.abs(size[1] - paper.width) < 1.5 && Math.abs(size[2] - paper.height) < 1.5, `the paper asked for: ${size[0]}`);
+        assert.match(info, /^Tagged:\s+yes$/m, 'tagged for assistive technology');
+        // Chromium writes no author, and its outline holds only some of the headings.
+        checkPrintedReport(pdf, expected, { author: false, outline: false });
+        if (process.env.VREL_KEEP_PRINT) fs.copyFileSync(pdf, `${process.env.VREL_KEEP_PRINT}-${paper.format}.pdf`);
+      } finally {
+        fs.rmSync(dir, { recursive: true, force: true });
+      }
     });
-    const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'vrel-print-'));
-    try {
-      const pdf = path.join(dir, 'report.pdf');
-      await page.pdf({ path: pdf, format: 'A4', printBackground: true });
-      const pages = Number(/Pages:\s+(\d+)/.exec(execFileSync('pdfinfo', [pdf]).toString())[1]);
-      const texts = [];
-      for (let i = 1; i <= pages; i++) texts.push(execFileSync('pdftotext', ['-raw', '-f', String(i), '-l', String(i), pdf, '-']).toString());
-      const text = fold(texts.join('\n'));
-
-      assertInOrder(text, expected.headings, 'panel headings');
-      for (const rows of expected.statements) assertInOrder(text, rows, rows[0]);
-      assertInOrder(text, [expected.statements.at(-1)[0], 'Notes to the Financial Statements', ...expected.notes], 'notes after the statements');
-      assertInOrder(text, expected.auditors, 'auditors\' report');
-      assertInOrder(text, [expected.auditors.at(-1), expected.headings.at(-1), 'Our Strong Team of Senior Management'], 'directors last');
-      // No window controls: the bar, the overlay's heading, the strips' labels.
-      assert.ok(!text.includes('report viewed'), 'no progress line');
-      assert.ok(!text.includes('discover more stories'), 'no strips');
-
-      texts.forEach((t, i) => {
-        const words = t.split(/\s+/).filter(Boolean).length;
-        assert.ok(words >= MIN_WORDS_PER_PAGE, `page ${i + 1} of ${pages} holds ${words} words`);
-      });
-    } finally {
-      fs.rmSync(dir, { recursive: true, force: true });
-    }
-  });
+  }
 
   it('leaves the screen layout as it is', async () => {
     const { page } = await openReport(suite);
-    const screen = await page.evaluate(() => [getComputedStyle(document.getElementById('bar')).display, getComputedStyle(canvas).position, document.querySelectorAll('.pg-roster').length]);
+    const screen = await page.evaluate(() => [getComputedStyle(document.getElementById('bar')).display, getComputedStyle(canvas).position,
+      document.querySelectorAll('.pg-roster').length]);
     assert.deepEqual(screen, ['flex', 'absolute', 0]);
   });
 });
