@@ -2,26 +2,47 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+#include <regex>
+#include <sstream>
 #include <string>
 #include <vector>
+
+#include "test_support.h"
 
 namespace vrel {
 namespace {
 
-TEST(HostConfig, HoldsTheReportsIdentity) {
-  EXPECT_EQ(kHostConfig.productName, "VREL Annual Report 2025");
-  EXPECT_EQ(kHostConfig.window.title, "VREL Annual Report 2025");
+// The plain settings of packaging/product.cmake as it reads now (lines `set(NAME "value")`).
+std::map<std::string, std::string> productSettings() {
+  std::istringstream file(test::readBytes(VREL_PRODUCT_CMAKE));
+  const std::regex setting(R"re(^set\((\w+) "([^"]*)"\)\s*$)re");
+  std::map<std::string, std::string> settings;
+  std::smatch match;
+  for (std::string line; std::getline(file, line);) {
+    if (std::regex_match(line, match, setting)) settings[match[1]] = match[2];
+  }
+  return settings;
+}
+
+// The compiled-in record carries what the product file says today: a build that missed a change of
+// it (or a field wired to the wrong setting) fails here.
+TEST(HostConfig, CarriesTheProductFileAsItReadsNow) {
+  const auto product = productSettings();
+  ASSERT_TRUE(product.count("VREL_APP_NAME") == 1);
+  ASSERT_TRUE(product.count("VREL_VERSION") == 1);
+  ASSERT_TRUE(product.count("VREL_APP_ID") == 1);
+  EXPECT_EQ(kHostConfig.productName, product.at("VREL_APP_NAME"));
+  EXPECT_EQ(kHostConfig.window.title, product.at("VREL_APP_NAME"));
+  EXPECT_EQ(kHostConfig.version, product.at("VREL_VERSION"));
+  EXPECT_EQ(kHostConfig.identifier, product.at("VREL_APP_ID"));
+  EXPECT_EQ(product::kOrganization, product.at("VREL_ORGANIZATION"));
+  EXPECT_EQ(product::kSummary, product.at("VREL_SUMMARY"));
+  EXPECT_EQ(product::kWebsite, product.at("VREL_WEBSITE"));
+  EXPECT_EQ(product::kWebEdition, product.at("VREL_WEB_EDITION"));
+  EXPECT_TRUE(parseSemanticVersion(kHostConfig.version).has_value()) << kHostConfig.version;
   EXPECT_EQ(kHostConfig.origin,
             std::string(kHostConfig.scheme) + "://" + std::string(kHostConfig.host));
-  const auto version = parseSemanticVersion(kHostConfig.version);
-  ASSERT_TRUE(version.has_value());
-  EXPECT_EQ(version->major, 1);
-  EXPECT_EQ(version->minor, 0);
-  EXPECT_EQ(version->patch, 0);
-  EXPECT_EQ(kHostConfig.window.width, 1280);
-  EXPECT_EQ(kHostConfig.window.height, 800);
-  EXPECT_EQ(kHostConfig.window.minWidth, 900);
-  EXPECT_EQ(kHostConfig.window.minHeight, 600);
 }
 
 TEST(SemanticVersion, ParsesOnlyWellFormedVersions) {

@@ -3,7 +3,7 @@
 
 const { describe, it, before } = require('node:test');
 const assert = require('node:assert/strict');
-const { useSuite, openReport, assertNav, waitForRest, moveTo, speedUpSlides, ensureStrips, nextFrames, waitForActivePanels } = require('./helpers');
+const { useSuite, openReport, assertNav, waitForRest, moveTo, speedUpSlides, ensureStrips, nextFrames, waitForActivePanels, indicatorAt } = require('./helpers');
 
 const OVERLAY_TITLES = [
   'Cover',
@@ -68,7 +68,7 @@ describe('bar and page overlay', () => {
   it('opens with "Stories" in the bar and closes back to the panel\'s indicator', async () => {
     const { page } = await openReport(suite);
     await speedUpSlides(page);
-    for (const [col, row, text] of [[0, 0, ''], [0, 1, 'Contents'], [3, 0, '3 / 9']]) {
+    for (const [col, row, text] of [[0, 0, ''], [0, 1, 'Contents'], [3, 0, await indicatorAt(page, 3)]]) {
       await moveTo(page, col, row);
       await page.click('#hamburger');
       assert.deepEqual(await overlayState(page), { open: true, button: true, indicator: 'Stories' });

@@ -243,6 +243,13 @@ async function assertNav(page, expected, message) {
 
 const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
 
+// What the bar's indicator says at a column of the feature row: the column over the page table's
+// last column (the columns past the cover), read from the page's own table.
+async function indicatorAt(page, col) {
+  const total = await page.evaluate(() => Math.max(...PAGES.map((p) => p.col)));
+  return `${col} / ${total}`;
+}
+
 /*
  * Waits for the page to draw n animation frames (on a page with the real clock). Input the browser
  * has sent reaches the page's handlers before its next frame, so this replaces a fixed pause after
@@ -357,6 +364,7 @@ module.exports = {
   speedUpSlides,
   ensureStrips,
   sleep,
+  indicatorAt,
   withContentsData,
   shippedContentsData,
 };

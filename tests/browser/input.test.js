@@ -3,7 +3,7 @@
 
 const { describe, it, before } = require('node:test');
 const assert = require('node:assert/strict');
-const { useSuite, openReport, navState, assertNav, nextFrames, waitForRest, moveTo, speedUpSlides } = require('./helpers');
+const { useSuite, openReport, navState, assertNav, nextFrames, waitForRest, moveTo, speedUpSlides, indicatorAt } = require('./helpers');
 
 // Waits until the input has reached the page, then for the end of the move it started, if any.
 async function settle(page) {
@@ -74,7 +74,7 @@ describe('keys', () => {
     await page.keyboard.press('Escape');
     await settle(page);
     s = await page.evaluate(() => [currentCol, document.getElementById('pages-overlay').classList.contains('visible'), document.getElementById('bar-page-indicator').textContent]);
-    assert.deepEqual(s, [4, false, '4 / 9']);
+    assert.deepEqual(s, [4, false, await indicatorAt(page, 4)]);
   });
 
   it('a held key moves one panel per slide: repeats during a slide are dropped', async () => {

@@ -4,7 +4,7 @@
 
 const { describe, it } = require('node:test');
 const assert = require('node:assert/strict');
-const { useSuite, openReport, ensureStrips, speedUpSlides, waitForActivePanels } = require('./helpers');
+const { useSuite, openReport, ensureStrips, speedUpSlides, waitForActivePanels, indicatorAt } = require('./helpers');
 const { focusState, waitForArrival, assertKeyboardInvariants, pressAndCheck, pressUntil } = require('./focus-helpers');
 
 // Moves by goTo, as a control would, and waits until the move has arrived.
@@ -54,7 +54,7 @@ describe('keyboard', () => {
     assert.deepEqual(s.pos, [1, 0]);
     assert.equal(s.where, 'panel');
     assert.match(s.focused, /^h1/);
-    assert.equal(s.announced, '1 / 9, CEO / COO Message');
+    assert.equal(s.announced, `${await indicatorAt(page, 1)}, CEO / COO Message`);
 
     // Leadership: Space on the portrait switches the voice without moving or scrolling the panel.
     await pressUntil(page, 'Tab', focusedIs('leader-photo-wrap'), 'leadership');
@@ -67,12 +67,12 @@ describe('keyboard', () => {
     await pressUntil(page, 'Tab', focusedIs('story-chip'), 'leadership strip');
     s = await pressAndCheck(page, 'Enter', 'story chip');
     assert.deepEqual(s.pos, [2, 0]);
-    assert.equal(s.announced, `2 / 9, ${await titleAt(2, 0)}`);
+    assert.equal(s.announced, `${await indicatorAt(page, 2)}, ${await titleAt(2, 0)}`);
     for (let col = 3; col <= 8; col++) {
       s = await pressAndCheck(page, 'ArrowRight', `ArrowRight to column ${col}`);
       assert.deepEqual(s.pos, [col, 0]);
       assert.equal(s.where, 'panel', `focus after arriving at column ${col}`);
-      assert.equal(s.announced, `${col} / 9, ${await titleAt(col, 0)}`);
+      assert.equal(s.announced, `${await indicatorAt(page, col)}, ${await titleAt(col, 0)}`);
     }
 
     // The menu: Shift+Tab back to it, Enter opens the overlay with the focus in its search field,

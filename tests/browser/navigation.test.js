@@ -3,7 +3,7 @@
 
 const { describe, it } = require('node:test');
 const assert = require('node:assert/strict');
-const { useSuite, openReport, navState, assertNav, waitForRest, moveTo, speedUpSlides, ensureStrips } = require('./helpers');
+const { useSuite, openReport, navState, assertNav, waitForRest, moveTo, speedUpSlides, ensureStrips, indicatorAt } = require('./helpers');
 
 // Texts of the page's back labels, the indicator, and the lit dots.
 function barState(page) {
@@ -172,7 +172,7 @@ describe('navigation', () => {
       await moveTo(page, p.col, p.row);
       const bar = await barState(page);
       let text = '';
-      if (p.row === 0 && p.col > 0) text = `${p.col} / 9`;
+      if (p.row === 0 && p.col > 0) text = await indicatorAt(page, p.col);
       if (p.row === 1 && p.col === 0) text = 'Contents';
       assert.equal(bar.indicator, text, `indicator at (${p.col},${p.row})`);
       assert.deepEqual(bar.litDots, p.row === 0 ? [p.i] : [], `dots at (${p.col},${p.row})`);
@@ -192,7 +192,7 @@ describe('navigation', () => {
     await waitForRest(page);
     await assertNav(page, { col: 9, row: 0, tx: -11520 });
     const bar = await barState(page);
-    assert.deepEqual([bar.indicator, bar.litDots, bar.onLight], ['9 / 9', [], false]);
+    assert.deepEqual([bar.indicator, bar.litDots, bar.onLight], [await indicatorAt(page, 9), [], false]);
     assert.deepEqual(errors, []);
   });
 

@@ -4,7 +4,7 @@
 
 const { describe, it } = require('node:test');
 const assert = require('node:assert/strict');
-const { useSuite, openReport, navState } = require('./helpers');
+const { useSuite, openReport, navState, indicatorAt } = require('./helpers');
 const { assertKeyboardInvariants } = require('./focus-helpers');
 
 describe('reduced motion', () => {
@@ -35,9 +35,10 @@ describe('reduced motion', () => {
     const arrival = (pos, tx, announced, focusIn) => ({
       pos, locked: false, inline: `translate(${tx}px, 0px)`, transition: '0s', running: 0, announced, focusIn,
     });
-    assert.deepEqual(moves.first, arrival([1, 0], -1280, '1 / 9, CEO / COO Message', 'panel-ceo'));
-    assert.deepEqual(moves.second, arrival([2, 0], -2560, '2 / 9, New Horizons', 'panel-story1'));
-    assert.deepEqual(moves.back, arrival([1, 0], -1280, '1 / 9, CEO / COO Message', 'panel-ceo'));
+    const [one, two] = [await indicatorAt(page, 1), await indicatorAt(page, 2)];
+    assert.deepEqual(moves.first, arrival([1, 0], -1280, `${one}, CEO / COO Message`, 'panel-ceo'));
+    assert.deepEqual(moves.second, arrival([2, 0], -2560, `${two}, New Horizons`, 'panel-story1'));
+    assert.deepEqual(moves.back, arrival([1, 0], -1280, `${one}, CEO / COO Message`, 'panel-ceo'));
     let s = await assertKeyboardInvariants(page, 'after goBack');
     assert.deepEqual([s.pos, s.where], [[1, 0], 'panel']);
     const at = await navState(page);

@@ -4,8 +4,12 @@
 
 const assert = require('node:assert/strict');
 const fs = require('node:fs');
+const path = require('node:path');
 const { describe, it, before } = require('node:test');
 const { useSuite, openReport, moveTo } = require('./helpers');
+
+// The statement of cash flows as its file must read, byte for byte, written out by hand from the statement.
+const CASH_FLOWS_CSV = fs.readFileSync(path.join(__dirname, 'fixtures', 'statement-of-cash-flows.csv'), 'utf8');
 
 // An RFC 4180 reader: quoted fields may hold commas, doubled quotes and line breaks; records end with CR LF.
 function parseCsv(text) {
@@ -115,13 +119,12 @@ describe('statements as CSV', () => {
     }
   });
 
-  it('writes negatives with a minus sign, nil as 0 and quotes a label with a comma', async () => {
+  it('writes the statement of cash flows exactly as the hand-written file: minus signs, nil as 0, quoted commas', async () => {
     const cash = statements.find((s) => s.title === 'Statement of Cash Flows');
     await page.evaluate((view) => finView('fin-financials', view), cash.view);
-    const { text } = await download(page, page.locator(`#fin-financials > .fin-view[data-view="${cash.view}"] .fin-csv-btn`));
-    assert.match(text, /\r\n[^\r\n]*,Purchase of investments,line,-18\.7,-16\.0\r\n/);
-    assert.match(text, /,Gain on disposal of capital assets,line,0,-0\.1\r\n/);
-    assert.match(text, /\r\nInvesting activities,"Cash and cash equivalents, end of year",total,8\.5,6\.4\r\n$/);
+    const { name, text } = await download(page, page.locator(`#fin-financials > .fin-view[data-view="${cash.view}"] .fin-csv-btn`));
+    assert.equal(name, 'vrel-annual-report-2025-statement-of-cash-flows.csv');
+    assert.equal(text, CASH_FLOWS_CSV);
   });
 
   it('gives every note table as a CSV of its head and cells, figures as plain numbers', async () => {

@@ -9,10 +9,13 @@ import {before, describe, test} from 'node:test';
 import {useDesktop, waitFor} from './support.mjs';
 
 const run = promisify(execFile);
-// The first tick comes 12.9 s after start; give a loaded machine room.
-const TICK_WAIT_MS = 40000;
-// Long enough for a 0.8 s crossfade to finish.
-const FADE_MS = 1500;
+// The grid's first tick comes 12.9 s after the page's scripts ran, then one every 9 s, on the page's
+// own clock: once that clock is past the second tick with no change, the grid stands still.
+const FIRST_TICK_MS = 12900;
+const TICK_MS = 9000;
+// How long the test itself waits, at most, for the page's clock to get there: only a stalled page
+// takes this long, and the failure then says so.
+const PAGE_STALL_MS = 120000;
 
 describe('the cover in the desktop window', () => {
   let desktop;
@@ -49,6 +52,22 @@ describe('the cover in the desktop window', () => {
     return Number(String(result.stderr).trim().split(' ')[0]) / (w * h);
   }
 
+  // Waits until every box's crossfade is over and the pictures its front layers show are decoded, so a
+  // screenshot shows the grid at rest.
+  async function gridAtRest() {
+    await waitFor(() => session.executeScript(
+        'return document.getElementById("cvr-image-grid").getAnimations({subtree: true}).length === 0'), 'the crossfades to end');
+    assert.equal(await session.executeAsyncScript(`
+      const done = arguments[arguments.length - 1];
+      const pictures = Array.from(document.querySelectorAll('#cvr-image-grid .cvr-layer'), (layer) =>
+        (/url\\(["']?([^"')]+)/.exec(layer.style.backgroundImage) || [])[1]).filter(Boolean);
+      Promise.all(pictures.map((src) => Object.assign(new Image(), {src}).decode())).then(() => done(true), (e) => done(String(e)));`), true);
+  }
+
+  // The page's clock (ms) since its scripts ran, for the grid's schedule.
+  const pageTime = () => session.executeScript(
+      'return performance.now() - performance.getEntriesByType("navigation")[0].domContentLoadedEventStart');
+
   const atRest = () => session.executeScript('return !navLocked && currentCol === 1 && currentRow === 0');
 
   const suite = useDesktop({session: true});
@@ -60,11 +79,15 @@ describe('the cover in the desktop window', () => {
     await waitFor(async () => (await grid()).every((box) => box.shown), 'the boxes to fade in');
     const start = await grid();
     assert.equal(start.filter((box) => box.pic).length, 7);
-    await new Promise((resolve) => setTimeout(resolve, FADE_MS));
+    await gridAtRest();
     const before = await gridShot('grid-before');
 
-    await waitFor(async () => (await grid()).some((box, i) => box.pic !== start[i].pic), 'the first tick', TICK_WAIT_MS);
-    await new Promise((resolve) => setTimeout(resolve, FADE_MS));
+    // The test's own timeout only catches a page that stopped; the page's clock decides lateness.
+    const changed = async () => (await grid()).some((box, i) => box.pic !== start[i].pic);
+    await waitFor(async () => (await changed()) || (await pageTime()) > FIRST_TICK_MS + TICK_MS,
+        'the page\'s clock to reach the first tick', PAGE_STALL_MS);
+    assert.ok(await changed(), `no box changed by ${Math.round(await pageTime())} ms of the page's clock`);
+    await gridAtRest();
     const afterTick = await gridShot('grid-after');
     const share = await differingShare(before, afterTick);
     // At least one of nine boxes crossfaded to another picture or to empty.

@@ -7,10 +7,12 @@ import path from 'node:path';
 import {describe, test} from 'node:test';
 import {execFile} from 'node:child_process';
 import {promisify} from 'node:util';
-import {sleep, useDesktop, waitFor, xdotool} from './support.mjs';
+import {ROOT, useDesktop, waitFor, xdotool} from './support.mjs';
 
 const DIALOG = 'Save as CSV';
 const BUTTON = '#fin-financials > .fin-view[data-view="detail-3"] .fin-csv-btn';
+// The statement of cash flows as its file must read, written out by hand from the statement.
+const EXPECTED = fs.readFileSync(path.join(ROOT, 'tests/browser/fixtures/statement-of-cash-flows.csv'), 'utf8');
 
 // The files where a save could land: directly in the home, its download folder and the folder the
 // test picks, with their contents (the web view's own data folders change by themselves).
@@ -52,22 +54,23 @@ describe('save as CSV', () => {
     const {home} = suite.desktop;
     const target = path.join(home, 'chosen');
     fs.mkdirSync(target);
-    const expected = await suite.session.executeScript(`
+    await suite.session.executeScript(`
       goToWithoutSlide(8, 1);
-      finView('fin-financials', 'detail-3');
-      return csvText(statementCsvRows(window['_findata_fin-financials'].statements[3]));`);
+      finView('fin-financials', 'detail-3');`);
     assert.equal(await suite.session.executeScript(`return document.querySelector(arguments[0]).textContent`, BUTTON),
         'Save as CSV…');
     const before = userFiles(home);
 
-    // A page script alone: the button clicked by the script, and the message posted directly.
-    await sleep(1500);
+    // A page script alone: the button clicked by the script, and the message posted directly. The
+    // host answers every message, in order, with a refusal or a dialog, so once the direct message is
+    // refused the click's message (if the page sent one) has had its answer too: one refusal in all
+    // means the script's click sent nothing, and no dialog can have opened.
     const refusedBefore = refusals();
     await suite.session.executeScript(`
       document.querySelector(arguments[0]).click();
       window.webkit.messageHandlers.vrelSaveCsv.postMessage({name: 'script.csv', text: 'written by a script'});`, BUTTON);
     await waitFor(() => refusals() > refusedBefore, 'the refusal on standard error');
-    await sleep(1000);
+    assert.equal(refusals(), refusedBefore + 1, 'the script\'s click sent the host nothing');
     assert.equal(await dialogWindow(suite.desktop), undefined, 'no save dialog');
     assert.deepEqual(userFiles(home), before, 'nothing written');
 
@@ -76,7 +79,9 @@ describe('save as CSV', () => {
     await waitFor(() => dialogWindow(suite.desktop), 'the save dialog');
     await xdotool(suite.desktop, 'key', '--clearmodifiers', 'Escape');
     await waitFor(async () => (await dialogWindow(suite.desktop)) === undefined, 'the dialog to close');
-    await sleep(500);
+    // The dialog's answer runs on the window's main loop as it closes; a script run through that
+    // loop afterwards comes back only once the answer (and any write it made) is done.
+    await suite.session.executeScript('return document.readyState');
     assert.deepEqual(userFiles(home), before, 'nothing written on Cancel');
 
     // The reader's click, a path typed into the dialog and Save: that file holds the statement.
@@ -87,9 +92,10 @@ describe('save as CSV', () => {
     await xdotool(suite.desktop, 'key', '--clearmodifiers', 'ctrl+a');
     await xdotool(suite.desktop, 'type', '--delay', '30', chosen);
     await xdotool(suite.desktop, 'key', '--clearmodifiers', 'Return');
-    await waitFor(() => fs.existsSync(chosen) && fs.readFileSync(chosen, 'utf8') === expected, 'the chosen file');
-    assert.match(expected, /^Section,Description,Line,2025 \(\$ millions\),2024 \(\$ millions\)\r\n/);
-    assert.deepEqual(userFiles(home), [...before, [chosen, expected]],
+    // The host replaces the file in one step (a new file renamed into place): once it is there, it is whole.
+    await waitFor(() => fs.existsSync(chosen), 'the chosen file');
+    assert.equal(fs.readFileSync(chosen, 'utf8'), EXPECTED);
+    assert.deepEqual(userFiles(home), [...before, [chosen, EXPECTED]],
         'the chosen file and nothing else');
   });
 });

@@ -50,8 +50,10 @@ describe('keyboard in the desktop window', () => {
     for (let i = 0; i < 16; i++) await press('Tab');
     for (let i = 0; i < 16; i++) await press('shift+Tab');
     await pressUntil('Tab', (s) => s.focused.includes('btn-primary'), 'the call to action');
+    // The indicator's total: the page table's last column (the columns past the cover).
+    const total = await suite.session.executeScript('return Math.max(...PAGES.map((p) => p.col))');
     let s = await press('Return');
-    assert.deepEqual([s.pos, s.inPanel, s.announced], [[1, 0], true, '1 / 9, CEO / COO Message']);
+    assert.deepEqual([s.pos, s.inPanel, s.announced], [[1, 0], true, `1 / ${total}, CEO / COO Message`]);
 
     await pressUntil('Tab', (s) => s.focused.includes('leader-photo-wrap'), 'the portrait');
     await press('space');
@@ -72,7 +74,7 @@ describe('keyboard in the desktop window', () => {
     // Back follows the history: Left came from (2,0).
     await pressUntil('Tab', (s) => s.focused.includes('back-btn'), 'the back button');
     s = await press('Return');
-    assert.deepEqual([s.pos, s.inPanel, s.announced], [[2, 0], true, '2 / 9, New Horizons']);
+    assert.deepEqual([s.pos, s.inPanel, s.announced], [[2, 0], true, `2 / ${total}, New Horizons`]);
     await pressUntil('shift+Tab', (s) => s.focused.includes('bar-logo'), 'the bar logo');
     s = await press('Return');
     assert.deepEqual([s.pos, s.inPanel, s.announced], [[0, 0], true, 'Cover']);

@@ -6,7 +6,7 @@ import fs from 'node:fs';
 import path from 'node:path';
 import {createRequire} from 'node:module';
 import {describe, test} from 'node:test';
-import {sizeView, sleep, useDesktop, waitFor} from './support.mjs';
+import {sizeView, useDesktop, waitFor} from './support.mjs';
 
 const require = createRequire(import.meta.url);
 const {layoutFaults} = require('../browser/layout-check.js');
@@ -79,7 +79,9 @@ describe('layout in the desktop window', () => {
           await waitFor(() => session.executeScript(
               'return Array.from(document.getElementById(arguments[0]).querySelectorAll("img")).every((i) => i.complete)', id),
           `pictures of ${id}`);
-          await sleep(100);
+          // Two animation frames: the scroll and the decoded pictures have been laid out and painted.
+          await session.executeAsyncScript(
+              'const done = arguments[arguments.length - 1]; requestAnimationFrame(() => requestAnimationFrame(() => done()));');
           const where = `${width}x${height} ${id}${end ? ', scrolled to the end' : ', at rest'}`;
           if (SHOTS) fs.writeFileSync(path.join(SHOTS, `${where.replace(/[^a-z0-9]+/gi, '-')}.png`), Buffer.from(await session.takeScreenshot(), 'base64'));
           // The engine hyphenates by the page's language, so a word may break between syllables.

@@ -5,7 +5,7 @@ import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import path from 'node:path';
 import {describe, test} from 'node:test';
-import {ORIGIN, pressKeys, sleep, useDesktop, waitFor, xdotool} from './support.mjs';
+import {ORIGIN, pressKeys, useDesktop, waitFor, xdotool} from './support.mjs';
 import printed from '../printed-report.cjs';
 
 const EXPORT_DIALOG = 'Export as PDF';
@@ -88,7 +88,9 @@ describe('printing and addresses in the desktop app', () => {
     await xdotool(suite.desktop, 'key', '--clearmodifiers', 'Escape');
     await waitFor(async () => !(await xdotool(suite.desktop, 'search', '--onlyvisible', '--name', `^${EXPORT_DIALOG}$`)
         .catch(() => '')).trim(), 'the dialog to close');
-    await sleep(1000);
+    // The dialog's answer is handled on the window's main loop before a script run through that loop
+    // comes back; an export started anyway would also show in the next test's "exactly the chosen file".
+    await suite.session.executeScript('return document.readyState');
     assert.deepEqual(pdfFiles(suite.desktop.home), before);
   });
 

@@ -7,12 +7,10 @@ import fs from 'node:fs';
 import path from 'node:path';
 import {promisify} from 'node:util';
 import {before, describe, test} from 'node:test';
-import {BUILD_DIR, ORIGIN, TITLE, appWindow, sleep, useDesktop, waitFor, xdotool} from './support.mjs';
+import {BUILD_DIR, ORIGIN, TITLE, appWindow, useDesktop, waitFor, xdotool} from './support.mjs';
 
 const run = promisify(execFile);
 const SHOTS = path.join(BUILD_DIR, 'screenshots');
-// Longer than the band's 0.4 s slide.
-const SLIDE_MS = 800;
 
 describe('web app pieces in the desktop window', () => {
   let desktop;
@@ -24,6 +22,8 @@ describe('web app pieces in the desktop window', () => {
       present: !!band,
       visible: band.classList.contains('visible'),
       top: band.getBoundingClientRect().bottom,
+      // A band on its way in is a running transition from the moment its class changes.
+      moving: band.getAnimations().length > 0,
       stored: localStorage.getItem('vrel-install-dismissed'),
     };`);
 
@@ -38,15 +38,15 @@ describe('web app pieces in the desktop window', () => {
     assert.ok(agent.includes('safari') && !agent.includes('chrome'), agent);
     assert.equal(await session.executeScript('return location.origin'), ORIGIN);
 
-    assert.deepEqual(await bandState(), {present: true, visible: false, top: 0, stored: null});
-    // Not even when an install-prompt event arrives.
+    assert.deepEqual(await bandState(), {present: true, visible: false, top: 0, moving: false, stored: null});
+    // Not even when an install-prompt event arrives: the page answers it during the dispatch, so a band
+    // it showed would be visible, and sliding, as soon as the dispatch returns.
     await session.executeScript(`
       const event = new Event('beforeinstallprompt', {cancelable: true});
       event.prompt = () => Promise.resolve();
       event.userChoice = Promise.resolve({outcome: 'accepted'});
       window.dispatchEvent(event);`);
-    await sleep(SLIDE_MS);
-    assert.deepEqual(await bandState(), {present: true, visible: false, top: 0, stored: null});
+    assert.deepEqual(await bandState(), {present: true, visible: false, top: 0, moving: false, stored: null});
 
     fs.mkdirSync(SHOTS, {recursive: true});
     const window = await appWindow(desktop);
@@ -55,7 +55,7 @@ describe('web app pieces in the desktop window', () => {
       await waitFor(async () => (await session.executeScript('return innerWidth')) === width, `width ${width}`);
       const file = path.join(SHOTS, `desktop-no-install-band-${width}x${height}.png`);
       await run('import', ['-window', window, file], {env: desktop.env});
-      assert.deepEqual(await bandState(), {present: true, visible: false, top: 0, stored: null});
+      assert.deepEqual(await bandState(), {present: true, visible: false, top: 0, moving: false, stored: null});
     }
   });
 
