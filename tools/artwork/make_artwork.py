@@ -533,7 +533,7 @@ def jobs(data):
     tile(P + 'F-TR.jpg', S.silo_scene, focus='TR')
     tile(P + 'F-BL.jpg', S.nest_scene, focus='BL')
     tile(P + 'F-BR.jpg', S.stall_scene, focus='BR')
-    tile(P + 'B-TL.jpg', lambda w, h, d: S.breakfast_table(w, h, d, 'TL', 'pan'))
+    tile(P + 'B-TL.jpg', lambda w, h, d: S.breakfast_table(w, h, d, 'TL', 'halves'))
     tile(P + 'B-TR.jpg', lambda w, h, d: S.breakfast_table(w, h, d, 'TR', 'coffee'))
     tile(P + 'B-BR.jpg', lambda w, h, d: S.breakfast_table(w, h, d, 'BR', 'eggcup'))
 

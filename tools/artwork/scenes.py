@@ -493,14 +493,16 @@ def truck_scene(w, h, d, focus='C'):
 
 
 def breakfast_table(w, h, d, focus, item):
-    """A breakfast table seen from above and laid edge to edge, the named dish large in its corner."""
+    """A breakfast table seen from above and laid edge to edge, the named dish large in its corner;
+    each dish has a cloth of its own colour, so the grid's tiles never show the same table twice."""
     out = rect(0, 0, w, h, mix(CREAM, WHITE, 0.3))
     # A checked cloth over the whole table.
+    cloth = {'halves': GREYTEAL, 'coffee': AMBER, 'eggcup': ORANGE}.get(item, AMBER)
     step = h * 0.1
     for i in range(int(w / step) + 2):
-        out += rect(i * step, 0, step * 0.5, h, AMBER, 0, 'fill-opacity="0.18"')
+        out += rect(i * step, 0, step * 0.5, h, cloth, 0, 'fill-opacity="0.18"')
     for j in range(int(h / step) + 2):
-        out += rect(0, j * step, w, step * 0.5, AMBER, 0, 'fill-opacity="0.18"')
+        out += rect(0, j * step, w, step * 0.5, cloth, 0, 'fill-opacity="0.18"')
     fx, fy = FOCUS[focus]
     # Supporting things laid around the table, some running off its edges; the corner dish comes last.
     spots = [(0.12, 0.15), (0.5, 0.1), (0.88, 0.15), (0.1, 0.55), (0.42, 0.5), (0.9, 0.55), (0.15, 0.92), (0.55, 0.9), (0.92, 0.92),
@@ -529,6 +531,16 @@ def breakfast_table(w, h, d, focus, item):
     x, y = w * fx, h * fy
     if item == 'pan':
         out += ellipse(x + h * 0.03, y + h * 0.04, h * 0.36, h * 0.35, DARK, 'fill-opacity="0.15"') + pan(x, y, h * 0.34, 3)
+    elif item == 'halves':
+        # A platter of boiled eggs cut in half, yolks up, in a ring round a sprig of green.
+        out += circle(x + h * 0.02, y + h * 0.04, h * 0.28, DARK, 'fill-opacity="0.12"') + circle(x, y + h * 0.02, h * 0.28, WHITE)
+        out += circle(x, y + h * 0.02, h * 0.22, mix(WHITE, GREYTEAL, 0.12))
+        for k in range(6):
+            a = k * math.pi / 3 + 0.3
+            ex, ey = x + math.cos(a) * h * 0.14, y + h * 0.02 + math.sin(a) * h * 0.14
+            out += ellipse(ex, ey, h * 0.055, h * 0.04, WHITE, 'transform="rotate(%.0f %.1f %.1f)" stroke="%s" stroke-width="1.5"' % (math.degrees(a), ex, ey, mix(WHITE, GREYTEAL, 0.4)))
+            out += circle(ex, ey, h * 0.022, AMBER)
+        out += circle(x, y + h * 0.02, h * 0.04, TEAL) + circle(x + h * 0.025, y, h * 0.025, DEEPTEAL)
     elif item == 'coffee':
         out += circle(x - h * 0.1 + h * 0.02, y + h * 0.04, h * 0.22, DARK, 'fill-opacity="0.12"') + circle(x - h * 0.1, y + h * 0.02, h * 0.22, WHITE)
         out += circle(x - h * 0.1, y + h * 0.02, h * 0.17, mix(WHITE, GREYTEAL, 0.12)) + toast(x - h * 0.14, y, h * 0.16) + fried_egg(x - h * 0.04, y + h * 0.07, h * 0.09, 0.7)
