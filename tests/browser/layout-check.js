@@ -65,6 +65,9 @@ function layoutFaults(panelId, { syllableBreaks = false, settingsBar = false } =
         if (cs.overflowY === 'hidden' || cs.overflowY === 'clip') {
           fixed.top = Math.max(fixed.top, r.top);
           fixed.bottom = Math.min(fixed.bottom, r.bottom);
+        } else {
+          // A scrolling box never shows what lies above the start of its content.
+          fixed.top = Math.max(fixed.top, r.top - e.scrollTop);
         }
       }
     }
@@ -157,7 +160,9 @@ function layoutFaults(panelId, { syllableBreaks = false, settingsBar = false } =
     }
     const r = el.getBoundingClientRect();
     if (!placed || el.closest(STRIP) || r.width >= 0.9 * panel.clientWidth || empty(r)) continue;
-    const { all, fixed } = clipsOf(el);
+    const { all } = clipsOf(el);
+    // Measured from the parent: an img clips its own content box, never itself.
+    const { fixed } = clipsOf(el.parentElement);
     pictures.push({ el, rect: intersect(r, all) });
     // A whole picture (not a background cropped to its box) must show whole where it shows at all.
     const cut = r.left < fixed.left - SLACK || r.right > fixed.right + SLACK || r.top < fixed.top - SLACK || r.bottom > fixed.bottom + SLACK;
