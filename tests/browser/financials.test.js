@@ -125,29 +125,30 @@ describe('financial dashboard over the shipped statements', () => {
   it('the PDF form stays chosen after leaving the panel and coming back through the chip', async () => {
     const form = () =>
       page.evaluate((d) => ({
-        text: getComputedStyle(document.getElementById(`${d}-audit-text`)).display,
-        pdf: getComputedStyle(document.getElementById(`${d}-audit-pdf`)).display,
+        // Shown or not: a wide window lays the text form out as a grid, a narrow one as a block.
+        text: getComputedStyle(document.getElementById(`${d}-audit-text`)).display === 'none' ? 'hidden' : 'shown',
+        pdf: getComputedStyle(document.getElementById(`${d}-audit-pdf`)).display === 'none' ? 'hidden' : 'shown',
         pdfBtn: getComputedStyle(document.getElementById(`${d}-audit-pdf-btn`)).backgroundColor,
         textBtn: getComputedStyle(document.getElementById(`${d}-audit-text-btn`)).color,
         object: document.querySelector(`#${d}-audit-pdf object`).getAttribute('data'),
         link: document.querySelector(`#${d}-audit-pdf .fin-pdf-link`).target,
       }), D);
     await page.click('#strip-financials .story-chip >> nth=0');
-    assert.equal((await form()).pdf, 'none');
+    assert.equal((await form()).pdf, 'hidden');
     await page.click(`#${D}-audit-pdf-btn`);
     await moveTo(page, 0, 1);
     await moveTo(page, 8, 1);
     await page.click('#strip-financials .story-chip >> nth=0');
     assert.deepEqual(await form(), {
-      text: 'none',
-      pdf: 'block',
+      text: 'hidden',
+      pdf: 'shown',
       pdfBtn: 'rgb(232, 82, 26)',
       textBtn: 'rgba(255, 255, 255, 0.6)',
       object: 'assets/auditors.pdf#view=FitH&toolbar=1',
       link: '_blank',
     });
     await page.click(`#${D}-audit-text-btn`);
-    assert.deepEqual([(await form()).text, (await form()).pdf], ['block', 'none']);
+    assert.deepEqual([(await form()).text, (await form()).pdf], ['shown', 'hidden']);
     await page.click(`#${D} [data-view="auditors"] .fin-back-link`);
   });
 

@@ -12,11 +12,14 @@
  * - a heading or paragraph line over a positioned picture (an absolutely placed picture that does not
  *   span its panel: the cover's picture grid, the zones map), unless the text belongs to the picture;
  * - a control (button, link) under the progress dots;
+ * - with settingsBar true (the settings bar open, the panel at rest): a line of text or a control under
+ *   one of the bar's groups;
+ * - a positioned picture (an img) cut by the edge of a box that clips it and does not scroll;
  * - a word broken across two lines. An engine with hyphenation patterns for the page's language breaks
  *   long words between syllables: pass syllableBreaks true for it; without patterns any break inside a
  *   word falls at an arbitrary letter.
  */
-function layoutFaults(panelId, { syllableBreaks = false } = {}) {
+function layoutFaults(panelId, { syllableBreaks = false, settingsBar = false } = {}) {
   const SLACK = 1;
   const STRIP = '.story-strip-wrapper';
   const panel = document.getElementById(panelId);
@@ -62,6 +65,9 @@ function layoutFaults(panelId, { syllableBreaks = false } = {}) {
         if (cs.overflowY === 'hidden' || cs.overflowY === 'clip') {
           fixed.top = Math.max(fixed.top, r.top);
           fixed.bottom = Math.min(fixed.bottom, r.bottom);
+        } else {
+          // A scrolling box never shows what lies above the start of its content.
+          fixed.top = Math.max(fixed.top, r.top - e.scrollTop);
         }
       }
     }
@@ -84,6 +90,14 @@ function layoutFaults(panelId, { syllableBreaks = false } = {}) {
   const dotsRect = dots && getComputedStyle(dots).display !== 'none' ? dots.getBoundingClientRect() : null;
   const bar = document.getElementById('bar');
   const barTop = bar ? bar.getBoundingClientRect().top : innerHeight;
+  // The settings bar's groups, each a box of its own (the gaps between them show what lies behind).
+  const settings = document.getElementById('debug-bar');
+  const settingsRects = [];
+  if (settingsBar) {
+    if (!settings || getComputedStyle(settings).display === 'none') faults.push('the settings bar is not open');
+    else for (const group of settings.children) if (getComputedStyle(group).display !== 'none') settingsRects.push(group.getBoundingClientRect());
+  }
+  const underSettings = (r) => settingsRects.some((s) => overlaps(r, s));
 
   // Every line of text.
   const walker = document.createTreeWalker(panel, NodeFilter.SHOW_TEXT);
@@ -107,6 +121,7 @@ function layoutFaults(panelId, { syllableBreaks = false } = {}) {
       // A strip's chips pass under the dots as the strip scrolls; the strip lies under them by design.
       if (dotsRect && !inStrip && overlaps(seen, dotsRect)) faults.push(`${what} under the progress dots`);
       if (seen.bottom > barTop + SLACK) faults.push(`${what} under the bar`);
+      if (underSettings(seen)) faults.push(`${what} under the settings bar`);
     }
   }
 
@@ -124,13 +139,13 @@ function layoutFaults(panelId, { syllableBreaks = false } = {}) {
     }
   }
 
-  // Controls under the dots.
-  if (dotsRect) {
-    for (const control of panel.querySelectorAll('button, a, [role="button"]')) {
-      if (control.closest(STRIP) || !shown(control)) continue;
-      const seen = intersect(control.getBoundingClientRect(), clipsOf(control).all);
-      if (!empty(seen) && overlaps(seen, dotsRect)) faults.push(`control ${describe(control)} under the progress dots`);
-    }
+  // Controls under the dots or the settings bar.
+  for (const control of panel.querySelectorAll('button, a, [role="button"]')) {
+    if (control.closest(STRIP) || !shown(control)) continue;
+    const seen = intersect(control.getBoundingClientRect(), clipsOf(control).all);
+    if (empty(seen)) continue;
+    if (dotsRect && overlaps(seen, dotsRect)) faults.push(`control ${describe(control)} under the progress dots`);
+    if (underSettings(seen)) faults.push(`control ${describe(control)} under the settings bar`);
   }
 
   // Positioned pictures and the headings and paragraphs that must keep clear of them.
@@ -144,7 +159,14 @@ function layoutFaults(panelId, { syllableBreaks = false } = {}) {
       if (getComputedStyle(e).position === 'absolute') placed = e;
     }
     const r = el.getBoundingClientRect();
-    if (placed && r.width < 0.9 * panel.clientWidth && !empty(r)) pictures.push({ el, rect: intersect(r, clipsOf(el).all) });
+    if (!placed || el.closest(STRIP) || r.width >= 0.9 * panel.clientWidth || empty(r)) continue;
+    const { all } = clipsOf(el);
+    // Measured from the parent: an img clips its own content box, never itself.
+    const { fixed } = clipsOf(el.parentElement);
+    pictures.push({ el, rect: intersect(r, all) });
+    // A whole picture (not a background cropped to its box) must show whole where it shows at all.
+    const cut = r.left < fixed.left - SLACK || r.right > fixed.right + SLACK || r.top < fixed.top - SLACK || r.bottom > fixed.bottom + SLACK;
+    if (el.tagName === 'IMG' && !empty(intersect(r, all)) && cut) faults.push(`picture ${describe(el)} cut by the edge of its box`);
   }
   // A heading, and everything in the block that holds a level-one heading (eyebrow, subtitle, toggles).
   const titled = Array.from(panel.querySelectorAll('h1'), (h) => h.parentElement);

@@ -1,13 +1,15 @@
 // Every panel laid out right at the desktop window's start size and at its least size: at rest and
 // scrolled to its end, nothing runs sideways, no text is cut by an edge or lies under the progress
-// dots or the bar, and no heading lies over a positioned picture. VREL_LAYOUT_SHOTS=DIR also saves a
-// screenshot of every state checked.
+// dots or the bar, no heading lies over a positioned picture, and every dot shows against what lies
+// under it; at rest with the settings bar open, nothing of the panel lies under the bar's groups.
+// VREL_LAYOUT_SHOTS=DIR also saves a screenshot of every state checked.
 'use strict';
 
 const { describe, it, before } = require('node:test');
 const assert = require('node:assert/strict');
 const fs = require('node:fs');
 const path = require('node:path');
+const zlib = require('node:zlib');
 const { useSuite, openReport, moveTo, speedUpSlides, nextFrames } = require('./helpers');
 const { layoutFaults } = require('./layout-check');
 
@@ -33,6 +35,97 @@ const EXTRA_STATES = {
   ],
 };
 
+// Least contrast ratio at which a dot shows against the rail and the panel behind it (plain light
+// dots over a white area gave 1; the dimmest ringed dot, over the orange band, about 1.44).
+const DOT_CONTRAST = 1.4;
+
+// The pixels of a screenshot (8-bit RGB or RGBA, not interlaced) as { width, height, channels, data }.
+function decodePng(buffer) {
+  let width = 0;
+  let height = 0;
+  let channels = 0;
+  const idat = [];
+  for (let at = 8; at < buffer.length; ) {
+    const length = buffer.readUInt32BE(at);
+    const type = buffer.toString('latin1', at + 4, at + 8);
+    const body = buffer.subarray(at + 8, at + 8 + length);
+    if (type === 'IHDR') {
+      width = body.readUInt32BE(0);
+      height = body.readUInt32BE(4);
+      assert.equal(body[8], 8, 'an 8-bit screenshot');
+      channels = { 2: 3, 6: 4 }[body[9]];
+      assert.ok(channels && body[12] === 0, 'an RGB or RGBA screenshot, not interlaced');
+    }
+    if (type === 'IDAT') idat.push(body);
+    at += 12 + length;
+  }
+  const raw = zlib.inflateSync(Buffer.concat(idat));
+  const stride = width * channels;
+  const data = Buffer.alloc(stride * height);
+  for (let y = 0; y < height; y++) {
+    const filter = raw[y * (stride + 1)];
+    for (let x = 0; x < stride; x++) {
+      const v = raw[y * (stride + 1) + 1 + x];
+      const a = x >= channels ? data[y * stride + x - channels] : 0;
+      const b = y > 0 ? data[(y - 1) * stride + x] : 0;
+      const c = x >= channels && y > 0 ? data[(y - 1) * stride + x - channels] : 0;
+      const p = a + b - c;
+      const paeth = Math.abs(p - a) <= Math.abs(p - b) && Math.abs(p - a) <= Math.abs(p - c) ? a : Math.abs(p - b) <= Math.abs(p - c) ? b : c;
+      const add = [0, a, b, (a + b) >> 1, paeth][filter];
+      data[y * stride + x] = (v + add) & 0xff;
+    }
+  }
+  return { width, height, channels, data };
+}
+
+// Relative luminance of an sRGB pixel.
+function luminance(d, i) {
+  const lin = (v) => (v / 255 <= 0.04045 ? v / 255 / 12.92 : ((v / 255 + 0.055) / 1.055) ** 2.4);
+  return 0.2126 * lin(d[i]) + 0.7152 * lin(d[i + 1]) + 0.0722 * lin(d[i + 2]);
+}
+
+/*
+ * The dots that do not show: the window is taken with the dots and again with only the dots hidden
+ * (the rail stays), and each dot's best contrast between the two, pixel by pixel over its box and
+ * ring, must reach DOT_CONTRAST.
+ */
+async function faintDots(page) {
+  const boxes = await page.evaluate(() => {
+    const box = document.getElementById('progress-dots');
+    if (!box || getComputedStyle(box).display === 'none') return [];
+    return Array.from(box.querySelectorAll('.dot'), (dot) => {
+      const r = dot.getBoundingClientRect();
+      // Out to 3 px round the dot's box: a ring drawn as its shadow is part of the dot.
+      return { title: dot.title, left: Math.floor(r.left) - 3, top: Math.floor(r.top) - 3, right: Math.ceil(r.right) + 3, bottom: Math.ceil(r.bottom) + 3 };
+    });
+  });
+  if (!boxes.length) return [];
+  const shown = decodePng(await page.screenshot());
+  await page.evaluate(() => {
+    const style = document.createElement('style');
+    style.id = 'test-dots-hidden';
+    style.textContent = '#progress-dots .dot { visibility: hidden !important; }';
+    document.head.append(style);
+  });
+  await nextFrames(page, 2);
+  const hidden = decodePng(await page.screenshot());
+  await page.evaluate(() => document.getElementById('test-dots-hidden').remove());
+  await nextFrames(page, 2);
+  const faults = [];
+  for (const b of boxes) {
+    let best = 1;
+    for (let y = Math.max(0, b.top); y < Math.min(shown.height, b.bottom); y++) {
+      for (let x = Math.max(0, b.left); x < Math.min(shown.width, b.right); x++) {
+        const i = (y * shown.width + x) * shown.channels;
+        const [l1, l2] = [luminance(shown.data, i), luminance(hidden.data, i)];
+        best = Math.max(best, (Math.max(l1, l2) + 0.05) / (Math.min(l1, l2) + 0.05));
+      }
+    }
+    if (best < DOT_CONTRAST) faults.push(`the dot "${b.title}" hardly shows (contrast ${best.toFixed(2)})`);
+  }
+  return faults;
+}
+
 // Waits until the panel's pictures have arrived (a picture's size can move what lies beside it).
 async function settle(page, id) {
   await page.waitForFunction((pid) => Array.from(document.getElementById(pid).querySelectorAll('img')).every((img) => img.complete), id);
@@ -52,8 +145,23 @@ async function check(page, id, where) {
     const label = `${where}${end ? ', scrolled to the end' : ', at rest'}`;
     if (SHOTS) await page.screenshot({ path: path.join(SHOTS, `${label.replace(/[^a-z0-9]+/gi, '-')}.png`) });
     for (const fault of await page.evaluate(layoutFaults, id)) found.push(`${label}: ${fault}`);
+    for (const fault of await faintDots(page)) found.push(`${label}: ${fault}`);
   }
   return found;
+}
+
+// The faults of one panel at rest with the settings bar open over it.
+async function checkUnderSettings(page, id, where) {
+  await page.evaluate((pid) => {
+    document.getElementById(pid).scrollTop = 0;
+    toggleDebugBar();
+  }, id);
+  await settle(page, id);
+  const label = `${where}, settings bar open`;
+  if (SHOTS) await page.screenshot({ path: path.join(SHOTS, `${label.replace(/[^a-z0-9]+/gi, '-')}.png`) });
+  const faults = await page.evaluate(`(${layoutFaults})(${JSON.stringify(id)}, { settingsBar: true })`);
+  await page.evaluate(() => toggleDebugBar());
+  return faults.map((fault) => `${label}: ${fault}`);
 }
 
 for (const size of SIZES) {
@@ -75,9 +183,11 @@ for (const size of SIZES) {
         await moveTo(page, col, row);
         const where = `${size.width}x${size.height} ${id}`;
         faults.push(...(await check(page, id, where)));
+        faults.push(...(await checkUnderSettings(page, id, where)));
         for (const state of EXTRA_STATES[id] || []) {
           await page.evaluate(state.run);
           faults.push(...(await check(page, id, `${where} (${state.name})`)));
+          faults.push(...(await checkUnderSettings(page, id, `${where} (${state.name})`)));
         }
       }
       assert.deepEqual(faults, []);

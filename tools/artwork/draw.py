@@ -393,11 +393,12 @@ ARMS = {
 
 
 def figure(x, y, s, shirt=TEAL, trousers=NAVY, skin=SKIN[1], hair=HAIR[0], style='short', flip=False, arm_up=False,
-           hold='', pose=None, child=False, shoes=DARK, skirt=False):
+           hold='', pose=None, child=False, shoes=DARK, skirt=False, beard=None, tie=None, collar=None):
     """A standing person about s tall with feet on (x, y), facing the viewer, lit from the upper left.
 
     `hold` is SVG in the figure's unit frame, drawn between the body and the hands, so that what
-    the person holds sits in their hands; `pose` names the arms (see ARMS)."""
+    the person holds sits in their hands; `pose` names the arms (see ARMS). `beard`, `tie` and
+    `collar` are colours, so that a person of the portraits keeps their beard and dress here."""
     pose = pose or ('wave' if arm_up else 'stand')
     (le, lw), (re, rw) = ARMS[pose]
     shade = 'fill-opacity="0.14"'
@@ -413,7 +414,12 @@ def figure(x, y, s, shirt=TEAL, trousers=NAVY, skin=SKIN[1], hair=HAIR[0], style
     # Torso, with the side away from the light in shade.
     torso = 'M-0.112,-0.72 C-0.112,-0.8 -0.07,-0.805 0,-0.805 C0.07,-0.805 0.112,-0.8 0.112,-0.72 L0.1,-0.46 L-0.1,-0.46 Z'
     out += path(torso, shirt) + path('M0.03,-0.805 C0.07,-0.805 0.112,-0.8 0.112,-0.72 L0.1,-0.46 L0.045,-0.46 Z', DARK, shade)
-    out += poly([(-0.025, -0.805), (0.025, -0.805), (0, -0.77)], mix(skin, DARK, 0.1))
+    if collar:
+        out += poly([(-0.04, -0.805), (0.04, -0.805), (0, -0.7)], collar)
+    else:
+        out += poly([(-0.025, -0.805), (0.025, -0.805), (0, -0.77)], mix(skin, DARK, 0.1))
+    if tie:
+        out += poly([(-0.012, -0.8), (0.012, -0.8), (0.018, -0.7), (0, -0.68), (-0.018, -0.7)], tie)
     # Arms as bent sleeves ending in hands.
     arm_w = 0.052
     out += _limb([(-0.095, -0.76), le, lw], shirt, arm_w)
@@ -440,6 +446,10 @@ def figure(x, y, s, shirt=TEAL, trousers=NAVY, skin=SKIN[1], hair=HAIR[0], style
         'bald': path('M-0.068,-0.88 C-0.07,-0.92 -0.06,-0.935 -0.05,-0.93 L-0.055,-0.88 Z', hair) +
         path('M0.068,-0.88 C0.07,-0.92 0.06,-0.935 0.05,-0.93 L0.055,-0.88 Z', hair),
     }[style]
+    # A full beard round the jaw and the chin, the mouth left clear.
+    if beard:
+        head += path('M-0.066,-0.9 C-0.068,-0.83 -0.035,-0.812 0,-0.812 C0.035,-0.812 0.068,-0.83 0.066,-0.9 '
+                     'C0.05,-0.872 0.03,-0.866 0,-0.866 C-0.03,-0.866 -0.05,-0.872 -0.066,-0.9 Z', beard)
     # Face: eyes, brows and a smile, readable at a few pixels.
     head += circle(-0.024, -0.895, 0.0085, DARK) + circle(0.024, -0.895, 0.0085, DARK)
     head += path('M-0.022,-0.862 Q0,-0.846 0.022,-0.862', 'none', 'stroke="%s" stroke-width="0.008" stroke-linecap="round"' % mix(RUST, DARK, 0.3))

@@ -493,7 +493,7 @@ def jobs(data):
     hdr(H + 'marketgrowth.jpg', S.market_growth)
     hdr(H + 'stakeholderrel.jpg', S.stakeholders)
     hdr(H + 'recipes.jpg', S.recipes)
-    hdr(H + 'OX9A6870.jpg', S.leader)
+    hdr(H + 'OX9A6870.jpg', S.leader, look=PEOPLE[CEO])
     hdr(H + 'pullet.jpg', S.pullets)
     hdr(H + 'bynumbers.jpg', S.by_numbers)
 
@@ -510,7 +510,7 @@ def jobs(data):
     card(C + 'maiden-programme.jpg', S.market_growth)
     card(C + 'seafarer-stories.jpg', S.stakeholders)
     card(C + 'catch-month.jpg', S.recipes, frittata=True)
-    card(C + 'interview-leader.jpg', S.leader)
+    card(C + 'interview-leader.jpg', S.leader, look=PEOPLE[CEO])
     card(C + 'your-photos.jpg', S.on_farm)
     card(C + 'beyond-helm.jpg', S.pullets)
 
@@ -528,11 +528,12 @@ def jobs(data):
     pics = [S.hen_closeup, S.carton_top, S.basket_scene, S.barn_scene, S.farmer_scene, S.chicks_scene, S.fried_scene, S.truck_scene]
     for i, fn in enumerate(pics):
         tile(P + 'PIC-%d.jpg' % (i + 1), fn)
-    tile(P + 'F-TL.jpg', S.hen_closeup, focus='TL')
-    tile(P + 'F-TR.jpg', S.barn_scene, focus='TR')
-    tile(P + 'F-BL.jpg', S.farmer_scene, focus='BL')
-    tile(P + 'F-BR.jpg', S.basket_scene, focus='BR')
-    tile(P + 'B-TL.jpg', lambda w, h, d: S.breakfast_table(w, h, d, 'TL', 'pan'))
+    # The corner-anchored tiles show subjects of their own: the grid never shows one subject twice.
+    tile(P + 'F-TL.jpg', S.grading_scene, focus='TL')
+    tile(P + 'F-TR.jpg', S.silo_scene, focus='TR')
+    tile(P + 'F-BL.jpg', S.nest_scene, focus='BL')
+    tile(P + 'F-BR.jpg', S.stall_scene, focus='BR')
+    tile(P + 'B-TL.jpg', lambda w, h, d: S.breakfast_table(w, h, d, 'TL', 'halves'))
     tile(P + 'B-TR.jpg', lambda w, h, d: S.breakfast_table(w, h, d, 'TR', 'coffee'))
     tile(P + 'B-BR.jpg', lambda w, h, d: S.breakfast_table(w, h, d, 'BR', 'eggcup'))
 

@@ -276,13 +276,20 @@ def recipes(w, h, d, focus='C', frittata=False):
     return out
 
 
-def leader(w, h, d, focus='C'):
-    """A speaker at a VREL lectern before a screen showing the year's results."""
+def leader(w, h, d, focus='C', look=None):
+    """The Chief Executive Officer at a VREL lectern before a screen showing the year's results, drawn
+    as his portrait shows him when `look` (his entry of the people) is given."""
     out = rect(0, 0, w, h, d.linear([(0, DARK), (1, NAVY)]))
     out += rect(w * 0.5, h * 0.1, w * 0.42, h * 0.5, MID, 6) + rect(w * 0.52, h * 0.13, w * 0.38, h * 0.44, DARK, 4)
     out += bars(w * 0.56, h * 0.52, w * 0.3, h * 0.3, [4, 5, 5, 7, 9], [GREYTEAL, GREYTEAL, GREYTEAL, TEAL, ORANGE])
     out += circle(w * 0.2, h * 0.25, h * 0.3, AMBER, 'fill-opacity="0.08"')
-    out += figure(w * 0.3, h * 0.86, h * 0.62, ORANGE, DARK, SKIN[2], HAIR[1], 'short')
+    if look:
+        style = {'bald': 'bald', 'bun': 'bun', 'long': 'long'}.get(look['hairstyle'], 'short')
+        beard = look['hair'] if look.get('beard') == 'full' else None
+        out += figure(w * 0.3, h * 0.86, h * 0.62, look.get('jacket', look['shirt']), DARK, look['skin'], look['hair'], style,
+                      beard=beard, tie=look.get('tie'), collar=look['shirt'] if look.get('jacket') else None)
+    else:
+        out += figure(w * 0.3, h * 0.86, h * 0.62, ORANGE, DARK, SKIN[2], HAIR[1], 'short')
     out += lectern(w * 0.33, h * 0.96, h * 0.38)
     out += rect(0, h * 0.94, w, h * 0.06, mix(DARK, BROWN, 0.3))
     return out
@@ -486,14 +493,16 @@ def truck_scene(w, h, d, focus='C'):
 
 
 def breakfast_table(w, h, d, focus, item):
-    """A breakfast table seen from above and laid edge to edge, the named dish large in its corner."""
+    """A breakfast table seen from above and laid edge to edge, the named dish large in its corner;
+    each dish has a cloth of its own colour, so the grid's tiles never show the same table twice."""
     out = rect(0, 0, w, h, mix(CREAM, WHITE, 0.3))
     # A checked cloth over the whole table.
+    cloth = {'halves': GREYTEAL, 'coffee': AMBER, 'eggcup': ORANGE}.get(item, AMBER)
     step = h * 0.1
     for i in range(int(w / step) + 2):
-        out += rect(i * step, 0, step * 0.5, h, AMBER, 0, 'fill-opacity="0.18"')
+        out += rect(i * step, 0, step * 0.5, h, cloth, 0, 'fill-opacity="0.18"')
     for j in range(int(h / step) + 2):
-        out += rect(0, j * step, w, step * 0.5, AMBER, 0, 'fill-opacity="0.18"')
+        out += rect(0, j * step, w, step * 0.5, cloth, 0, 'fill-opacity="0.18"')
     fx, fy = FOCUS[focus]
     # Supporting things laid around the table, some running off its edges; the corner dish comes last.
     spots = [(0.12, 0.15), (0.5, 0.1), (0.88, 0.15), (0.1, 0.55), (0.42, 0.5), (0.9, 0.55), (0.15, 0.92), (0.55, 0.9), (0.92, 0.92),
@@ -522,6 +531,16 @@ def breakfast_table(w, h, d, focus, item):
     x, y = w * fx, h * fy
     if item == 'pan':
         out += ellipse(x + h * 0.03, y + h * 0.04, h * 0.36, h * 0.35, DARK, 'fill-opacity="0.15"') + pan(x, y, h * 0.34, 3)
+    elif item == 'halves':
+        # A platter of boiled eggs cut in half, yolks up, in a ring round a sprig of green.
+        out += circle(x + h * 0.02, y + h * 0.04, h * 0.28, DARK, 'fill-opacity="0.12"') + circle(x, y + h * 0.02, h * 0.28, WHITE)
+        out += circle(x, y + h * 0.02, h * 0.22, mix(WHITE, GREYTEAL, 0.12))
+        for k in range(6):
+            a = k * math.pi / 3 + 0.3
+            ex, ey = x + math.cos(a) * h * 0.14, y + h * 0.02 + math.sin(a) * h * 0.14
+            out += ellipse(ex, ey, h * 0.055, h * 0.04, WHITE, 'transform="rotate(%.0f %.1f %.1f)" stroke="%s" stroke-width="1.5"' % (math.degrees(a), ex, ey, mix(WHITE, GREYTEAL, 0.4)))
+            out += circle(ex, ey, h * 0.022, AMBER)
+        out += circle(x, y + h * 0.02, h * 0.04, TEAL) + circle(x + h * 0.025, y, h * 0.025, DEEPTEAL)
     elif item == 'coffee':
         out += circle(x - h * 0.1 + h * 0.02, y + h * 0.04, h * 0.22, DARK, 'fill-opacity="0.12"') + circle(x - h * 0.1, y + h * 0.02, h * 0.22, WHITE)
         out += circle(x - h * 0.1, y + h * 0.02, h * 0.17, mix(WHITE, GREYTEAL, 0.12)) + toast(x - h * 0.14, y, h * 0.16) + fried_egg(x - h * 0.04, y + h * 0.07, h * 0.09, 0.7)
@@ -531,4 +550,73 @@ def breakfast_table(w, h, d, focus, item):
         out += circle(x + h * 0.02, y + h * 0.04, h * 0.25, DARK, 'fill-opacity="0.12"') + circle(x, y + h * 0.02, h * 0.25, WHITE)
         out += circle(x, y + h * 0.02, h * 0.19, mix(WHITE, AMBER, 0.15)) + egg_cup(x, y + h * 0.2, h * 0.3)
         out += egg(x + h * 0.3, y + h * 0.12, h * 0.05, SHELL_WHITE) + egg(x - h * 0.3, y + h * 0.15, h * 0.045, SHELL)
+    return out
+
+
+def grading_scene(w, h, d, focus='C'):
+    """The grading room: eggs running on rollers past the candling lamp, a tray of graded eggs beside."""
+    fx, fy = FOCUS[focus]
+    out = rect(0, 0, w, h, d.linear([(0, mix(PALETEAL, WHITE, 0.5)), (1, mix(GREYTEAL, WHITE, 0.3))]))
+    out += rect(0, h * 0.68, w, h * 0.32, mix(GREYTEAL, DARK, 0.2))
+    top = h * (fy + 0.08)
+    out += rect(0, top, w, h * 0.12, SLATE, 6) + rect(0, top + h * 0.12, w, h * 0.03, mix(SLATE, DARK, 0.3))
+    for i in range(int(w / (h * 0.07)) + 1):
+        x = i * h * 0.07 + h * 0.035
+        out += egg(x, top - h * 0.025, h * 0.03, SHELL if i % 3 else SHELL_WHITE, 90, shine=False)
+    lx = w * fx
+    out += line(lx, 0, lx, top - h * 0.16, DARK, h * 0.01) + circle(lx, top - h * 0.13, h * 0.05, AMBER)
+    out += path('M%.1f,%.1f L%.1f,%.1f L%.1f,%.1f Z' % (lx - h * 0.03, top - h * 0.1, lx + h * 0.03, top - h * 0.1, lx, top - h * 0.04),
+                AMBER, 'fill-opacity="0.35"')
+    tx = w * (0.2 if fx > 0.5 else 0.8)
+    out += rect(tx - h * 0.18, h * 0.76, h * 0.36, h * 0.16, mix(AMBER, BROWN, 0.2), 6)
+    for r in range(2):
+        for c in range(5):
+            out += egg(tx - h * 0.14 + c * h * 0.07, h * (0.8 + r * 0.07), h * 0.026, SHELL_WHITE if (r + c) % 2 else SHELL)
+    return out
+
+
+def silo_scene(w, h, d, focus='C'):
+    """The tall feed bins beside a layer barn on a clear morning."""
+    fx, fy = FOCUS[focus]
+    out = _land(w, h, d, 0.62)
+    out += sun(w * (1 - fx), h * 0.18, h * 0.06) + cloud(w * 0.45, h * 0.1, h * 0.05, WHITE, 0.6)
+    base = h * (fy + 0.32 if fy < 0.5 else 0.92)
+    out += layer_barn(w * (fx + (-0.36 if fx > 0.5 else 0.36)), h * 0.8, h * 0.16, length=2.6)
+    out += silo(w * fx - h * 0.1, base, h * 0.22) + silo(w * fx + h * 0.1, base, h * 0.26, mix(PALETEAL, WHITE, 0.2))
+    return out
+
+
+def nest_scene(w, h, d, focus='C'):
+    """Inside the barn: a hen sitting in her nest box, new-laid eggs in the straw beside her."""
+    fx, fy = FOCUS[focus]
+    out = rect(0, 0, w, h, d.linear([(0, mix(BROWN, AMBER, 0.55)), (1, mix(BROWN, DARK, 0.1))]))
+    for i in range(int(w / (h * 0.16)) + 1):
+        out += rect(i * h * 0.16, 0, h * 0.006, h, DARK, 0, 'fill-opacity="0.15"')
+    bx, by = w * fx, h * min(0.9, fy + 0.32)
+    out += rect(bx - h * 0.42, by - h * 0.05, h * 0.84, h * 0.12, mix(BROWN, DARK, 0.25), 4)
+    out += ellipse(bx, by - h * 0.05, h * 0.4, h * 0.07, mix(AMBER, CREAM, 0.3))
+    for i in range(24):
+        x = bx - h * 0.38 + (i * 37 % 100) / 100 * h * 0.76
+        out += line(x, by - h * 0.06, x + h * 0.05, by - h * 0.09 - (i % 3) * h * 0.01, mix(AMBER, BROWN, 0.2), h * 0.005)
+    out += hen(bx - h * 0.08, by - h * 0.04, h * 0.42, WHITE, fx > 0.5, wing=mix(WHITE, GREYTEAL, 0.3))
+    out += egg(bx + h * 0.22, by - h * 0.06, h * 0.04, SHELL, 20) + egg(bx + h * 0.3, by - h * 0.05, h * 0.038, SHELL_WHITE, -10)
+    return out
+
+
+def stall_scene(w, h, d, focus='C'):
+    """Market morning: a VREL stall under a striped awning, cartons stacked for the first customers."""
+    fx, fy = FOCUS[focus]
+    out = rect(0, 0, w, h, d.linear([(0, mix(AMBER, WHITE, 0.45)), (1, CREAM)]))
+    out += rect(0, h * 0.82, w, h * 0.18, mix(GREYTEAL, DARK, 0.15))
+    sx, sw = w * fx, h * 0.9
+    top = h * max(0.08, fy - 0.42)
+    out += line(sx - sw / 2, top, sx - sw / 2, h * 0.84, BROWN, h * 0.015) + line(sx + sw / 2, top, sx + sw / 2, h * 0.84, BROWN, h * 0.015)
+    for i in range(8):
+        out += rect(sx - sw / 2 - h * 0.02 + i * (sw + h * 0.04) / 8, top, (sw + h * 0.04) / 8, h * 0.1, ORANGE if i % 2 == 0 else WHITE)
+    out += path('M%.1f,%.1f ' % (sx - sw / 2 - h * 0.02, top + h * 0.1) + ' '.join(
+        'q%.1f,%.1f %.1f,0' % ((sw + h * 0.04) / 16, h * 0.04, (sw + h * 0.04) / 8) for _ in range(8)) + ' Z', ORANGE)
+    out += rect(sx - sw / 2, h * 0.62, sw, h * 0.06, TEAL, 3) + rect(sx - sw / 2, h * 0.68, sw, h * 0.16, mix(TEAL, DARK, 0.3))
+    for i in range(3):
+        out += carton(sx - h * 0.28 + i * h * 0.28, h * 0.62, h * 0.12)
+    out += carton(sx - h * 0.14, h * 0.53, h * 0.11) + carton(sx + h * 0.14, h * 0.53, h * 0.11)
     return out
