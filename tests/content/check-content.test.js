@@ -108,8 +108,11 @@ const FAULTS = [
     'stories-data.js:13: record 1 (panel-story1): blocks[2].right[0].gradient: expected a CSS value without double quotes'],
   ['a subtotal that does not add up', 'stories', "v2025: '$10.0'", "v2025: '$11.0'",
     'stories-data.js:22: record 1 (panel-story1): blocks[3].statements[0].detail[3].v2025: expected the rows above to add up to this subtotal: they make 10.0, it says $11.0'],
-  ['a figure written wrongly', 'stories', "v2025: '$(0.5)'", "v2025: '-0.5'",
-    'stories-data.js:21: record 1 (panel-story1): blocks[3].statements[0].detail[2].v2025: expected a figure such as $1.5, $(0.3) or —, found "-0.5"'],
+  // Figures the statements never write: a minus sign, no dollar sign, the sign twice, an empty
+  // group, more than one decimal or none, a space inside.
+  ...['-0.5', '8.5', '(0.3)', '$($0.3)', '$(0.3', '1,,2', '$1,,2.0', '$8.555', '$8', '$1,23.4', '$ 0.5'].map((written) => [
+    `the figure ${written} written wrongly`, 'stories', "v2025: '$(0.5)'", `v2025: '${written}'`,
+    `stories-data.js:21: record 1 (panel-story1): blocks[3].statements[0].detail[2].v2025: expected a figure such as $1.5, $(0.3) or —, found "${written}"`]),
   ['a card leading to no panel', 'contents', 'nav: { col: 2, row: 0 }', 'nav: { col: 12, row: 0 }',
     'contents-data.js:5: col1 card 1 (grand-arrival): nav: expected the position of a panel in the page table, but no panel lies at (12,0)'],
   ['two cards with one id', 'contents', "id: 'pricing'", "id: 'grand-arrival'",
@@ -131,6 +134,16 @@ describe('content checks', () => {
 
   it('the small fixture passes as it stands', () => {
     const dir = makeFolder(STORIES, CONTENTS);
+    try {
+      assert.deepEqual(check(dir), { status: 0, findings: [] });
+    } finally {
+      fs.rmSync(dir, { recursive: true, force: true });
+    }
+  });
+
+  it('accepts figures grouped by thousands', () => {
+    const grouped = STORIES.replace("v2025: '$(0.5)'", "v2025: '$(1,000.5)'").replace("v2025: '$10.0'", "v2025: '$(990.0)'");
+    const dir = makeFolder(grouped, CONTENTS);
     try {
       assert.deepEqual(check(dir), { status: 0, findings: [] });
     } finally {

@@ -18,8 +18,9 @@ const ITEM_TYPES = ['text', 'person', 'image'];
 // Keys whose values are pasted into style attributes, and keys holding picture paths.
 const CSS_KEYS = new Set(['heroBg', 'gradient', 'imagePosition', 'heroHeight', 'avatarGradient', 'color', 'imageHeight']);
 const PICTURE_KEYS = new Set(['image', 'photo']);
-// A statement figure as written: $1.5, $(0.3) for a negative, an em dash for nil.
-const FIGURE = /^\$?(\()?\$?(\d[\d,]*(?:\.\d+)?)(\))?$/;
+// A statement figure as written: a dollar sign, the amount with one decimal and thousands grouped by
+// commas ($1.5, $1,234.5), in parentheses after the sign when negative ($(0.3)); an em dash for nil.
+const FIGURE = /^\$(\()?(\d{1,3}(?:,\d{3})*\.\d)(\))?$/;
 
 // One finding: where it is, which record and field, and what is expected.
 function finding(file, line, record, field, message) {
@@ -140,7 +141,7 @@ function checkItems(c, root, keys) {
 // A statement figure ($1.5, $(0.3), —) in tenths; 0 for nil, null when it cannot be read.
 function tenths(s) {
   if (!isText(s) || s === '—' || s === '') return 0;
-  const m = FIGURE.exec(s.trim());
+  const m = FIGURE.exec(s);
   if (!m || !m[1] !== !m[3]) return null;
   const n = Math.round(Number(m[2].replace(/,/g, '')) * 10);
   return m[1] ? -n : n;
