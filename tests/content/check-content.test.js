@@ -97,7 +97,7 @@ const FAULTS = [
   ['a key of the wrong type', 'stories', "paragraphs: ['One.', 'Two.']", "paragraphs: 'One.'",
     'stories-data.js:12: record 1 (panel-story1): blocks[1].paragraphs: expected an array of paragraphs, found text'],
   ['an unknown block type', 'stories', "type: 'body'", "type: 'bodytext'",
-    'stories-data.js:12: record 1 (panel-story1): blocks[1].type: expected a block type (quote-band, heading-band, stats-band, timeline-band, body, two-col, photo-grid, progress-bars, financial-dashboard, people-grid), found text'],
+    'stories-data.js:12: record 1 (panel-story1): blocks[1].type: expected a block type (quote-band, heading-band, stats-band, timeline-band, body, two-col, photo-grid, progress-bars, bar-chart, financial-dashboard, people-grid), found text'],
   ['an unknown item type', 'stories', "{ type: 'text', content: 'Left.' }", "{ type: 'txt', content: 'Left.' }",
     'stories-data.js:13: record 1 (panel-story1): blocks[2].left[0].type: expected an item type (text, person, image), found text'],
   ['a picture that does not exist', 'stories', "image: 'assets/hero.jpg'", "image: 'assets/heroes.jpg'",

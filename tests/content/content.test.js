@@ -60,6 +60,7 @@ function shape(b) {
       const kind = b.groups[0].items.every((i) => typeof i.pct === 'number') ? 'pct' : 'value';
       return `progress-bars:${b.groups.length}x${b.groups[0].items.length}:${kind}`;
     }
+    case 'bar-chart': return `bar-chart:${b.bars.length}`;
     case 'financial-dashboard': return `financial-dashboard:${b.statements.length}:${b.notes.sections.length}:${b.auditors.sections.length}`;
     case 'people-grid': return `people-grid:${b.directors.length}:${b.seniorManagement.length}`;
     default: return `unknown:${b.type}`;
@@ -73,19 +74,19 @@ const RECORDS = [
     'stats-band:dark:3', 'two-col:person|', 'body:1'], 'More stories', 'written'],
   ['panel-story2', H + 'pricing.jpg', null, ['body:5'], 'More stories', 'written'],
   ['panel-marvels', H + 'technologicaladvances.jpg', null, ['body:1'], 'More stories', 'placeholder'],
-  ['panel-story3', null, '44vh', ['people-grid:11:6', 'body:3'], 'More stories', 'written'],
+  ['panel-story3', null, '44vh', ['people-grid:11:6', 'body:3', 'body:7', 'stats-band:teal:5'], 'More stories', 'written'],
   ['panel-story4', H + 'farm-stories.jpg', null, [`two-col:person,person,${rep('text', 8)}|image,${rep('text', 6)}`,
-    'photo-grid:4:4', 'body:16'], 'More stories', 'written'],
+    'photo-grid:4:4', 'stats-band:teal:5', 'body:3', 'body:16'], 'More stories', 'written'],
   ['panel-story5', H + 'time-tides.jpg', null, ['timeline-band:navy:1', 'body:1'], 'More stories', 'coming'],
   ['panel-story6', H + 'supplyman.jpg', null, ['body:1', 'photo-grid:4:4'], 'More stories', 'placeholder'],
   ['panel-community', H + 'inthecommunity.jpg', null, ['body:1'], 'Discover more stories', 'placeholder'],
-  ['panel-maiden', H + 'marketgrowth.jpg', null, ['body:1'], 'Discover more stories', 'placeholder'],
-  ['panel-seafarer', H + 'stakeholderrel.jpg', null, ['body:1'], 'Discover more stories', 'placeholder'],
+  ['panel-maiden', H + 'marketgrowth.jpg', null, ['stats-band:navy:4', 'body:6'], 'Discover more stories', 'written'],
+  ['panel-seafarer', H + 'stakeholderrel.jpg', null, ['body:8', `two-col:${rep('text', 4)}|${rep('text', 4)}`], 'Discover more stories', 'written'],
   ['panel-new-horizons', null, null, ['body:1'], 'Discover more stories', 'placeholder'],
   ['panel-catch', H + 'recipes.jpg', null, ['body:1'], 'Discover more stories', 'placeholder'],
   ['panel-interview', H + 'OX9A6870.jpg', null, ['body:14'], 'Discover more stories', 'written'],
   ['panel-beyond-helm', H + 'pullet.jpg', null, ['body:1'], 'Discover more stories', 'placeholder'],
-  ['panel-by-the-numbers', H + 'bynumbers.jpg', '32vh', ['stats-band:dark:4', 'stats-band:navy:5', 'heading-band:light',
+  ['panel-by-the-numbers', H + 'bynumbers.jpg', '32vh', ['stats-band:dark:4', 'stats-band:navy:5', 'body:3', 'bar-chart:5', 'heading-band:light',
     'progress-bars:2x3:value', 'heading-band:orange', 'progress-bars:1x8:pct', 'quote-band:orange'], 'Discover more stories', 'written'],
   ['panel-financials', null, '26vh', ['financial-dashboard:8:24:5'], 'Financial Sections in Detail', 'written'],
 ];
@@ -119,7 +120,7 @@ test('story records: the sixteen panels in order, with their heroes, blocks and 
   const letter = record('panel-interview').blocks[0].paragraphs;
   const dashed = letter.map((p, i) => (p.startsWith('— ') ? i : -1)).filter((i) => i >= 0);
   assert.ok(dashed.length >= 3 && dashed[0] > 0 && dashed[dashed.length - 1] < letter.length - 1, 'middle paragraphs open with an em dash');
-  const housing = record('panel-by-the-numbers').blocks[3].groups.map((g) => g.label);
+  const housing = record('panel-by-the-numbers').blocks.find((b) => b.type === 'progress-bars').groups.map((g) => g.label);
   housing.forEach((l) => assert.match(l, /^[A-Z ]+ — [0-9,]+ [A-Z ]+$/));
 });
 
@@ -379,12 +380,12 @@ test('zone figures add up to the organization-wide figures', () => {
   assert.equal(Number(stat('Pullet quota holders')), sum('pqh'));
   assert.equal(stat('Laying hens'), (sum('layers') / 1e6).toFixed(2) + 'M');
   assert.equal(stat('Pullets placed'), (sum('pullets') / 1e6).toFixed(2) + 'M');
-  const [layers, farms] = numbers[3].groups;
+  const [layers, farms] = numbers.find((b) => b.type === 'progress-bars' && /Housing/.test(b.heading)).groups;
   for (const [group, total] of [[layers, sum('layers')], [farms, sum('eqh')]]) {
     group.items.forEach((i) => assert.equal(i.total, total, i.label));
     assert.equal(group.items.reduce((a, i) => a + i.value, 0), total);
   }
-  const grades = numbers[5].groups[0];
+  const grades = numbers.find((b) => b.type === 'progress-bars' && /grade/.test(b.heading)).groups[0];
   assert.equal(grades.label, '');
   assert.equal(Math.round(grades.items.reduce((a, i) => a + i.pct, 0) * 10), 1000);
 });

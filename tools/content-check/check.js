@@ -13,7 +13,7 @@ const CONTENTS_FILE = 'contents-data.js';
 const PAGE_TABLE_FILE = 'js/canvas.js';
 const PANEL_ID = /^panel-[a-z0-9-]+$/;
 const BAND_BLOCKS = ['quote-band', 'heading-band', 'stats-band', 'timeline-band'];
-const BLOCK_TYPES = [...BAND_BLOCKS, 'body', 'two-col', 'photo-grid', 'progress-bars', 'financial-dashboard', 'people-grid'];
+const BLOCK_TYPES = [...BAND_BLOCKS, 'body', 'two-col', 'photo-grid', 'progress-bars', 'bar-chart', 'financial-dashboard', 'people-grid'];
 const ITEM_TYPES = ['text', 'person', 'image'];
 // Keys whose values are pasted into style attributes, and keys holding picture paths.
 const CSS_KEYS = new Set(['heroBg', 'gradient', 'imagePosition', 'heroHeight', 'avatarGradient', 'color', 'imageHeight']);
@@ -224,6 +224,14 @@ function checkBlock(c, root, keys) {
             const counted = typeof item.value === 'number' && typeof item.total === 'number' && item.total > 0;
             need(['groups', i, 'items', j, 'pct'], (p) => typeof p === 'number' || (p === undefined && counted), 'a number, or value and total (above 0)');
           });
+        });
+      }
+      break;
+    case 'bar-chart':
+      if (need(['bars'], (b) => isArray(b) && b.length > 0, 'an array of at least one bar')) {
+        block.bars.forEach((_, i) => {
+          for (const k of ['label', 'text']) need(['bars', i, k], isText, 'HTML text');
+          need(['bars', i, 'value'], (v) => typeof v === 'number' && Number.isFinite(v), 'a number (negative for an outflow or a deficit)');
         });
       }
       break;
