@@ -212,7 +212,7 @@ function tenths(s) {
 const DERIVED = {
   'Total liabilities and net assets': [[1, 'Total liabilities'], [1, 'Total net assets']],
   'Excess of revenue over expenses from operations': [[1, 'Total revenue'], [-1, 'Total expenses']],
-  'Net increase in cash and cash equivalents': [[1, 'Cash provided by operating activities'], [1, 'Cash used in investing activities']],
+  'Net increase in cash and cash equivalents': [[1, 'Cash provided by operating activities'], [1, 'Cash provided by (used in) investing activities']],
 };
 const YEARS = ['v2025', 'v2024'];
 
@@ -303,31 +303,39 @@ test('financial statements tie to each other', () => {
   }
 });
 
-// A chart bar's drawn length for a figure in tenths: an outflow or deficit draws none, so that no
-// negative figure is ever drawn as a positive bar.
-const barLength = (t) => Math.max(t, 0) / 10;
+// A chart bar's drawn length for a figure in tenths: its size, so that an outflow is as long as it
+// is large; the sign lives in the bar's text.
+const barLength = (t) => Math.abs(t) / 10;
 
-test('a chart\'s bar agrees with the sign of its figure', () => {
-  assert.deepEqual([-69, 0, 25].map(barLength), [0, 0, 2.5]);
-  const investing = dashboard.statements.flatMap((s) => s.chart).find((b) => b.label === 'Investing');
-  assert.deepEqual([investing.fmt2025, investing.v2025], ['$(6.9)M', 0], 'the investing outflow draws no bar');
+test('the cash-flow chart draws sizes, writes signs and names each year\'s direction', () => {
+  const cash = dashboard.statements.find((s) => s.title === 'Statement of Cash Flows');
+  const investing = cash.chart.find((b) => /^Investing/.test(b.label));
+  assert.deepEqual([investing.fmt2025, investing.v2025, investing.fmt2024, investing.v2024], ['$(6.9)M', 6.9, '$2.5M', 2.5]);
+  assert.equal(investing.label, 'Investing: cash used in 2025, provided in 2024');
+  assert.equal(cash.chart.find((b) => /^Operating/.test(b.label)).label, 'Operating: cash provided');
+  // A use of cash is named as one and shown by its size: never "used" beside a bracketed amount.
+  const metric = cash.metrics.find((m) => /investing/.test(m.label));
+  assert.deepEqual([metric.label, metric.value, metric.change, metric.up], ['Cash used in investing', '$6.9M', 'vs $2.5M provided in 2024', false]);
+  for (const m of cash.metrics) assert.ok(!(/used in/.test(m.label) && /\(/.test(m.value)), `double negative: ${m.label} ${m.value}`);
 });
 
 test('metrics and chart bars agree with the detail rows', () => {
   for (const s of dashboard.statements) {
     const rows = s.detail.filter((r) => 'v2025' in r).map((r) => YEARS.map((y) => tenths(r[y])));
     for (const m of s.metrics) {
-      const v = tenths(m.value);
+      // A cash flow named "used in" shows the size of an outflow.
+      const v = /^Cash used in /.test(m.label) ? -tenths(m.value) : tenths(m.value);
       const row = rows.find((r) => r[0] === v);
       assert.ok(row, `${s.title}: metric ${m.label} ${m.value} is a figure of the table`);
       // The arrow shows a rise or a fall: a figure that did not change cannot be a headline.
       assert.notEqual(v, row[1], `${s.title}: ${m.label} is unchanged but carries an arrow`);
       assert.equal(m.up, v > row[1], `${s.title}: ${m.label} arrow`);
       const pct = /^(\d+\.\d)% vs 2024$/.exec(m.change);
-      const prior = /^vs (\S+) in 2024$/.exec(m.change);
+      const prior = /^vs (\S+)( provided| used)? in 2024$/.exec(m.change);
       assert.ok(pct || prior, `${s.title}: ${m.label} change ${m.change}`);
       if (pct) assert.equal(Number(pct[1]), Math.round(Math.abs(v - row[1]) / Math.abs(row[1]) * 1000) / 10, `${s.title}: ${m.label} change`);
-      else assert.equal(tenths(prior[1]), row[1], `${s.title}: ${m.label} prior figure`);
+      else assert.equal(prior[2] === ' used' ? -tenths(prior[1]) : tenths(prior[1]), row[1], `${s.title}: ${m.label} prior figure`);
+      if (prior && prior[2]) assert.equal(prior[2] === ' used', row[1] < 0, `${s.title}: ${m.label} names the prior year's direction`);
     }
     for (const b of s.chart) {
       const row = rows.find((r) => r[0] === tenths(b.fmt2025) && r[1] === tenths(b.fmt2024));
