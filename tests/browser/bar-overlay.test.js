@@ -15,6 +15,7 @@ const OVERLAY_TITLES = [
   'VREL Through the Years',
   'On-Farm Solutions',
   'VREL in the Community',
+  'Working Together',
 ];
 
 function overlayState(page) {
@@ -40,7 +41,7 @@ describe('bar and page overlay', () => {
       }))
     );
     assert.deepEqual(thumbs.map((t) => t.title), OVERLAY_TITLES);
-    assert.deepEqual(thumbs.map((t) => t.num), ['00', '00', '01', '02', '03', '04', '05', '06', '07']);
+    assert.deepEqual(thumbs.map((t) => t.num), ['00', '00', '01', '02', '03', '04', '05', '06', '07', '']);
     assert.equal(thumbs[3].img, 'url("assets/images/headers/pricing.jpg")');
     assert.equal(thumbs[1].marker, 'panel-contents');
     assert.deepEqual(thumbs[0].children, ['page-thumb-img', 'read-check', 'page-thumb-label']);

@@ -747,6 +747,141 @@ test('the auditors\' PDF: body aligned with its letterhead, no lone line atop a 
 
 // ---------------------------------------------------------------- cover and leadership copy
 
+// ---------------------------------------------------------------- passages that must reconcile
+
+// A table written in a text: its rows as lists of cell texts (head row first), markup inside cells
+// and attributes on the tags allowed.
+function cells(html) {
+  return Array.from(html.matchAll(/<tr\b[^>]*>(.*?)<\/tr>/g), (tr) => Array.from(tr[1].matchAll(/<t[hd]\b[^>]*>(.*?)<\/t[hd]>/g), (c) => plain(c[1])));
+}
+const blocksOf = (id) => record(id).blocks;
+const textOf = (id) => [...strings(record(id))].map(([, v]) => v).join(' ');
+const WORD_NUMBERS = { twelve: 12, fourteen: 14, 'twenty-six': 26 };
+
+test('the five-year summary adds up year by year, and its chart draws its bottom line by size', () => {
+  const numbers = blocksOf('panel-by-the-numbers');
+  const table = numbers.flatMap((b) => b.paragraphs || []).find((p) => /five-year-summary/.test(p));
+  const [head, ...rows] = cells(table);
+  assert.deepEqual(head.slice(1), ['2021', '2022', '2023', '2024', '2025']);
+  const line = (label) => rows.find((r) => r[0] === label).slice(1).map(tenths);
+  const [revenue, expenses, fromOps, excess, netAssets] = ['Total revenue', 'Total expenses', 'Excess of revenue over expenses from operations',
+    'Excess of revenue over expenses', 'Total net assets'].map(line);
+  head.slice(1).forEach((year, i) => {
+    assert.equal(fromOps[i], revenue[i] - expenses[i], `${year}: surplus from operations is revenue less expenses`);
+    if (i > 0) assert.equal(netAssets[i] - netAssets[i - 1], excess[i], `${year}: net assets grow by the year's surplus`);
+  });
+  const chart = numbers.find((b) => b.type === 'bar-chart');
+  assert.deepEqual(chart.bars.map((b) => [b.label, b.text, Math.round(b.value * 10)]), head.slice(1).map((y, i) => [y, `${rows.find((r) => r[0] === 'Excess of revenue over expenses')[i + 1]}M`, excess[i]]));
+});
+
+test('governance: attendance, committees and honoraria agree with the directors and the statements', () => {
+  const governance = blocksOf('panel-story3').flatMap((b) => b.paragraphs || []);
+  const [, ...attendance] = cells(governance.find((p) => /board-attendance/.test(p)));
+  const [, ...committees] = cells(governance.find((p) => /board-committees/.test(p)));
+  assert.deepEqual(attendance.map((r) => r[0]), peopleGrid.directors.map((d) => d.name), 'every director, in the grid\'s order');
+  const members = committees.map(([name, meetings, list]) => [name, Number(meetings), list.replace(/ \(chair\)/, '').split(', ')]);
+  for (const [name, attended, committeeCell] of attendance.map((r) => [r[0], r[2], r[3]])) {
+    const [, , board] = /^(\d+) of (\d+)$/.exec(attended);
+    assert.equal(Number(board), 14, `${name}: the board's meetings`);
+    const own = members.filter(([, , list]) => list.includes(name)).reduce((a, [, n]) => a + n, 0);
+    assert.equal(Number(/ of (\d+)$/.exec(committeeCell)[1]), own, `${name}: the meetings of the committees they sit on`);
+  }
+  const said = governance.find((p) => /^The board met/.test(p));
+  const [met, further, least] = [/met (\S+) times/, /a further (\S+) times/, /at least (\S+) of/].map((re) => WORD_NUMBERS[re.exec(said)[1]]);
+  assert.equal(met, 14);
+  assert.equal(further, members.reduce((a, [, n]) => a + n, 0), 'the committees\' meetings');
+  assert.equal(least, Math.min(...attendance.map((r) => Number(/^(\d+)/.exec(r[2])[1]))), 'the fewest attended');
+  // Honoraria: the Chair, two officers and eight directors; with expenses they make Note 19's figure.
+  const honoraria = plain(governance.find((p) => /Honoraria/.test(p)));
+  const money = Array.from(honoraria.matchAll(/\$([\d,]+)(?!\.)\b/g), (m) => Number(m[1].replace(/,/g, '')));
+  const [chairFee, officerFee, directorFee, total, expenses] = money;
+  assert.equal(chairFee + 2 * officerFee + 8 * directorFee, total);
+  assert.equal(1 + 2 + 8, peopleGrid.directors.length);
+  assert.equal(Math.round((total + expenses) / 1e5), Number(/honoraria and expenses of \$(\d+\.\d)/.exec(note(19).body.join(' '))[1]) * 10);
+});
+
+test('flock health, staff and the 2026 outlook agree with the quota holders, the notes and the messages', () => {
+  const stats = (id, heading) => Object.fromEntries(blocksOf(id).find((b) => b.type === 'stats-band' && b.heading.startsWith(heading)).stats.map((x) => [x.label, x.value]));
+  const holders = stats('panel-by-the-numbers', blocksOf('panel-by-the-numbers')[0].heading);
+  const flock = stats('panel-story4', 'Flock health');
+  const audited = Number(holders['Egg quota holders']) + Number(holders['Pullet quota holders']);
+  assert.equal(Number(flock['Farms audited for animal care and food safety']), audited, 'every egg and pullet farm');
+  const audits = plain(textOf('panel-story4'));
+  const [passed, second] = /(\d+) passed at the first visit; the other (\d+)/.exec(audits).slice(1).map(Number);
+  assert.deepEqual([passed, passed + second], [Number(flock['Passed at the first visit']), audited]);
+  const [claims, before] = /approved claims of \$(\d+\.\d) million in the year, against \$(\d+\.\d) million in 2024/.exec(audits).slice(1);
+  assert.deepEqual([claims, before], Array.from(/Claims of \$(\d+\.\d) \(2024 — \$(\d+\.\d)\)/.exec(note(16).body.join(' '))).slice(1));
+  const staff = stats('panel-story3', 'Our staff');
+  const sites = ['At the office in the City of Vardenne', 'At the flock health laboratory, Glassford', 'Field staff in the zones'];
+  assert.equal(sites.reduce((a, k) => a + Number(staff[k]), 0), Number(staff['People employed']));
+  const html = fs.readFileSync(path.join(WEB, 'index.html'), 'utf8');
+  assert.match(plain(html), new RegExp(`the ${staff['People employed']} people on VREL’s staff`));
+  // The outlook: the programme's net cost per dozen graded, and the levy cut over the rest of 2026
+  // (from the first week of April: 39 of 52 weeks) on 2025's volume.
+  const outlook = plain(textOf('panel-maiden'));
+  const dozens = Number(/the (\d+) million dozen they graded in 2025/.exec(outlook)[1]) * 1e6;
+  const net = Number(/net cost of the programme was therefore \$(\d+\.\d)/.exec(note(13).body.join(' '))[1]) * 1e6;
+  assert.equal(Math.round((net / dozens) * 100), Number(/about (\d+) cents for every dozen graded/.exec(outlook)[1]));
+  const cut = Number(/cut of (\d\.\d) cents a dozen/.exec(outlook)[1]);
+  assert.match(note(24).body.join(' '), new RegExp(`reduction of the producer levy of ${cut} cents per dozen`));
+  assert.equal(((cut / 100) * dozens * 39) / 52 / 1e6, 0.864);
+  assert.match(outlook, /about \$0\.9 million more with producers/);
+  const share = Number(/below the (\d+\.\d) per cent of eggs graded/.exec(outlook)[1]);
+  const grades = blocksOf('panel-by-the-numbers').find((b) => b.type === 'progress-bars' && /grade/.test(b.heading)).groups[0].items;
+  assert.equal(grades.find((i) => /^Industrial product/.test(i.label)).pct, share);
+});
+
+// Runs of ten words that two places of the prose share: a fact told twice rather than referred to.
+// The auditors' report keeps its set wording, and the placeholders of unwritten panels their form.
+function sharedRuns(texts) {
+  const first = new Map();
+  const shared = [];
+  for (const [where, text] of texts) {
+    const words = plain(text).toLowerCase().replace(/[“”"]/g, '').match(/[\p{L}\d][\p{L}\d’'$.,%-]*/gu) || [];
+    for (let i = 0; i + 10 <= words.length; i++) {
+      const run = words.slice(i, i + 10).join(' ').replace(/[.,]$/, '');
+      if (!first.has(run)) first.set(run, where);
+      else if (first.get(run) !== where) {
+        shared.push(`${where} repeats ${first.get(run)}: "${run}"`);
+        break;
+      }
+    }
+  }
+  return shared;
+}
+
+test('no run of ten words is told twice across the stories, the cards and the page', () => {
+  const html = fs.readFileSync(path.join(WEB, 'index.html'), 'utf8').replace(/<(script|style|svg)\b[\s\S]*?<\/\1>/g, ' ');
+  const texts = [
+    ...[...strings(stories)].filter(([at, v]) => !/\.auditors\./.test(at) && !PLACEHOLDER.test(v)),
+    ...[...strings(contents)],
+    ...html.split(/<\/(?:p|div|td|li|h\d)>/).map((part, i) => [`index.html part ${i}`, part]),
+  ];
+  assert.deepEqual(sharedRuns(texts), []);
+  const message = 'Feed grain prices swung by almost a fifth between January and September, yet the formula held.';
+  const story = 'Feed is the largest cost, and feed grain prices swung by almost a fifth between January and September.';
+  assert.deepEqual(sharedRuns([['message', message], ['story', story]]), ['story repeats message: "feed grain prices swung by almost a fifth between january"']);
+  assert.deepEqual(sharedRuns([['message', message], ['story', 'Feed grain prices swung by almost a fifth from January.']]), []);
+});
+
+test('the static overview agrees with the statements it stands in for', () => {
+  const html = fs.readFileSync(path.join(WEB, 'index.html'), 'utf8');
+  const overview = html.slice(html.indexOf('<div class="fin-stats-grid">'), html.indexOf('<div class="story-strip-wrapper">', html.indexOf('<div class="fin-stats-grid">')));
+  const block = (label) => plain(new RegExp(`<div class="stat-value">(.*?)</div>\\s*<div class="stat-label">${label}</div>\\s*<div class="stat-change [a-z]+">(.*?)</div>`).exec(overview).slice(1).join(' | '));
+  const ops = readStatement(dashboard.statements.find((st) => st.title === 'Statement of Operations'));
+  const pct = (a, b) => ((Math.abs(a - b) / b) * 100).toFixed(1);
+  const [rev, exp, prog] = ['Total revenue', 'Total expenses', 'Programme expenses'].map((l) => ops[l]);
+  assert.equal(block('Total Revenue'), `$${(rev[0] / 10).toFixed(1)} M | ▲ ${pct(rev[0], rev[1])}% YoY`);
+  assert.equal(block('Programme Expenditure'), `$${(prog[0] / 10).toFixed(1)} M | ▼ ${pct(prog[0], prog[1])}% YoY`);
+  const ratio = (i) => (prog[i] / exp[i]) * 100;
+  assert.equal(block('Programme Spend Ratio'), `${ratio(0).toFixed(1)} % | ▼ ${(ratio(1) - ratio(0)).toFixed(1)} pts YoY`);
+  // Industrial product: its share of the dozens graded, as By the Numbers gives both.
+  const grades = blocksOf('panel-by-the-numbers').find((b) => b.type === 'progress-bars' && /grade/.test(b.heading));
+  const graded = Number(/sorted (\d+) million dozen/.exec(plain(blocksOf('panel-by-the-numbers').find((b) => b.type === 'heading-band' && /every egg/.test(b.heading)).body))[1]);
+  const share = grades.groups[0].items.find((i) => /^Industrial product/.test(i.label)).pct;
+  assert.match(overview, new RegExp(`<td>${((graded * share) / 100).toFixed(1)}M dozen</td>`));
+});
+
 describe('cover and leadership copy in the page', () => {
   const html = fs.readFileSync(path.join(WEB, 'index.html'), 'utf8');
   const between = (from, to) => {
