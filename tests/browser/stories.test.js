@@ -214,6 +214,26 @@ describe('story renderer over the edge-case fixture', () => {
     assert.equal(got.singleFull, true);
   });
 
+  it('bar charts draw each bar by its size against the largest, its sign in the text; a body table stands as a table', async () => {
+    const got = await inPanel('panel-story2', (panel) => {
+      const chart = panel.querySelector('.bar-chart-section');
+      const table = panel.querySelector('.story-body > table.fin-note-table');
+      return {
+        heading: chart.querySelector('.pb-section-heading').textContent,
+        bars: Array.from(chart.querySelectorAll('.pb-row'), (r) => [
+          r.querySelector('.pb-row-name').textContent,
+          r.querySelector('.pb-row-pct').textContent,
+          r.querySelector('.pb-fill').style.width,
+          Math.round((r.querySelector('.pb-fill').getBoundingClientRect().width / r.querySelector('.pb-track').getBoundingClientRect().width) * 100),
+        ]),
+        table: table ? [table.parentElement.tagName, table.textContent, table.nextElementSibling.outerHTML] : null,
+      };
+    });
+    assert.equal(got.heading, 'Signed amounts');
+    assert.deepEqual(got.bars, [['Gain', '$8.0M', '100%', 100], ['Loss', '$(2.0)M', '25%', 25], ['Nil', '—', '0%', 0]]);
+    assert.deepEqual(got.table, ['DIV', 'Cell', '<p>After the table</p>']);
+  });
+
   it('a record without blocks has back button, hero and strip only, with the default strip label', async () => {
     const got = await inPanel('panel-maiden', (panel) => ({
       kinds: Array.from(panel.children).map((el) => el.className),
