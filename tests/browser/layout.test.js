@@ -9,7 +9,7 @@ const assert = require('node:assert/strict');
 const fs = require('node:fs');
 const path = require('node:path');
 const { useSuite, openReport, moveTo, speedUpSlides, nextFrames } = require('./helpers');
-const { layoutFaults } = require('./layout-check');
+const { layoutFaults, lineBreakRule, LINE_BREAK_RULE } = require('./layout-check');
 
 const SIZES = [
   { width: 1280, height: 800 },
@@ -87,6 +87,11 @@ for (const size of SIZES) {
 
 describe('fonts', () => {
   const suite = useSuite();
+
+  it('lines break at spaces and soft hyphens only, as in the desktop window', async () => {
+    const { page } = await openReport(suite);
+    assert.deepEqual(await page.evaluate(lineBreakRule), LINE_BREAK_RULE);
+  });
 
   it('the engine draws body text, titles and italics in the free metric-compatible face of the stack', async () => {
     const { page } = await openReport(suite);

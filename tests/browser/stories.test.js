@@ -81,6 +81,33 @@ describe('story renderer over the edge-case fixture', () => {
     });
   }
 
+  it('a hero\'s tag line, squeezed until it wraps, never starts a line with its separator', async () => {
+    const lines = await inPanel('panel-story1', (panel) => {
+      const label = panel.querySelector('.story-hero .section-label');
+      const text = label.firstChild;
+      // Room for the first word alone: a separator that could start a line would start the second.
+      const first = document.createRange();
+      first.setStart(text, 0);
+      first.setEnd(text, text.data.search(/\s/));
+      label.style.width = `${first.getBoundingClientRect().width + 2}px`;
+      // The top of each character's box: a new line starts where the top grows.
+      const tops = Array.from(text.data, (_, i) => {
+        const range = document.createRange();
+        range.setStart(text, i);
+        range.setEnd(text, i + 1);
+        return Math.round(range.getBoundingClientRect().top);
+      });
+      label.style.width = '';
+      const out = [];
+      Array.from(text.data).forEach((c, i) => {
+        if (i === 0 || tops[i] > tops[i - 1]) out.push('');
+        out[out.length - 1] += c;
+      });
+      return out.map((l) => l.trim());
+    });
+    assert.deepEqual(lines, ['Edge\u00a0·', 'Cases']);
+  });
+
   it('bands: class and inline style per style, computed grounds, generated quotation marks', async () => {
     const bands = await inPanel('panel-story1', (panel) =>
       Array.from(panel.querySelectorAll('.color-band')).map((b) => ({

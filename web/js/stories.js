@@ -173,6 +173,12 @@
     }
   }
 
+  // A tag line ("Markets · Outlook · 2026") breaks after a separator, never before one: the space
+  // ahead of each "·" does not break.
+  function tagLineHtml(label) {
+    return label.replace(/ · /g, '&nbsp;· ');
+  }
+
   function renderHero(record, pgId, peopleBlock) {
     const hero = record.hero;
     // The record's height is the hero's least height: the hero grows when its text needs more.
@@ -187,7 +193,7 @@
       (withGrid ? pgHeroMapHtml(pgId) : '') +
       '<div class="story-hero-content">' +
       (withGrid ? pgTogglesHtml(pgId, peopleBlock) : '') +
-      `<div class="section-label">${hero.label}</div>` +
+      `<div class="section-label">${tagLineHtml(hero.label)}</div>` +
       `<h1${titleId}>${hero.heading}</h1>` +
       `<p>${hero.subheading}</p>` +
       '</div></div>'
