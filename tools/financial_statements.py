@@ -30,10 +30,14 @@ DERIVED = {
     'Total liabilities and net assets': [(1, 'Total liabilities'), (1, 'Total net assets')],
     'Excess of revenue over expenses from operations': [(1, 'Total revenue'), (-1, 'Total expenses')],
     'Net increase in cash and cash equivalents': [
-        (1, 'Cash provided by operating activities'), (1, 'Cash used in investing activities')],
+        (1, 'Cash provided by operating activities'), (1, 'Cash provided by (used in) investing activities')],
 }
 
 N = None  # a figure worked out by the rules above
+
+# A cash flow named by its direction: a headline or chart bar marked so says, for each year, whether
+# cash was provided by the activity or used in it, and shows the amount's size beside those words.
+CASH = 'cash'
 
 
 def t(x):
@@ -235,20 +239,20 @@ STATEMENTS = [
             (ROW, 'Proceeds on disposal of capital assets', 0.0, 0.1),
             (ROW, 'Purchase of investments', -18.7, -16.0),
             (ROW, 'Proceeds from maturity of investments', 14.3, 19.9),
-            (TOT, 'Cash used in investing activities', N, N),
+            (TOT, 'Cash provided by (used in) investing activities', N, N),
             (SUBTOT, 'Net increase in cash and cash equivalents', N, N),
             (ROW, 'Cash and cash equivalents, beginning of year', 6.4, 2.3),
             (TOT, 'Cash and cash equivalents, end of year', N, N),
         ],
         'metrics': [
-            ('Cash from operations', 'Cash provided by operating activities'),
-            ('Cash used in investing', 'Cash used in investing activities'),
+            (CASH, 'operations', 'Cash provided by operating activities'),
+            (CASH, 'investing', 'Cash provided by (used in) investing activities'),
             ('Net increase in cash', 'Net increase in cash and cash equivalents'),
             ('Cash, end of year', 'Cash and cash equivalents, end of year'),
         ],
         'chart': [
-            ('Operating', 'Cash provided by operating activities'),
-            ('Investing', 'Cash used in investing activities'),
+            (CASH, 'Operating', 'Cash provided by operating activities'),
+            (CASH, 'Investing', 'Cash provided by (used in) investing activities'),
             ('Net change', 'Net increase in cash and cash equivalents'),
             ('Cash, end of year', 'Cash and cash equivalents, end of year'),
         ],
@@ -490,9 +494,33 @@ def arrow_up(label, a, b):
 
 
 def bar_length(tenths):
-    """A chart bar's length in millions: an outflow or a deficit draws no bar; its formatted text
-    carries the sign."""
-    return '%.1f' % (max(tenths, 0) / 10)
+    """A chart bar's length in millions: the amount's size, so that an outflow or a deficit is drawn
+    as long as it is large; the formatted text beside it carries the sign."""
+    return '%.1f' % (abs(tenths) / 10)
+
+
+def direction(tenths):
+    """Which way cash moved: provided by an activity, or used in it."""
+    return 'used' if tenths < 0 else 'provided'
+
+
+def cash_metric(subject, a, b):
+    """Headline of a cash flow: the label names the current year's direction and the value is the
+    amount's size, so a use of cash never reads as a double negative; the comparison names the
+    prior year's direction when it differs."""
+    label = 'Cash %s %s' % ('used in' if a < 0 else 'provided by', subject)
+    if direction(a) == direction(b):
+        change = change_text(abs(a), abs(b))
+    else:
+        change = 'vs %s %s in 2024' % (millions(abs(b)), direction(b))
+    return label, millions(abs(a)), change
+
+
+def cash_bar_label(name, a, b):
+    """Caption of a cash-flow bar pair: the activity and each year's direction."""
+    if direction(a) == direction(b):
+        return '%s: cash %s' % (name, direction(a))
+    return '%s: cash %s in 2025, %s in 2024' % (name, direction(a), direction(b))
 
 
 def js_str(s):
@@ -508,14 +536,25 @@ def emit(stmts):
         lines.append('            title: %s,' % js_str(st['title']))
         lines.append('            subtitle: %s,' % js_str(st['subtitle']))
         lines.append('            metrics: [')
-        for label, src in st['metrics']:
-            a, b = bl[src]
+        for m in st['metrics']:
+            if m[0] == CASH:
+                a, b = bl[m[2]]
+                label, value, change = cash_metric(m[1], a, b)
+            else:
+                label, src = m
+                a, b = bl[src]
+                value, change = millions(a), change_text(a, b)
             lines.append('              { label: %s, value: %s, change: %s, up: %s },' % (
-                js_str(label), js_str(millions(a)), js_str(change_text(a, b)), 'true' if arrow_up(label, a, b) else 'false'))
+                js_str(label), js_str(value), js_str(change), 'true' if arrow_up(label, a, b) else 'false'))
         lines.append('            ],')
         lines.append('            chart: [')
-        for label, src in st['chart']:
-            a, b = bl[src]
+        for c in st['chart']:
+            if c[0] == CASH:
+                a, b = bl[c[2]]
+                label = cash_bar_label(c[1], a, b)
+            else:
+                label, src = c
+                a, b = bl[src]
             lines.append('              { label: %s, v2025: %s, v2024: %s, fmt2025: %s, fmt2024: %s },' % (
                 js_str(label), bar_length(a), bar_length(b), js_str(millions(a)), js_str(millions(b))))
         lines.append('            ],')

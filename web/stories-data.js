@@ -57,14 +57,14 @@ const STORIES_DATA = [
       {
         type: 'quote-band',
         style: 'orange',
-        quote: 'Stability is not standing still. It is the confidence to plan the next barn, the next generation and the next twenty years.'
+        quote: 'The best plan for the next five years is the one producers wrote down themselves, zone by zone.'
       },
       {
         type: 'two-col',
         left: [
           { type: 'text', content: '<strong>Horizons 2030</strong>', size: 18 },
           { type: 'text', content: 'In March the board adopted Horizons 2030, the plan that will guide VREL through the end of the decade. It was written with producers, not for them: more than 260 quota holders took part in the zone meetings and the online survey that shaped it.' },
-          { type: 'text', content: 'The plan rests on three commitments: keep supply matched to demand so that producers are paid a fair return on their cost of production; finish the move to enriched and free-run housing on the schedule producers can afford; and earn the trust of the people who buy our eggs every week.' },
+          { type: 'text', content: 'The plan rests on three commitments: keep supply matched to demand so that producers are paid a fair return on their cost of production; now that the last conventional cages have closed, help producers move from enriched colonies to free-run and free-range barns as buyers ask for them, on a schedule producers can afford; and earn the trust of the people who buy our eggs every week.' },
           { type: 'text', content: 'Each commitment carries measures that the board will report against in every annual report from this one on. The first results appear on the By The Numbers page.' },
           { type: 'text', content: 'None of this changes what the board is for. VREL exists so that a producer in Zone 6 and a producer in Zone 4 sell into the same orderly market, on the same terms, whatever the size of the farm.' }
         ],
@@ -72,7 +72,7 @@ const STORIES_DATA = [
           { type: 'image', gradient: 'linear-gradient(135deg, #fab147 0%, #E8521A 55%, #7e3f1b 100%)', caption: 'Sunrise over the Dunmore hills, Zone 4.' },
           { type: 'text', content: '&nbsp;' },
           { type: 'text', content: '<strong>What changes in 2026</strong>', size: 16 },
-          { type: 'text', content: 'Quota transfers move to a monthly exchange with published clearing prices.' },
+          { type: 'text', content: '<a class="glossary-link" href="#page=seafarer">Quota</a> transfers move to a monthly exchange with published clearing prices.' },
           { type: 'text', content: 'A new-entrant programme will allocate 60,000 layers of quota to first-time producers over three years.' },
           { type: 'text', content: 'Zone meetings will be held twice a year, once in person and once online.' },
           { type: 'text', content: 'The Flock Health Indemnity Trust will publish its claims experience every quarter.' },
@@ -127,9 +127,9 @@ const STORIES_DATA = [
         paragraphs: [
           'The producer price for eggs in Vardenne is set from a cost-of-production formula that the board reviews every quarter. The formula follows what it actually costs an efficient farm to produce a dozen eggs: feed, pullets, labour, energy, housing and a return on the producer’s investment. In 2025 it moved four times, each time by less than three cents a dozen.',
           'Feed is the largest single cost, and feed grain prices swung by almost a fifth between January and September. Because the formula averages feed prices over twelve weeks, producers saw those swings arrive gradually rather than all at once, and graders and retailers were able to plan their own prices around them.',
-          '<strong>Matching supply to demand.</strong> Stable prices depend on not producing far more eggs than the table market can use. The Industrial Product Programme buys the surplus from graders and sells it to breakers, who turn it into liquid and powdered egg. In 2025 the programme bought noticeably fewer eggs than in 2024, and its cost fell from $113.6 million to $104.3 million, because quota was better matched to demand after the spring reallocation.',
-          '<strong>The levy.</strong> Producers pay a levy on every dozen eggs they market. The levy funds the Industrial Product Programme, market development, research, the national marketing agency and the board’s own administration. The board held the levy rate unchanged for the whole year, and levy revenue rose to $132.9 million on higher volumes.',
-          'The result is a year in which producers were paid steadily, consumers found eggs on the shelf every week, and the board added $4.0 million to the market stabilization reserve that protects both against the next shock.'
+          '<strong>Matching supply to demand.</strong> Stable prices depend on not producing far more eggs than the table market can use. The Industrial Product Programme (<a class="glossary-link" href="#page=seafarer">IPP</a>) buys the surplus from graders and sells it to <a class="glossary-link" href="#page=seafarer">breakers</a>, who turn it into liquid and powdered egg. In 2025 the programme bought noticeably fewer eggs than in 2024, and its cost fell from $113.6 million to $104.3 million, because quota was better matched to demand after the spring reallocation.',
+          '<strong>The levy.</strong> Producers pay a <a class="glossary-link" href="#page=seafarer">levy</a> on every dozen eggs they market. The levy funds the Industrial Product Programme, market development, research, the national marketing agency and the board’s own administration. The board held the levy rate unchanged for the whole year, and levy revenue rose to $132.9 million on higher volumes.',
+          'The result is a year in which producers were paid steadily and consumers found eggs on the shelf every week, with enough left over to strengthen the reserves that carry both through the next shock; the Chair’s message gives the amounts, and A Class of Its Own looks ahead to 2026.'
         ]
       }
     ],
@@ -279,6 +279,30 @@ const STORIES_DATA = [
           'The board met fourteen times in 2025. Its four committees — finance and audit, market development, research, and governance — met a further twenty-six times. Every director attended at least twelve of the board’s meetings.',
           'The board sets policy and the levy; the senior management team, led by the Chief Executive Officer, runs the programmes, collects the levies and serves producers from the VREL office in the City of Vardenne.'
         ]
+      },
+      {
+        type: 'body',
+        paragraphs: [
+          '<strong>Attendance</strong>',
+          '<table class="fin-note-table board-attendance"><thead><tr><th>Director</th><th class="cell-text">Seat</th><th>Board meetings attended</th><th>Committee meetings attended</th></tr></thead><tbody><tr><td>Hendrik Aalders</td><td class="cell-text">Zone 1</td><td>14 of 14</td><td>8 of 8</td></tr><tr><td>Margaret Coyle</td><td class="cell-text">Zone 2, Vice-Chair</td><td>14 of 14</td><td>13 of 13</td></tr><tr><td>Daniel Okafor</td><td class="cell-text">Zone 3</td><td>13 of 14</td><td>5 of 5</td></tr><tr><td>Ruth Brennan</td><td class="cell-text">Zone 4, Chair</td><td>14 of 14</td><td>7 of 7</td></tr><tr><td>Pieter Wiebe</td><td class="cell-text">Zone 5</td><td>12 of 14</td><td>12 of 13</td></tr><tr><td>Margaret Lindell</td><td class="cell-text">Zone 6</td><td>13 of 14</td><td>6 of 6</td></tr><tr><td>Colin Ferris</td><td class="cell-text">Zone 7, Executive Member</td><td>14 of 14</td><td>15 of 15</td></tr><tr><td>Anneke Dorval</td><td class="cell-text">Zone 8</td><td>14 of 14</td><td>5 of 6</td></tr><tr><td>Samuel Roy</td><td class="cell-text">Zone 9</td><td>12 of 14</td><td>11 of 11</td></tr><tr><td>Teresa Mallory</td><td class="cell-text">Zone 10</td><td>13 of 14</td><td>14 of 15</td></tr><tr><td>Jacob Stroud</td><td class="cell-text">Pullet Director</td><td>14 of 14</td><td>5 of 5</td></tr></tbody></table>',
+          '<strong>Committees</strong>',
+          '<table class="fin-note-table board-committees"><thead><tr><th>Committee</th><th>Meetings in 2025</th><th class="cell-text">Members</th></tr></thead><tbody><tr><td>Finance and audit</td><td>8</td><td class="cell-text">Colin Ferris (chair), Hendrik Aalders, Pieter Wiebe, Teresa Mallory</td></tr><tr><td>Market development</td><td>6</td><td class="cell-text">Margaret Coyle (chair), Margaret Lindell, Anneke Dorval, Samuel Roy</td></tr><tr><td>Research</td><td>5</td><td class="cell-text">Daniel Okafor (chair), Pieter Wiebe, Samuel Roy, Jacob Stroud</td></tr><tr><td>Governance</td><td>7</td><td class="cell-text">Ruth Brennan (chair), Margaret Coyle, Colin Ferris, Teresa Mallory</td></tr></tbody></table>',
+          '<strong>Honoraria.</strong> Producers set the directors’ yearly honoraria at the annual meeting: $62,000 for the Chair, $44,000 each for the Vice-Chair and the Executive Member, and $36,000 for each of the other eight directors, $438,000 in all. With $164,000 of travel and meeting expenses they make up the $0.6 million of directors’ honoraria and expenses in Note 19, part of the board and committee expenses of $1.1 million in the Statement of Operations.',
+          '<strong>Elections.</strong> Terms are staggered so that about a third of the board is elected each year. Zones 3, 6 and 9 and the pullet growers elected their directors in 2025; zones 1, 4, 7 and 10 vote in 2026, and zones 2, 5 and 8 in 2027. A director may serve at most three terms in a row.',
+          '<strong>Risk.</strong> Each year the board reviews its principal risks with the finance and audit committee. Disease in the region’s flocks, above all avian influenza, is met by biosecurity rules, the Flock Health Indemnity Trust and a flock health contingency of $6.0 million; a surplus the table market cannot absorb, by quota and the market stabilization reserve of $34.0 million; and the credit, interest rate and liquidity risks of its receivables and investments as Note 20 describes.'
+        ]
+      },
+      {
+        type: 'stats-band',
+        style: 'teal',
+        heading: 'Our staff at December 27, 2025',
+        stats: [
+          { value: '61', label: 'People employed' },
+          { value: '57.4', label: 'Full-time equivalents' },
+          { value: '44', label: 'At the office in the City of Vardenne' },
+          { value: '12', label: 'At the flock health laboratory, Glassford' },
+          { value: '5', label: 'Field staff in the zones' }
+        ]
       }
     ],
     stripLabel: 'More stories'
@@ -313,8 +337,8 @@ const STORIES_DATA = [
           },
           { type: 'text', content: '<strong>Two farms, one year</strong>', size: 18 },
           { type: 'text', content: 'Tomas Heikkinen farms with his daughter near Glassford. In 2025 they replaced the last conventional cages on the farm with a two-tier aviary housing 24,000 hens, financed over ten years on the strength of a stable producer price.' },
-          { type: 'text', content: 'The move cost the farm six weeks without eggs and a steep learning curve. Mortality in the first flock was higher than planned; in the second it was below the regional average.' },
-          { type: 'text', content: 'Grace Odum raises 180,000 pullets a year for eleven egg farms. Her barns are the first stop for most of the hens in Zone 2, and what happens there shapes how those hens will lay for the next year.' },
+          { type: 'text', content: 'The move cost the farm six weeks without eggs and a steep learning curve. Mortality in the new flock’s first weeks was higher than planned; since the summer it has stayed below the regional average.' },
+          { type: 'text', content: 'Grace Odum raises 180,000 pullets a year for eleven egg farms, nearly one in six of the pullets placed in Zone 2. Her barns are those hens’ first stop, and what happens there shapes how they will lay for the next year.' },
           { type: 'text', content: 'In 2025 she took part in the board’s pilot of light-controlled rearing, which matches the lighting of the pullet barn to the laying barn the birds will move to.' },
           { type: 'text', content: '<strong>What the pilot found</strong>', size: 16 },
           { type: 'text', content: 'Flocks reared under matched lighting reached peak lay a week sooner and settled faster after transfer. The board will offer the lighting guide to every pullet grower in 2026.' },
@@ -338,6 +362,26 @@ const STORIES_DATA = [
           { gradient: 'linear-gradient(135deg, #5e8282, #1a6e6e)' },
           { gradient: 'linear-gradient(135deg, #7e3f1b, #fab147)' },
           { gradient: 'linear-gradient(135deg, #16213E, #5e8282)' }
+        ]
+      },
+      {
+        type: 'stats-band',
+        style: 'teal',
+        heading: 'Flock health and welfare in 2025',
+        stats: [
+          { value: '4.6%', label: 'Mortality of laying flocks to the end of lay (2024: 5.2%)' },
+          { value: '2.3%', label: 'Mortality of pullet flocks to transfer (2024: 2.6%)' },
+          { value: '455', label: 'Farms audited for animal care and food safety' },
+          { value: '448', label: 'Passed at the first visit' },
+          { value: '1', label: 'Flock lost to avian influenza' }
+        ]
+      },
+      {
+        type: 'body',
+        paragraphs: [
+          '<strong>Animal care audits.</strong> Every one of the 403 egg farms and 52 pullet farms was audited in 2025 under the animal care and on-farm food safety programmes. 448 passed at the first visit; the other 7 put right what the auditors found within 30 days and passed at a second visit. No licence was suspended.',
+          '<strong>Avian influenza.</strong> In March surveillance testing found highly pathogenic avian influenza in one flock of 21,000 hens in Zone 3. The flock was destroyed on the orders of the region’s veterinary authority, movements were controlled within 10 kilometres of the farm for 28 days, and no other flock was infected. The Flock Health Indemnity Trust approved claims of $1.3 million in the year, against $4.8 million in 2024, when the disease reached four farms (Note 16).',
+          '<strong>Biosecurity.</strong> Every barn entry in the region now has a line between clean and dirty clothing and footwear, checked at each audit. Wild-bird watch reports from producers and the flock health laboratory at Glassford set the level of precaution zone by zone through the migration seasons.'
         ]
       },
       {
@@ -450,15 +494,31 @@ const STORIES_DATA = [
     hero: {
       image: 'assets/images/headers/marketgrowth.jpg',
       imagePosition: 'center',
-      label: 'Markets · Growth · 2025',
+      label: 'Markets · Outlook · 2026',
       heading: 'A Class of Its Own',
-      subheading: 'Growing demand for Vardenne eggs at home and in food service.'
+      subheading: 'Growing demand for Vardenne eggs at home and in food service: the market and levy outlook for 2026.'
     },
     blocks: [
       {
+        type: 'stats-band',
+        style: 'navy',
+        heading: 'Going into 2026',
+        stats: [
+          { value: '2%', label: 'Growth in table-egg sales that graders expect' },
+          { value: '0.4¢', label: 'Lower levy per dozen from April' },
+          { value: '20¢', label: 'Net cost of industrial product per dozen graded in 2025' },
+          { value: '12', label: 'Monthly rounds of the new quota exchange' }
+        ]
+      },
+      {
         type: 'body',
         paragraphs: [
-          'Content coming soon — this page is reserved for market growth and demand for Vardenne eggs.'
+          '<strong>Demand.</strong> Graders expect sales of table eggs to grow by about 2 per cent in 2026, led by food service and bakeries, on top of the 288 million dozen they graded in 2025. The board has asked the national marketing agency for a <a class="glossary-link" href="#page=seafarer">quota</a> increase of the same size, to be allocated to the zones in the spring.',
+          '<strong>Feed and the producer price.</strong> Feed grain bought forward for the first half of 2026 costs close to the 2025 average, so the cost-of-production formula is expected to move less often and by less than it did last year. The board will keep reviewing it every quarter.',
+          '<strong>Industrial product.</strong> With quota matched more closely to demand, the board plans for industrial product to stay at or below the 14.7 per cent of eggs graded in 2025. The programme’s net cost that year, $57.5 million after sales to processors (Note 13), came to about 20 cents for every dozen graded; every point of share it loses saves producers money.',
+          '<strong>The levy.</strong> On February 12, 2026 the board approved a cut of 0.4 cents a dozen in the producer <a class="glossary-link" href="#page=seafarer">levy</a> from the first week of April (Note 24). On 2025’s volumes that leaves about $0.9 million more with producers over the rest of the year, which the lower cost of the Industrial Product Programme allows without drawing on the market stabilization reserve.',
+          '<strong>The quota exchange.</strong> From 2026 quota changes hands through a monthly exchange with published clearing prices, twelve rounds a year, run on the quota registry system that the board capitalized in 2025 (Note 7).',
+          '<strong>What could change the outlook.</strong> A return of avian influenza, a sharp rise in feed or energy costs or a fall in demand would raise the cost of the programme and could bring the levy back up. The board reviews the levy every quarter and reports any change to producers at the zone meetings.'
         ]
       }
     ],
@@ -470,15 +530,37 @@ const STORIES_DATA = [
     hero: {
       image: 'assets/images/headers/stakeholderrel.jpg',
       imagePosition: 'center',
-      label: 'Partners · Relations · 2025',
+      label: 'Partners · Glossary · Contacts',
       heading: 'Working Together',
-      subheading: 'Graders, processors, retailers and government: the partners of an orderly market.'
+      subheading: 'Graders, processors, retailers and government work with producers in an orderly market: the words they share, and who to call at VREL.'
     },
     blocks: [
       {
         type: 'body',
         paragraphs: [
-          'Content coming soon — this page is reserved for our relations with graders, processors, retailers and government.'
+          '<strong>Glossary</strong>',
+          '<strong>Breakers.</strong> Processors who break eggs and turn them into liquid, frozen and powdered egg for food makers and bakeries. They buy the eggs of the Industrial Product Programme.',
+          '<strong>Graders.</strong> The licensed stations that wash, candle, grade and pack producers’ eggs for sale. They also collect the levy from producers on VREL’s behalf.',
+          '<strong>Grades.</strong> The classes that graders sort eggs into: Grade A by size, from Peewee to Jumbo; Grade B for eggs with small faults of shell or shape; and industrial product, for breaking.',
+          '<strong>IPP (Industrial Product Programme).</strong> The programme that buys from graders the eggs the table market cannot use and sells them to breakers, so that a surplus does not pull down the producer price. The levy pays for it; Schedule 1 sets out its cost and Note 13 its net cost.',
+          '<strong>Levy.</strong> The charge that producers pay on every dozen eggs and every pullet they market. It pays for the IPP and VREL’s other programmes, its remittances to the national marketing agency and the board’s running costs.',
+          '<strong>Pullet.</strong> A young hen, raised from the chick until she moves to a laying barn at about nineteen weeks.',
+          '<strong>Quota.</strong> The number of laying hens, or of pullets, that a producer is licensed to keep. The board allocates quota so that the region produces what its table market can use; producers transfer quota to one another through the board.'
+        ]
+      },
+      {
+        type: 'two-col',
+        left: [
+          { type: 'text', content: '<strong>Contacts</strong>', size: 18 },
+          { type: 'text', content: '<strong>VREL office</strong><br>Vardenne Region Egg Layers<br>40 Marsden Road, City of Vardenne<br>Telephone (555) 010-2000<br>office@vrel.example<br>Monday to Friday, 8:30 to 16:30' },
+          { type: 'text', content: '<strong>Producer services and quota</strong><br>Licences, quota transfers, the quota exchange and the new-entrant programme<br>Telephone (555) 010-2010<br>quota@vrel.example' },
+          { type: 'text', content: '<strong>Levies and payments</strong><br>Levy returns, refunds and industrial product payments to graders<br>Telephone (555) 010-2020<br>levies@vrel.example' }
+        ],
+        right: [
+          { type: 'text', content: '&nbsp;', size: 18 },
+          { type: 'text', content: '<strong>Flock health emergencies</strong><br>Flock health laboratory, Glassford, day and night<br>Telephone (555) 010-2099<br>Claims to the Flock Health Indemnity Trust: trust@vrel.example' },
+          { type: 'text', content: '<strong>The board</strong><br>Letters to the Chair and the directors, and the dates of zone meetings<br>board@vrel.example' },
+          { type: 'text', content: '<strong>Media</strong><br>Claire Beaudoin, Director, Market Development<br>media@vrel.example' }
         ]
       }
     ],
@@ -613,6 +695,25 @@ const STORIES_DATA = [
         ]
       },
       {
+        type: 'body',
+        paragraphs: [
+          '<strong>Five years at a glance</strong>',
+          '<table class="fin-note-table five-year-summary"><thead><tr><th>$ millions</th><th>2021</th><th>2022</th><th>2023</th><th>2024</th><th>2025</th></tr></thead><tbody><tr><td>Levy revenue</td><td>$114.9</td><td>$118.4</td><td>$121.8</td><td>$126.6</td><td>$132.9</td></tr><tr><td>Total revenue</td><td>$171.6</td><td>$176.9</td><td>$180.8</td><td>$184.0</td><td>$187.1</td></tr><tr><td>Total expenses</td><td>$169.4</td><td>$175.2</td><td>$178.6</td><td>$183.7</td><td>$179.5</td></tr><tr><td>Excess of revenue over expenses from operations</td><td>$2.2</td><td>$1.7</td><td>$2.2</td><td>$0.3</td><td>$7.6</td></tr><tr><td>Excess of revenue over expenses</td><td>$2.5</td><td>$1.3</td><td>$2.4</td><td>$0.1</td><td>$8.2</td></tr><tr data-line="Industrial Product Programme (Schedule 1)"><td>Industrial Product Programme</td><td>$97.5</td><td>$101.7</td><td>$108.9</td><td>$113.6</td><td>$104.3</td></tr><tr data-line="Internally restricted — market stabilization reserve"><td>Market stabilization reserve</td><td>$25.0</td><td>$27.0</td><td>$30.0</td><td>$30.0</td><td>$34.0</td></tr><tr><td>Total net assets</td><td>$62.3</td><td>$63.6</td><td>$66.0</td><td>$66.1</td><td>$74.3</td></tr></tbody></table>',
+          'The 2025 and 2024 columns are those of this year’s audited statements, the earlier years those of the statements audited in their own year. The surplus swings with the cost of the Industrial Product Programme: low in 2024, when surplus eggs were plentiful, and high in 2025, when quota matched demand more closely.'
+        ]
+      },
+      {
+        type: 'bar-chart',
+        heading: 'Excess of revenue over expenses, 2021–2025',
+        bars: [
+          { label: '2021', value: 2.5, text: '$2.5M', color: '#1a6e6e' },
+          { label: '2022', value: 1.3, text: '$1.3M', color: '#1a6e6e' },
+          { label: '2023', value: 2.4, text: '$2.4M', color: '#1a6e6e' },
+          { label: '2024', value: 0.1, text: '$0.1M', color: '#1a6e6e' },
+          { label: '2025', value: 8.2, text: '$8.2M', color: '#E8521A' }
+        ]
+      },
+      {
         type: 'heading-band',
         style: 'light',
         heading: 'How our hens are housed',
@@ -644,7 +745,7 @@ const STORIES_DATA = [
         type: 'heading-band',
         style: 'orange',
         heading: 'Where every egg went',
-        body: 'Graders sorted 288 million dozen eggs from Vardenne farms in 2025. Large eggs remain the table favourite; the eggs the table market could not use went to breakers through the Industrial Product Programme.'
+        body: 'Graders sorted 288 million dozen eggs from Vardenne farms in 2025 into their <a class="glossary-link" href="#page=seafarer">grades</a>. Large eggs remain the table favourite; the eggs the table market could not use went to breakers through the Industrial Product Programme.'
       },
       {
         type: 'progress-bars',
@@ -857,14 +958,14 @@ const STORIES_DATA = [
             title: 'Statement of Cash Flows',
             subtitle: '52 weeks ended December 27, 2025',
             metrics: [
-              { label: 'Cash from operations', value: '$9.0M', change: 'vs $1.6M in 2024', up: true },
-              { label: 'Cash used in investing', value: '$(6.9)M', change: 'vs $2.5M in 2024', up: false },
+              { label: 'Cash provided by operations', value: '$9.0M', change: 'vs $1.6M in 2024', up: true },
+              { label: 'Cash used in investing', value: '$6.9M', change: 'vs $2.5M provided in 2024', up: false },
               { label: 'Net increase in cash', value: '$2.1M', change: '48.8% vs 2024', up: false },
               { label: 'Cash, end of year', value: '$8.5M', change: '32.8% vs 2024', up: true },
             ],
             chart: [
-              { label: 'Operating', v2025: 9.0, v2024: 1.6, fmt2025: '$9.0M', fmt2024: '$1.6M' },
-              { label: 'Investing', v2025: 0.0, v2024: 2.5, fmt2025: '$(6.9)M', fmt2024: '$2.5M' },
+              { label: 'Operating: cash provided', v2025: 9.0, v2024: 1.6, fmt2025: '$9.0M', fmt2024: '$1.6M' },
+              { label: 'Investing: cash used in 2025, provided in 2024', v2025: 6.9, v2024: 2.5, fmt2025: '$(6.9)M', fmt2024: '$2.5M' },
               { label: 'Net change', v2025: 2.1, v2024: 4.1, fmt2025: '$2.1M', fmt2024: '$4.1M' },
               { label: 'Cash, end of year', v2025: 8.5, v2024: 6.4, fmt2025: '$8.5M', fmt2024: '$6.4M' },
             ],
@@ -898,7 +999,7 @@ const STORIES_DATA = [
               { type: 'row', label: 'Proceeds on disposal of capital assets', v2025: '—', v2024: '$0.1' },
               { type: 'row', label: 'Purchase of investments', v2025: '$(18.7)', v2024: '$(16.0)' },
               { type: 'row', label: 'Proceeds from maturity of investments', v2025: '$14.3', v2024: '$19.9' },
-              { type: 'tot', label: 'Cash used in investing activities', v2025: '$(6.9)', v2024: '$2.5' },
+              { type: 'tot', label: 'Cash provided by (used in) investing activities', v2025: '$(6.9)', v2024: '$2.5' },
               { type: 'subtotal', label: 'Net increase in cash and cash equivalents', v2025: '$2.1', v2024: '$4.1' },
               { type: 'row', label: 'Cash and cash equivalents, beginning of year', v2025: '$6.4', v2024: '$2.3' },
               { type: 'tot', label: 'Cash and cash equivalents, end of year', v2025: '$8.5', v2024: '$6.4' },

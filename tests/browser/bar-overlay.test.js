@@ -15,6 +15,7 @@ const OVERLAY_TITLES = [
   'VREL Through the Years',
   'On-Farm Solutions',
   'VREL in the Community',
+  'Working Together',
 ];
 
 function overlayState(page) {
@@ -40,7 +41,7 @@ describe('bar and page overlay', () => {
       }))
     );
     assert.deepEqual(thumbs.map((t) => t.title), OVERLAY_TITLES);
-    assert.deepEqual(thumbs.map((t) => t.num), ['00', '00', '01', '02', '03', '04', '05', '06', '07']);
+    assert.deepEqual(thumbs.map((t) => t.num), ['00', '00', '01', '02', '03', '04', '05', '06', '07', '']);
     assert.equal(thumbs[3].img, 'url("assets/images/headers/pricing.jpg")');
     assert.equal(thumbs[1].marker, 'panel-contents');
     assert.deepEqual(thumbs[0].children, ['page-thumb-img', 'read-check', 'page-thumb-label']);
@@ -62,7 +63,7 @@ describe('bar and page overlay', () => {
       buildPagesGrid();
       return Array.from(document.querySelectorAll('#pages-grid .page-thumb-title')).map((el) => el.textContent);
     });
-    assert.deepEqual(titles, [...OVERLAY_TITLES, 'Row 1 listed', 'Row 2 listed']);
+    assert.deepEqual(titles, [...OVERLAY_TITLES.slice(0, -1), 'Row 1 listed', 'Row 2 listed', OVERLAY_TITLES[OVERLAY_TITLES.length - 1]]);
   });
 
   it('opens with "Stories" in the bar and closes back to the panel\'s indicator', async () => {
@@ -165,14 +166,15 @@ describe('bar and page overlay', () => {
         },
       });
     });
-    await page.clock.runFor(3000 + 8 * 80 + 1);
+    const listed = await page.evaluate(() => document.querySelectorAll('.page-thumb').length);
+    await page.clock.runFor(3000 + (listed - 1) * 80 + 1);
     const preloads = await page.evaluate(() => window.__preloads);
     const expected = await page.evaluate(() =>
       Array.from(document.querySelectorAll('.page-thumb')).map((t) => t.style.backgroundImage.slice(5, -2))
     );
     assert.deepEqual(preloads.map((p) => p[0]), expected);
     const gaps = preloads.slice(1).map((p, i) => p[1] - preloads[i][1]);
-    assert.deepEqual(gaps, Array(8).fill(80));
+    assert.deepEqual(gaps, Array(listed - 1).fill(80));
   });
 });
 

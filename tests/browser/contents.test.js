@@ -159,7 +159,8 @@ describe('contents cards', () => {
         // The solid card's text sits at its foot; the callout's is centred.
         solidFoot: Math.round(rect(solid).bottom - rect(solid.querySelector('.card__body')).bottom),
         titleSizes: ['v-solid-orange', 'v-callout', 'v-normal'].map((id) => getComputedStyle(get(id).querySelector('.card__title')).fontSize),
-        secondTag: getComputedStyle(get('v-normal').querySelectorAll('.card__tag')[1], '::before').content,
+        // The separator ends each tag but the last, so a wrapped row never starts with one.
+        separators: Array.from(get('v-normal').querySelectorAll('.card__tag'), (t) => [getComputedStyle(t, '::before').content, getComputedStyle(t, '::after').content]),
       };
     });
     assert.deepEqual(shape, {
@@ -168,7 +169,7 @@ describe('contents cards', () => {
       pictures: [0, 0],
       solidFoot: 0,
       titleSizes: ['22px', '22px', '17px'],
-      secondTag: '"·"',
+      separators: [['none', '"·"'], ['none', 'none']],
     });
     await context.close();
   });

@@ -77,10 +77,12 @@ describe('financial dashboard over the shipped statements', () => {
     assert.deepEqual(d.views, ['dashboard']);
     assert.equal(d.name, 'Statement of Cash Flows');
     assert.equal(d.active, 3);
-    assert.deepEqual(d.metrics[1], ['$(6.9)M', 'fin-metric-change dn', '▼ vs $2.5M in 2024']);
-    assert.deepEqual(d.labels, ['Operating', 'Investing', 'Net change', 'Cash, end of year']);
-    // The investing outflow draws an empty track; its text keeps the bracketed amount.
-    assert.deepEqual(d.bars[1][0], [0, '$(6.9)M']);
+    // A use of cash reads as one: its size under a label that says "used", the prior year named.
+    assert.deepEqual(d.metrics[1], ['$6.9M', 'fin-metric-change dn', '▼ vs $2.5M provided in 2024']);
+    assert.deepEqual(d.labels, ['Operating: cash provided', 'Investing: cash used in 2025, provided in 2024', 'Net change', 'Cash, end of year']);
+    // The investing outflow is drawn as long as it is large (6.9 against the largest, 9.0: 76.7 %);
+    // its text keeps the bracketed amount; 2024's inflow of 2.5 is 27.8 %.
+    assert.deepEqual(d.bars[1], [[76.7, '$(6.9)M'], [27.8, '$2.5M']]);
     assert.equal(await page.$eval(`#${D}-f25-0`, (f) => getComputedStyle(f).transitionDuration), '0.45s');
   });
 

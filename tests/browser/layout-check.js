@@ -15,9 +15,9 @@
  * - with settingsBar true (the settings bar open, the panel at rest): a line of text or a control under
  *   one of the bar's groups;
  * - a positioned picture (an img) cut by the edge of a box that clips it and does not scroll;
- * - a word broken across two lines. An engine with hyphenation patterns for the page's language breaks
- *   long words between syllables: pass syllableBreaks true for it; without patterns any break inside a
- *   word falls at an arbitrary letter.
+ * - a word broken across two lines. The page hyphenates only where the text has a soft hyphen, in
+ *   every engine alike, so any other break inside a word falls at an arbitrary letter (syllableBreaks
+ *   true lets breaks inside words pass).
  */
 function layoutFaults(panelId, { syllableBreaks = false, settingsBar = false } = {}) {
   const SLACK = 1;
@@ -133,7 +133,8 @@ function layoutFaults(panelId, { syllableBreaks = false, settingsBar = false } =
       for (const m of node.data.matchAll(/[A-Za-z\u00C0-\u024F]{2,}/g)) {
         range.setStart(node, m.index);
         range.setEnd(node, m.index + m[0].length);
-        const tops = new Set(Array.from(range.getClientRects(), (r) => Math.round(r.top)));
+        // A box of no width draws nothing (an engine may report one at the end of the line before).
+        const tops = new Set(Array.from(range.getClientRects()).filter((r) => r.width > 0).map((r) => Math.round(r.top)));
         if (tops.size > 1) faults.push(`"${m[0]}" (${describe(node.parentElement)}) broken across lines`);
       }
     }
@@ -185,4 +186,39 @@ function layoutFaults(panelId, { syllableBreaks = false, settingsBar = false } =
   return Array.from(new Set(faults));
 }
 
-module.exports = { layoutFaults };
+/*
+ * How the page breaks lines, drawn in a box too narrow for any syllable: the body's hyphens
+ * setting, the lines of a long word written plainly, and of the same word with soft hyphens in it.
+ * Both engines must give the same answer, whatever hyphenation data each has.
+ */
+function lineBreakRule() {
+  // The word's pieces between soft hyphens, each in a span of its own, joined into lines by their tops.
+  const linesOf = (pieces) => {
+    const box = document.createElement('div');
+    box.style.cssText = 'position:absolute;left:0;top:0;width:1px;font-size:16px';
+    box.innerHTML = pieces.map((p) => `<span>${p}</span>`).join('&shy;');
+    document.body.append(box);
+    const lines = [];
+    let top = null;
+    for (const span of box.children) {
+      const rects = Array.from(span.getClientRects());
+      if (rects.length !== 1) lines.push(`${span.textContent} broken inside`);
+      const t = Math.round(rects[0].top);
+      if (top === null || t > top) lines.push('');
+      top = t;
+      lines[lines.length - 1] += span.textContent;
+    }
+    box.remove();
+    return lines;
+  };
+  return {
+    hyphens: getComputedStyle(document.body).hyphens,
+    plain: linesOf(['responsibilities']),
+    soft: linesOf(['respon', 'si', 'bil', 'i', 'ties']),
+  };
+}
+
+// What both engines give: a plain word stays whole; one with soft hyphens breaks at them alone.
+const LINE_BREAK_RULE = { hyphens: 'manual', plain: ['responsibilities'], soft: ['respon', 'si', 'bil', 'i', 'ties'] };
+
+module.exports = { layoutFaults, lineBreakRule, LINE_BREAK_RULE };

@@ -11,7 +11,7 @@ const fs = require('node:fs');
 const path = require('node:path');
 const zlib = require('node:zlib');
 const { useSuite, openReport, moveTo, speedUpSlides, nextFrames } = require('./helpers');
-const { layoutFaults } = require('./layout-check');
+const { layoutFaults, lineBreakRule, LINE_BREAK_RULE } = require('./layout-check');
 
 const SIZES = [
   { width: 1280, height: 800 },
@@ -197,6 +197,11 @@ for (const size of SIZES) {
 
 describe('fonts', () => {
   const suite = useSuite();
+
+  it('lines break at spaces and soft hyphens only, as in the desktop window', async () => {
+    const { page } = await openReport(suite);
+    assert.deepEqual(await page.evaluate(lineBreakRule), LINE_BREAK_RULE);
+  });
 
   it('the engine draws body text, titles and italics in the free metric-compatible face of the stack', async () => {
     const { page } = await openReport(suite);

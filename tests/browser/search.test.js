@@ -47,10 +47,11 @@ describe('search results', () => {
     { query: 'zone 4', group: 'Our Strong Team of Directors', place: 'Director', text: /^Ruth Brennan · Director · Zone 4 · Chair/, marked: ['Zone', '4'] },
     { query: 'aalders', group: 'Our Strong Team of Directors', place: 'Director', text: /^Hendrik Aalders/, marked: ['Aalders'] },
     { query: 'Purchase of investments', group: 'Financial Overview', place: 'Statement of Cash Flows', text: /^Purchase of investments · \$\(18\.7\) · \$\(16\.0\)$/, marked: ['Purchase', 'of', 'investments'] },
-    { query: 'LEVY REVENUE', group: 'Financial Overview', place: 'Statement of Operations', text: /^Levy revenue · /, marked: ['Levy', 'revenue'] },
+    { query: 'EGG PRODUCER LEVIES', group: 'Financial Overview', place: 'Statement of Operations', text: /^Egg producer levies · /, marked: ['Egg', 'producer', 'levies'] },
     { query: 'post-retirement health benefit', group: 'Financial Overview', place: 'Notes to the Financial Statements', text: /pension plan and a post-retirement health benefit plan\./, marked: ['post-retirement', 'health', 'benefit', 'health', 'benefit'] },
     { query: 'keel bone', group: '04 Stories from the Field', place: '', text: /^Keel bone health in multi-tier aviaries$/, marked: ['Keel', 'bone'] },
     { query: '8.5', group: 'Financial Overview', place: 'Statement of Financial Position', text: /^Cash and cash equivalents · \$8\.5 · \$6\.4$/, marked: ['8.5'] },
+    { query: 'glossary', group: 'Working Together', place: '', text: /^Glossary$/, marked: ['Glossary'] },
     { query: 'research funding', group: 'Financial Overview', place: 'Notes to the Financial Statements', text: /^15\. Research funding$/, marked: ['Research', 'funding'] },
   ];
 

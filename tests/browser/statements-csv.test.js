@@ -89,7 +89,8 @@ describe('statements as CSV', () => {
     assert.equal(statements.length, 8);
   });
 
-  it('gives every statement as a CSV whose every line and figure matches its table', async () => {
+  it('gives every statement as a CSV whose every line and figure matches its table, each under its part', async () => {
+    const sections = {};
     for (const stmt of statements) {
       await page.evaluate((view) => finView('fin-financials', view), stmt.view);
       const button = page.locator(`#fin-financials > .fin-view[data-view="${stmt.view}"] .fin-csv-btn`);
@@ -99,24 +100,51 @@ describe('statements as CSV', () => {
       assert.ok(name.includes(stmt.title.toLowerCase().replace(/[^a-z0-9]+/g, '-')), name);
       const [header, ...records] = parseCsv(text);
       assert.deepEqual(header, ['Section', 'Description', 'Line', '2025 ($ millions)', '2024 ($ millions)']);
-      // Rebuild the expected records from the shown table: sections name the rows under them.
-      const expected = [];
-      let section = '';
-      let sub = '';
-      for (const row of stmt.rows) {
-        if (row.cls === 'fin-section') [section, sub] = [row.cells[0], ''];
-        else if (row.cls === 'fin-subsect') sub = row.cells[0];
-        else if (row.cls !== 'fin-blank') {
-          const kind = { 'fin-tot': 'total', 'fin-subtot': 'subtotal', 'fin-indent': 'line' }[row.cls];
-          expected.push([sub ? `${section} — ${sub}` : section, row.cells[0], kind, figureValue(row.cells[1]), figureValue(row.cells[2])]);
-        }
-      }
-      const actual = records.map(([s, d, k, v25, v24]) => {
+      // Every line with a figure, in the table's order, with its kind and figures.
+      const expected = stmt.rows
+        .filter((row) => !['fin-section', 'fin-subsect', 'fin-blank'].includes(row.cls))
+        .map((row) => [row.cells[0], { 'fin-tot': 'total', 'fin-subtot': 'subtotal', 'fin-indent': 'line' }[row.cls], figureValue(row.cells[1]), figureValue(row.cells[2])]);
+      const actual = records.map(([, d, k, v25, v24]) => {
         for (const v of [v25, v24]) assert.match(v, /^(-?\d+(\.\d+)?)?$/, `a plain number in ${stmt.title}: ${v}`);
-        return [s, d, k, v25 === '' ? '' : Number(v25), v24 === '' ? '' : Number(v24)];
+        return [d, k, v25 === '' ? '' : Number(v25), v24 === '' ? '' : Number(v24)];
       });
       assert.deepEqual(actual, expected, stmt.title);
+      // Every line stands under a section or sub-section the table shows above it.
+      const headings = stmt.rows.filter((row) => row.cls === 'fin-section' || row.cls === 'fin-subsect').map((row) => row.cells[0]);
+      for (const [where] of records) for (const part of where ? where.split(' — ') : []) assert.ok(headings.includes(part), `${stmt.title}: ${where}`);
+      sections[stmt.title] = Object.fromEntries(records.map(([where, d, k]) => [`${d} (${k})`, where]));
     }
+    // A part ends with its own total line: what follows it stands under the enclosing section, and a
+    // total that adds up several parts under none.
+    const POSITION = {
+      'Cash and cash equivalents (line)': 'Assets — Current assets',
+      'Total current assets (subtotal)': 'Assets — Current assets',
+      'Long-term investments (line)': 'Assets',
+      'Capital assets (Note 6) (line)': 'Assets',
+      'Intangible assets — quota registry system (Note 7) (line)': 'Assets',
+      'Total assets (total)': 'Assets',
+      'Producer levy refunds payable (line)': 'Liabilities — Current liabilities',
+      'Total current liabilities (subtotal)': 'Liabilities — Current liabilities',
+      'Employee future benefits (Note 9) (line)': 'Liabilities',
+      'Deferred lease inducements (line)': 'Liabilities',
+      'Total liabilities (total)': 'Liabilities',
+      'Total net assets (total)': 'Net assets',
+      'Total liabilities and net assets (total)': '',
+    };
+    for (const [line, where] of Object.entries(POSITION)) assert.equal(sections['Statement of Financial Position'][line], where, line);
+    const CLOSING = [
+      ['Statement of Changes in Net Assets', 'Flock health contingency, end of year (subtotal)', 'Internally restricted — Flock health contingency'],
+      ['Statement of Changes in Net Assets', 'Net assets, end of year (total)', ''],
+      ['Statement of Operations', 'Total expenses (total)', 'Expenses'],
+      ['Statement of Operations', 'Excess of revenue over expenses from operations (subtotal)', ''],
+      ['Statement of Operations', 'Gain on disposal of capital assets (line)', 'Other items'],
+      ['Statement of Operations', 'Excess of revenue over expenses (total)', ''],
+      ['Statement of Cash Flows', 'Cash provided by operating activities (total)', 'Operating activities'],
+      ['Statement of Cash Flows', 'Net increase in cash and cash equivalents (subtotal)', ''],
+      ['Industrial Product Programme', 'Administration (subtotal)', 'Administration'],
+      ['Industrial Product Programme', 'Total Industrial Product Programme (total)', ''],
+    ];
+    for (const [title, line, where] of CLOSING) assert.equal(sections[title][line], where, `${title}: ${line}`);
   });
 
   it('writes the statement of cash flows exactly as the hand-written file: minus signs, nil as 0, quoted commas', async () => {

@@ -81,6 +81,33 @@ describe('story renderer over the edge-case fixture', () => {
     });
   }
 
+  it('a hero\'s tag line, squeezed until it wraps, never starts a line with its separator', async () => {
+    const lines = await inPanel('panel-story1', (panel) => {
+      const label = panel.querySelector('.story-hero .section-label');
+      const text = label.firstChild;
+      // Room for the first word alone: a separator that could start a line would start the second.
+      const first = document.createRange();
+      first.setStart(text, 0);
+      first.setEnd(text, text.data.search(/\s/));
+      label.style.width = `${first.getBoundingClientRect().width + 2}px`;
+      // The top of each character's box: a new line starts where the top grows.
+      const tops = Array.from(text.data, (_, i) => {
+        const range = document.createRange();
+        range.setStart(text, i);
+        range.setEnd(text, i + 1);
+        return Math.round(range.getBoundingClientRect().top);
+      });
+      label.style.width = '';
+      const out = [];
+      Array.from(text.data).forEach((c, i) => {
+        if (i === 0 || tops[i] > tops[i - 1]) out.push('');
+        out[out.length - 1] += c;
+      });
+      return out.map((l) => l.trim());
+    });
+    assert.deepEqual(lines, ['Edge\u00a0·', 'Cases']);
+  });
+
   it('bands: class and inline style per style, computed grounds, generated quotation marks', async () => {
     const bands = await inPanel('panel-story1', (panel) =>
       Array.from(panel.querySelectorAll('.color-band')).map((b) => ({
@@ -212,6 +239,26 @@ describe('story renderer over the edge-case fixture', () => {
     assert.deepEqual(got.styles, ['grid-template-columns:repeat(2, 1fr)', '']);
     assert.deepEqual(got.columns, [2, 1]);
     assert.equal(got.singleFull, true);
+  });
+
+  it('bar charts draw each bar by its size against the largest, its sign in the text; a body table stands as a table', async () => {
+    const got = await inPanel('panel-story2', (panel) => {
+      const chart = panel.querySelector('.bar-chart-section');
+      const table = panel.querySelector('.story-body > table.fin-note-table');
+      return {
+        heading: chart.querySelector('.pb-section-heading').textContent,
+        bars: Array.from(chart.querySelectorAll('.pb-row'), (r) => [
+          r.querySelector('.pb-row-name').textContent,
+          r.querySelector('.pb-row-pct').textContent,
+          r.querySelector('.pb-fill').style.width,
+          Math.round((r.querySelector('.pb-fill').getBoundingClientRect().width / r.querySelector('.pb-track').getBoundingClientRect().width) * 100),
+        ]),
+        table: table ? [table.parentElement.tagName, table.textContent, table.nextElementSibling.outerHTML] : null,
+      };
+    });
+    assert.equal(got.heading, 'Signed amounts');
+    assert.deepEqual(got.bars, [['Gain', '$8.0M', '100%', 100], ['Loss', '$(2.0)M', '25%', 25], ['Nil', '—', '0%', 0]]);
+    assert.deepEqual(got.table, ['DIV', 'Cell', '<p>After the table</p>']);
   });
 
   it('a record without blocks has back button, hero and strip only, with the default strip label', async () => {

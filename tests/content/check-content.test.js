@@ -12,7 +12,9 @@ const path = require('node:path');
 const ROOT = path.join(__dirname, '..', '..');
 const SCRIPT = path.join(ROOT, 'scripts', 'check-content');
 
-// A small front-end folder: the page table, two story records, two cards and their pictures.
+// A small front-end folder: the page table, two story records (one with a five-year summary), two
+// cards and their pictures.
+const SENTENCE = 'Producers in every zone sell into one orderly market on the same terms.';
 const STORIES = `const STORIES_DATA = [
   {
     panelId: 'panel-story1',
@@ -24,7 +26,7 @@ const STORIES = `const STORIES_DATA = [
     },
     blocks: [
       { type: 'stats-band', style: 'navy', heading: 'At a glance', stats: [{ value: '12', label: 'Zones' }] },
-      { type: 'body', paragraphs: ['One.', 'Two.'] },
+      { type: 'body', paragraphs: ['${SENTENCE}', '<table class="fin-note-table five-year-summary"><thead><tr><th>$ millions</th><th>2024</th><th>2025</th></tr></thead><tbody><tr><td>Levies</td><td>$9.0</td><td>$10.5</td></tr><tr data-line="Levies"><td>Levy income</td><td>$9.0</td><td>$10.5</td></tr></tbody></table>'] },
       { type: 'two-col', left: [{ type: 'text', content: 'Left.' }], right: [{ type: 'image', gradient: 'linear-gradient(#000, #fff)' }] },
       {
         type: 'financial-dashboard',
@@ -94,10 +96,10 @@ const FAULTS = [
     'stories-data.js:31: record 2 (Story 2): panelId: expected a panel id: "panel-" and lower-case letters, digits and hyphens, found text'],
   ['a missing required key', 'stories', "      heading: 'New Horizons',\n", '',
     'stories-data.js:4: record 1 (panel-story1): hero.heading: expected HTML text, found nothing'],
-  ['a key of the wrong type', 'stories', "paragraphs: ['One.', 'Two.']", "paragraphs: 'One.'",
+  ['a key of the wrong type', 'stories', `paragraphs: ['${SENTENCE}',`, "paragraphs: 'One.', x: [",
     'stories-data.js:12: record 1 (panel-story1): blocks[1].paragraphs: expected an array of paragraphs, found text'],
   ['an unknown block type', 'stories', "type: 'body'", "type: 'bodytext'",
-    'stories-data.js:12: record 1 (panel-story1): blocks[1].type: expected a block type (quote-band, heading-band, stats-band, timeline-band, body, two-col, photo-grid, progress-bars, financial-dashboard, people-grid), found text'],
+    'stories-data.js:12: record 1 (panel-story1): blocks[1].type: expected a block type (quote-band, heading-band, stats-band, timeline-band, body, two-col, photo-grid, progress-bars, bar-chart, financial-dashboard, people-grid), found text'],
   ['an unknown item type', 'stories', "{ type: 'text', content: 'Left.' }", "{ type: 'txt', content: 'Left.' }",
     'stories-data.js:13: record 1 (panel-story1): blocks[2].left[0].type: expected an item type (text, person, image), found text'],
   ['a picture that does not exist', 'stories', "image: 'assets/hero.jpg'", "image: 'assets/heroes.jpg'",
@@ -108,8 +110,11 @@ const FAULTS = [
     'stories-data.js:13: record 1 (panel-story1): blocks[2].right[0].gradient: expected a CSS value without double quotes'],
   ['a subtotal that does not add up', 'stories', "v2025: '$10.0'", "v2025: '$11.0'",
     'stories-data.js:22: record 1 (panel-story1): blocks[3].statements[0].detail[3].v2025: expected the rows above to add up to this subtotal: they make 10.0, it says $11.0'],
-  ['a figure written wrongly', 'stories', "v2025: '$(0.5)'", "v2025: '-0.5'",
-    'stories-data.js:21: record 1 (panel-story1): blocks[3].statements[0].detail[2].v2025: expected a figure such as $1.5, $(0.3) or —, found "-0.5"'],
+  // Figures the statements never write: a minus sign, no dollar sign, the sign twice, an empty
+  // group, more than one decimal or none, a space inside.
+  ...['-0.5', '8.5', '(0.3)', '$($0.3)', '$(0.3', '1,,2', '$1,,2.0', '$8.555', '$8', '$1,23.4', '$ 0.5'].map((written) => [
+    `the figure ${written} written wrongly`, 'stories', "v2025: '$(0.5)'", `v2025: '${written}'`,
+    `stories-data.js:21: record 1 (panel-story1): blocks[3].statements[0].detail[2].v2025: expected a figure such as $1.5, $(0.3) or —, found "${written}"`]),
   ['a card leading to no panel', 'contents', 'nav: { col: 2, row: 0 }', 'nav: { col: 12, row: 0 }',
     'contents-data.js:5: col1 card 1 (grand-arrival): nav: expected the position of a panel in the page table, but no panel lies at (12,0)'],
   ['two cards with one id', 'contents', "id: 'pricing'", "id: 'grand-arrival'",
@@ -120,6 +125,18 @@ const FAULTS = [
     'stories-data.js:34: file: STORIES_DATA: the file is not a valid script: Unexpected token'],
   ['a figure the leadership message quotes that the data does not hold', 'page', '$10.5 million', '$10.6 million',
     "index.html:3: the chair's message: figure: expected a figure the stories or statements hold, found $10.6 million"],
+  // A five-year summary repeats lines of the statements: its 2025 and 2024 columns are theirs.
+  ['a five-year summary whose 2025 figure is not the statement\'s', 'stories', '<td>$10.5</td></tr><tr', '<td>$10.4</td></tr><tr',
+    'stories-data.js:12: record 1 (panel-story1): blocks[1].paragraphs[1]: expected Levies for 2025 to be $10.5 as the statements hold it, found $10.4'],
+  ['a five-year summary row that names no statement line', 'stories', 'data-line="Levies"', 'data-line="Revenues"',
+    'stories-data.js:12: record 1 (panel-story1): blocks[1].paragraphs[1]: expected each row of the five-year summary to name a statement line, found "Revenues"'],
+  ['a five-year summary without a 2024 column', 'stories', '<th>2024</th>', '<th>2023</th>',
+    'stories-data.js:12: record 1 (panel-story1): blocks[1].paragraphs[1]: expected a five-year summary with columns headed 2025 and 2024'],
+  // A sentence of ten words or more told twice, in a card or in the page (markup inside it aside).
+  ['a story\'s sentence told again by a card', 'contents', "body: 'Steady.'", `body: '${SENTENCE}'`,
+    `contents-data.js:8: CONTENTS_DATA: col2[0].body: expected each sentence of 10 words or more once, but stories-data.js:12 has it already: "${SENTENCE}"`],
+  ['a story\'s sentence told again by the page', 'page', '<div class="ceo-body-spacer"></div>', `<div class="ceo-body-spacer"></div><p>${SENTENCE.replace('orderly', '<em>orderly</em>')}</p>`,
+    `index.html:5: page: text: expected each sentence of 10 words or more once, but stories-data.js:12 has it already: "${SENTENCE}"`],
 ];
 
 describe('content checks', () => {
@@ -131,6 +148,34 @@ describe('content checks', () => {
 
   it('the small fixture passes as it stands', () => {
     const dir = makeFolder(STORIES, CONTENTS);
+    try {
+      assert.deepEqual(check(dir), { status: 0, findings: [] });
+    } finally {
+      fs.rmSync(dir, { recursive: true, force: true });
+    }
+  });
+
+  it('lets a sentence of nine words stand twice, and tells ten from eleven by words, not case or spacing', () => {
+    const nine = 'Graders pack the eggs of every farm each week.';
+    const page = PAGE.replace('</div>\n<div class="ceo-body-spacer">', `<p>${nine}</p></div>\n<div class="ceo-body-spacer">`);
+    let dir = makeFolder(STORIES.replace("subheading: 'A plan.'", `subheading: '${nine}'`), CONTENTS, page);
+    try {
+      assert.deepEqual(check(dir), { status: 0, findings: [] });
+    } finally {
+      fs.rmSync(dir, { recursive: true, force: true });
+    }
+    const recased = SENTENCE.toUpperCase().replace(/ /g, '\n  ');
+    dir = makeFolder(STORIES, CONTENTS, PAGE.replace('<div class="ceo-body-spacer">', `<p>${recased}</p><div class="ceo-body-spacer">`));
+    try {
+      assert.equal(check(dir).findings.length, 1);
+    } finally {
+      fs.rmSync(dir, { recursive: true, force: true });
+    }
+  });
+
+  it('accepts figures grouped by thousands', () => {
+    const grouped = STORIES.replace("v2025: '$(0.5)'", "v2025: '$(1,000.5)'").replace("v2025: '$10.0'", "v2025: '$(990.0)'");
+    const dir = makeFolder(grouped, CONTENTS);
     try {
       assert.deepEqual(check(dir), { status: 0, findings: [] });
     } finally {

@@ -60,6 +60,7 @@ function shape(b) {
       const kind = b.groups[0].items.every((i) => typeof i.pct === 'number') ? 'pct' : 'value';
       return `progress-bars:${b.groups.length}x${b.groups[0].items.length}:${kind}`;
     }
+    case 'bar-chart': return `bar-chart:${b.bars.length}`;
     case 'financial-dashboard': return `financial-dashboard:${b.statements.length}:${b.notes.sections.length}:${b.auditors.sections.length}`;
     case 'people-grid': return `people-grid:${b.directors.length}:${b.seniorManagement.length}`;
     default: return `unknown:${b.type}`;
@@ -73,19 +74,19 @@ const RECORDS = [
     'stats-band:dark:3', 'two-col:person|', 'body:1'], 'More stories', 'written'],
   ['panel-story2', H + 'pricing.jpg', null, ['body:5'], 'More stories', 'written'],
   ['panel-marvels', H + 'technologicaladvances.jpg', null, ['body:1'], 'More stories', 'placeholder'],
-  ['panel-story3', null, '44vh', ['people-grid:11:6', 'body:3'], 'More stories', 'written'],
+  ['panel-story3', null, '44vh', ['people-grid:11:6', 'body:3', 'body:7', 'stats-band:teal:5'], 'More stories', 'written'],
   ['panel-story4', H + 'farm-stories.jpg', null, [`two-col:person,person,${rep('text', 8)}|image,${rep('text', 6)}`,
-    'photo-grid:4:4', 'body:16'], 'More stories', 'written'],
+    'photo-grid:4:4', 'stats-band:teal:5', 'body:3', 'body:16'], 'More stories', 'written'],
   ['panel-story5', H + 'time-tides.jpg', null, ['timeline-band:navy:1', 'body:1'], 'More stories', 'coming'],
   ['panel-story6', H + 'supplyman.jpg', null, ['body:1', 'photo-grid:4:4'], 'More stories', 'placeholder'],
   ['panel-community', H + 'inthecommunity.jpg', null, ['body:1'], 'Discover more stories', 'placeholder'],
-  ['panel-maiden', H + 'marketgrowth.jpg', null, ['body:1'], 'Discover more stories', 'placeholder'],
-  ['panel-seafarer', H + 'stakeholderrel.jpg', null, ['body:1'], 'Discover more stories', 'placeholder'],
+  ['panel-maiden', H + 'marketgrowth.jpg', null, ['stats-band:navy:4', 'body:6'], 'Discover more stories', 'written'],
+  ['panel-seafarer', H + 'stakeholderrel.jpg', null, ['body:8', `two-col:${rep('text', 4)}|${rep('text', 4)}`], 'Discover more stories', 'written'],
   ['panel-new-horizons', null, null, ['body:1'], 'Discover more stories', 'placeholder'],
   ['panel-catch', H + 'recipes.jpg', null, ['body:1'], 'Discover more stories', 'placeholder'],
   ['panel-interview', H + 'OX9A6870.jpg', null, ['body:14'], 'Discover more stories', 'written'],
   ['panel-beyond-helm', H + 'pullet.jpg', null, ['body:1'], 'Discover more stories', 'placeholder'],
-  ['panel-by-the-numbers', H + 'bynumbers.jpg', '32vh', ['stats-band:dark:4', 'stats-band:navy:5', 'heading-band:light',
+  ['panel-by-the-numbers', H + 'bynumbers.jpg', '32vh', ['stats-band:dark:4', 'stats-band:navy:5', 'body:3', 'bar-chart:5', 'heading-band:light',
     'progress-bars:2x3:value', 'heading-band:orange', 'progress-bars:1x8:pct', 'quote-band:orange'], 'Discover more stories', 'written'],
   ['panel-financials', null, '26vh', ['financial-dashboard:8:24:5'], 'Financial Sections in Detail', 'written'],
 ];
@@ -119,7 +120,7 @@ test('story records: the sixteen panels in order, with their heroes, blocks and 
   const letter = record('panel-interview').blocks[0].paragraphs;
   const dashed = letter.map((p, i) => (p.startsWith('— ') ? i : -1)).filter((i) => i >= 0);
   assert.ok(dashed.length >= 3 && dashed[0] > 0 && dashed[dashed.length - 1] < letter.length - 1, 'middle paragraphs open with an em dash');
-  const housing = record('panel-by-the-numbers').blocks[3].groups.map((g) => g.label);
+  const housing = record('panel-by-the-numbers').blocks.find((b) => b.type === 'progress-bars').groups.map((g) => g.label);
   housing.forEach((l) => assert.match(l, /^[A-Z ]+ — [0-9,]+ [A-Z ]+$/));
 });
 
@@ -211,7 +212,7 @@ function tenths(s) {
 const DERIVED = {
   'Total liabilities and net assets': [[1, 'Total liabilities'], [1, 'Total net assets']],
   'Excess of revenue over expenses from operations': [[1, 'Total revenue'], [-1, 'Total expenses']],
-  'Net increase in cash and cash equivalents': [[1, 'Cash provided by operating activities'], [1, 'Cash used in investing activities']],
+  'Net increase in cash and cash equivalents': [[1, 'Cash provided by operating activities'], [1, 'Cash provided by (used in) investing activities']],
 };
 const YEARS = ['v2025', 'v2024'];
 
@@ -302,31 +303,39 @@ test('financial statements tie to each other', () => {
   }
 });
 
-// A chart bar's drawn length for a figure in tenths: an outflow or deficit draws none, so that no
-// negative figure is ever drawn as a positive bar.
-const barLength = (t) => Math.max(t, 0) / 10;
+// A chart bar's drawn length for a figure in tenths: its size, so that an outflow is as long as it
+// is large; the sign lives in the bar's text.
+const barLength = (t) => Math.abs(t) / 10;
 
-test('a chart\'s bar agrees with the sign of its figure', () => {
-  assert.deepEqual([-69, 0, 25].map(barLength), [0, 0, 2.5]);
-  const investing = dashboard.statements.flatMap((s) => s.chart).find((b) => b.label === 'Investing');
-  assert.deepEqual([investing.fmt2025, investing.v2025], ['$(6.9)M', 0], 'the investing outflow draws no bar');
+test('the cash-flow chart draws sizes, writes signs and names each year\'s direction', () => {
+  const cash = dashboard.statements.find((s) => s.title === 'Statement of Cash Flows');
+  const investing = cash.chart.find((b) => /^Investing/.test(b.label));
+  assert.deepEqual([investing.fmt2025, investing.v2025, investing.fmt2024, investing.v2024], ['$(6.9)M', 6.9, '$2.5M', 2.5]);
+  assert.equal(investing.label, 'Investing: cash used in 2025, provided in 2024');
+  assert.equal(cash.chart.find((b) => /^Operating/.test(b.label)).label, 'Operating: cash provided');
+  // A use of cash is named as one and shown by its size: never "used" beside a bracketed amount.
+  const metric = cash.metrics.find((m) => /investing/.test(m.label));
+  assert.deepEqual([metric.label, metric.value, metric.change, metric.up], ['Cash used in investing', '$6.9M', 'vs $2.5M provided in 2024', false]);
+  for (const m of cash.metrics) assert.ok(!(/used in/.test(m.label) && /\(/.test(m.value)), `double negative: ${m.label} ${m.value}`);
 });
 
 test('metrics and chart bars agree with the detail rows', () => {
   for (const s of dashboard.statements) {
     const rows = s.detail.filter((r) => 'v2025' in r).map((r) => YEARS.map((y) => tenths(r[y])));
     for (const m of s.metrics) {
-      const v = tenths(m.value);
+      // A cash flow named "used in" shows the size of an outflow.
+      const v = /^Cash used in /.test(m.label) ? -tenths(m.value) : tenths(m.value);
       const row = rows.find((r) => r[0] === v);
       assert.ok(row, `${s.title}: metric ${m.label} ${m.value} is a figure of the table`);
       // The arrow shows a rise or a fall: a figure that did not change cannot be a headline.
       assert.notEqual(v, row[1], `${s.title}: ${m.label} is unchanged but carries an arrow`);
       assert.equal(m.up, v > row[1], `${s.title}: ${m.label} arrow`);
       const pct = /^(\d+\.\d)% vs 2024$/.exec(m.change);
-      const prior = /^vs (\S+) in 2024$/.exec(m.change);
+      const prior = /^vs (\S+)( provided| used)? in 2024$/.exec(m.change);
       assert.ok(pct || prior, `${s.title}: ${m.label} change ${m.change}`);
       if (pct) assert.equal(Number(pct[1]), Math.round(Math.abs(v - row[1]) / Math.abs(row[1]) * 1000) / 10, `${s.title}: ${m.label} change`);
-      else assert.equal(tenths(prior[1]), row[1], `${s.title}: ${m.label} prior figure`);
+      else assert.equal(prior[2] === ' used' ? -tenths(prior[1]) : tenths(prior[1]), row[1], `${s.title}: ${m.label} prior figure`);
+      if (prior && prior[2]) assert.equal(prior[2] === ' used', row[1] < 0, `${s.title}: ${m.label} names the prior year's direction`);
     }
     for (const b of s.chart) {
       const row = rows.find((r) => r[0] === tenths(b.fmt2025) && r[1] === tenths(b.fmt2024));
@@ -379,12 +388,12 @@ test('zone figures add up to the organization-wide figures', () => {
   assert.equal(Number(stat('Pullet quota holders')), sum('pqh'));
   assert.equal(stat('Laying hens'), (sum('layers') / 1e6).toFixed(2) + 'M');
   assert.equal(stat('Pullets placed'), (sum('pullets') / 1e6).toFixed(2) + 'M');
-  const [layers, farms] = numbers[3].groups;
+  const [layers, farms] = numbers.find((b) => b.type === 'progress-bars' && /Housing/.test(b.heading)).groups;
   for (const [group, total] of [[layers, sum('layers')], [farms, sum('eqh')]]) {
     group.items.forEach((i) => assert.equal(i.total, total, i.label));
     assert.equal(group.items.reduce((a, i) => a + i.value, 0), total);
   }
-  const grades = numbers[5].groups[0];
+  const grades = numbers.find((b) => b.type === 'progress-bars' && /grade/.test(b.heading)).groups[0];
   assert.equal(grades.label, '');
   assert.equal(Math.round(grades.items.reduce((a, i) => a + i.pct, 0) * 10), 1000);
 });
@@ -737,6 +746,141 @@ test('the auditors\' PDF: body aligned with its letterhead, no lone line atop a 
 });
 
 // ---------------------------------------------------------------- cover and leadership copy
+
+// ---------------------------------------------------------------- passages that must reconcile
+
+// A table written in a text: its rows as lists of cell texts (head row first), markup inside cells
+// and attributes on the tags allowed.
+function cells(html) {
+  return Array.from(html.matchAll(/<tr\b[^>]*>(.*?)<\/tr>/g), (tr) => Array.from(tr[1].matchAll(/<t[hd]\b[^>]*>(.*?)<\/t[hd]>/g), (c) => plain(c[1])));
+}
+const blocksOf = (id) => record(id).blocks;
+const textOf = (id) => [...strings(record(id))].map(([, v]) => v).join(' ');
+const WORD_NUMBERS = { twelve: 12, fourteen: 14, 'twenty-six': 26 };
+
+test('the five-year summary adds up year by year, and its chart draws its bottom line by size', () => {
+  const numbers = blocksOf('panel-by-the-numbers');
+  const table = numbers.flatMap((b) => b.paragraphs || []).find((p) => /five-year-summary/.test(p));
+  const [head, ...rows] = cells(table);
+  assert.deepEqual(head.slice(1), ['2021', '2022', '2023', '2024', '2025']);
+  const line = (label) => rows.find((r) => r[0] === label).slice(1).map(tenths);
+  const [revenue, expenses, fromOps, excess, netAssets] = ['Total revenue', 'Total expenses', 'Excess of revenue over expenses from operations',
+    'Excess of revenue over expenses', 'Total net assets'].map(line);
+  head.slice(1).forEach((year, i) => {
+    assert.equal(fromOps[i], revenue[i] - expenses[i], `${year}: surplus from operations is revenue less expenses`);
+    if (i > 0) assert.equal(netAssets[i] - netAssets[i - 1], excess[i], `${year}: net assets grow by the year's surplus`);
+  });
+  const chart = numbers.find((b) => b.type === 'bar-chart');
+  assert.deepEqual(chart.bars.map((b) => [b.label, b.text, Math.round(b.value * 10)]), head.slice(1).map((y, i) => [y, `${rows.find((r) => r[0] === 'Excess of revenue over expenses')[i + 1]}M`, excess[i]]));
+});
+
+test('governance: attendance, committees and honoraria agree with the directors and the statements', () => {
+  const governance = blocksOf('panel-story3').flatMap((b) => b.paragraphs || []);
+  const [, ...attendance] = cells(governance.find((p) => /board-attendance/.test(p)));
+  const [, ...committees] = cells(governance.find((p) => /board-committees/.test(p)));
+  assert.deepEqual(attendance.map((r) => r[0]), peopleGrid.directors.map((d) => d.name), 'every director, in the grid\'s order');
+  const members = committees.map(([name, meetings, list]) => [name, Number(meetings), list.replace(/ \(chair\)/, '').split(', ')]);
+  for (const [name, attended, committeeCell] of attendance.map((r) => [r[0], r[2], r[3]])) {
+    const [, , board] = /^(\d+) of (\d+)$/.exec(attended);
+    assert.equal(Number(board), 14, `${name}: the board's meetings`);
+    const own = members.filter(([, , list]) => list.includes(name)).reduce((a, [, n]) => a + n, 0);
+    assert.equal(Number(/ of (\d+)$/.exec(committeeCell)[1]), own, `${name}: the meetings of the committees they sit on`);
+  }
+  const said = governance.find((p) => /^The board met/.test(p));
+  const [met, further, least] = [/met (\S+) times/, /a further (\S+) times/, /at least (\S+) of/].map((re) => WORD_NUMBERS[re.exec(said)[1]]);
+  assert.equal(met, 14);
+  assert.equal(further, members.reduce((a, [, n]) => a + n, 0), 'the committees\' meetings');
+  assert.equal(least, Math.min(...attendance.map((r) => Number(/^(\d+)/.exec(r[2])[1]))), 'the fewest attended');
+  // Honoraria: the Chair, two officers and eight directors; with expenses they make Note 19's figure.
+  const honoraria = plain(governance.find((p) => /Honoraria/.test(p)));
+  const money = Array.from(honoraria.matchAll(/\$([\d,]+)(?!\.)\b/g), (m) => Number(m[1].replace(/,/g, '')));
+  const [chairFee, officerFee, directorFee, total, expenses] = money;
+  assert.equal(chairFee + 2 * officerFee + 8 * directorFee, total);
+  assert.equal(1 + 2 + 8, peopleGrid.directors.length);
+  assert.equal(Math.round((total + expenses) / 1e5), Number(/honoraria and expenses of \$(\d+\.\d)/.exec(note(19).body.join(' '))[1]) * 10);
+});
+
+test('flock health, staff and the 2026 outlook agree with the quota holders, the notes and the messages', () => {
+  const stats = (id, heading) => Object.fromEntries(blocksOf(id).find((b) => b.type === 'stats-band' && b.heading.startsWith(heading)).stats.map((x) => [x.label, x.value]));
+  const holders = stats('panel-by-the-numbers', blocksOf('panel-by-the-numbers')[0].heading);
+  const flock = stats('panel-story4', 'Flock health');
+  const audited = Number(holders['Egg quota holders']) + Number(holders['Pullet quota holders']);
+  assert.equal(Number(flock['Farms audited for animal care and food safety']), audited, 'every egg and pullet farm');
+  const audits = plain(textOf('panel-story4'));
+  const [passed, second] = /(\d+) passed at the first visit; the other (\d+)/.exec(audits).slice(1).map(Number);
+  assert.deepEqual([passed, passed + second], [Number(flock['Passed at the first visit']), audited]);
+  const [claims, before] = /approved claims of \$(\d+\.\d) million in the year, against \$(\d+\.\d) million in 2024/.exec(audits).slice(1);
+  assert.deepEqual([claims, before], Array.from(/Claims of \$(\d+\.\d) \(2024 — \$(\d+\.\d)\)/.exec(note(16).body.join(' '))).slice(1));
+  const staff = stats('panel-story3', 'Our staff');
+  const sites = ['At the office in the City of Vardenne', 'At the flock health laboratory, Glassford', 'Field staff in the zones'];
+  assert.equal(sites.reduce((a, k) => a + Number(staff[k]), 0), Number(staff['People employed']));
+  const html = fs.readFileSync(path.join(WEB, 'index.html'), 'utf8');
+  assert.match(plain(html), new RegExp(`the ${staff['People employed']} people on VREL’s staff`));
+  // The outlook: the programme's net cost per dozen graded, and the levy cut over the rest of 2026
+  // (from the first week of April: 39 of 52 weeks) on 2025's volume.
+  const outlook = plain(textOf('panel-maiden'));
+  const dozens = Number(/the (\d+) million dozen they graded in 2025/.exec(outlook)[1]) * 1e6;
+  const net = Number(/net cost of the programme was therefore \$(\d+\.\d)/.exec(note(13).body.join(' '))[1]) * 1e6;
+  assert.equal(Math.round((net / dozens) * 100), Number(/about (\d+) cents for every dozen graded/.exec(outlook)[1]));
+  const cut = Number(/cut of (\d\.\d) cents a dozen/.exec(outlook)[1]);
+  assert.match(note(24).body.join(' '), new RegExp(`reduction of the producer levy of ${cut} cents per dozen`));
+  assert.equal(((cut / 100) * dozens * 39) / 52 / 1e6, 0.864);
+  assert.match(outlook, /about \$0\.9 million more with producers/);
+  const share = Number(/below the (\d+\.\d) per cent of eggs graded/.exec(outlook)[1]);
+  const grades = blocksOf('panel-by-the-numbers').find((b) => b.type === 'progress-bars' && /grade/.test(b.heading)).groups[0].items;
+  assert.equal(grades.find((i) => /^Industrial product/.test(i.label)).pct, share);
+});
+
+// Runs of ten words that two places of the prose share: a fact told twice rather than referred to.
+// The auditors' report keeps its set wording, and the placeholders of unwritten panels their form.
+function sharedRuns(texts) {
+  const first = new Map();
+  const shared = [];
+  for (const [where, text] of texts) {
+    const words = plain(text).toLowerCase().replace(/[“”"]/g, '').match(/[\p{L}\d][\p{L}\d’'$.,%-]*/gu) || [];
+    for (let i = 0; i + 10 <= words.length; i++) {
+      const run = words.slice(i, i + 10).join(' ').replace(/[.,]$/, '');
+      if (!first.has(run)) first.set(run, where);
+      else if (first.get(run) !== where) {
+        shared.push(`${where} repeats ${first.get(run)}: "${run}"`);
+        break;
+      }
+    }
+  }
+  return shared;
+}
+
+test('no run of ten words is told twice across the stories, the cards and the page', () => {
+  const html = fs.readFileSync(path.join(WEB, 'index.html'), 'utf8').replace(/<(script|style|svg)\b[\s\S]*?<\/\1>/g, ' ');
+  const texts = [
+    ...[...strings(stories)].filter(([at, v]) => !/\.auditors\./.test(at) && !PLACEHOLDER.test(v)),
+    ...[...strings(contents)],
+    ...html.split(/<\/(?:p|div|td|li|h\d)>/).map((part, i) => [`index.html part ${i}`, part]),
+  ];
+  assert.deepEqual(sharedRuns(texts), []);
+  const message = 'Feed grain prices swung by almost a fifth between January and September, yet the formula held.';
+  const story = 'Feed is the largest cost, and feed grain prices swung by almost a fifth between January and September.';
+  assert.deepEqual(sharedRuns([['message', message], ['story', story]]), ['story repeats message: "feed grain prices swung by almost a fifth between january"']);
+  assert.deepEqual(sharedRuns([['message', message], ['story', 'Feed grain prices swung by almost a fifth from January.']]), []);
+});
+
+test('the static overview agrees with the statements it stands in for', () => {
+  const html = fs.readFileSync(path.join(WEB, 'index.html'), 'utf8');
+  const overview = html.slice(html.indexOf('<div class="fin-stats-grid">'), html.indexOf('<div class="story-strip-wrapper">', html.indexOf('<div class="fin-stats-grid">')));
+  const block = (label) => plain(new RegExp(`<div class="stat-value">(.*?)</div>\\s*<div class="stat-label">${label}</div>\\s*<div class="stat-change [a-z]+">(.*?)</div>`).exec(overview).slice(1).join(' | '));
+  const ops = readStatement(dashboard.statements.find((st) => st.title === 'Statement of Operations'));
+  const pct = (a, b) => ((Math.abs(a - b) / b) * 100).toFixed(1);
+  const [rev, exp, prog] = ['Total revenue', 'Total expenses', 'Programme expenses'].map((l) => ops[l]);
+  assert.equal(block('Total Revenue'), `$${(rev[0] / 10).toFixed(1)} M | ▲ ${pct(rev[0], rev[1])}% YoY`);
+  assert.equal(block('Programme Expenditure'), `$${(prog[0] / 10).toFixed(1)} M | ▼ ${pct(prog[0], prog[1])}% YoY`);
+  const ratio = (i) => (prog[i] / exp[i]) * 100;
+  assert.equal(block('Programme Spend Ratio'), `${ratio(0).toFixed(1)} % | ▼ ${(ratio(1) - ratio(0)).toFixed(1)} pts YoY`);
+  // Industrial product: its share of the dozens graded, as By the Numbers gives both.
+  const grades = blocksOf('panel-by-the-numbers').find((b) => b.type === 'progress-bars' && /grade/.test(b.heading));
+  const graded = Number(/sorted (\d+) million dozen/.exec(plain(blocksOf('panel-by-the-numbers').find((b) => b.type === 'heading-band' && /every egg/.test(b.heading)).body))[1]);
+  const share = grades.groups[0].items.find((i) => /^Industrial product/.test(i.label)).pct;
+  assert.match(overview, new RegExp(`<td>${((graded * share) / 100).toFixed(1)}M dozen</td>`));
+});
 
 describe('cover and leadership copy in the page', () => {
   const html = fs.readFileSync(path.join(WEB, 'index.html'), 'utf8');

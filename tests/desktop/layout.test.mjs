@@ -9,7 +9,7 @@ import {describe, test} from 'node:test';
 import {sizeView, useDesktop, waitFor} from './support.mjs';
 
 const require = createRequire(import.meta.url);
-const {layoutFaults} = require('../browser/layout-check.js');
+const {layoutFaults, lineBreakRule, LINE_BREAK_RULE} = require('../browser/layout-check.js');
 const SHOTS = process.env.VREL_LAYOUT_SHOTS;
 // The face the page's stack (Helvetica Neue, Helvetica, Arial) should reach, and the engine's last resort.
 const BODY_FACE = 'Liberation Sans';
@@ -49,19 +49,9 @@ describe('layout in the desktop window', () => {
     assert.deepEqual(await script(bodyFontIs, BODY_FACE, FALLBACK_FACE), {distinct: true, same: true});
   });
 
-  test('a word too long for its line breaks between syllables, by the page\'s language', async () => {
-    const lines = await suite.session.executeScript(`
-      const box = document.createElement('div');
-      box.style.cssText = 'position:absolute;width:70px;font-size:16px';
-      box.textContent = 'responsibilities';
-      document.body.append(box);
-      const range = document.createRange();
-      range.selectNodeContents(box.firstChild);
-      const tops = new Set(Array.from(range.getClientRects(), (r) => Math.round(r.top)));
-      const fits = box.scrollWidth <= box.clientWidth;
-      box.remove();
-      return [getComputedStyle(document.body).hyphens, document.documentElement.lang, tops.size > 1, fits];`);
-    assert.deepEqual(lines, ['auto', 'en', true, true]);
+  test('lines break at spaces and soft hyphens only, as in a browser, though the engine has English patterns', async () => {
+    assert.deepEqual(await script(lineBreakRule), LINE_BREAK_RULE);
+    assert.equal(await suite.session.executeScript('return document.documentElement.lang'), 'en');
   });
 
   test('every panel lies within the window at 1280 x 800 and 900 x 600, clear of the dots, the bar and the pictures', async () => {
@@ -84,8 +74,8 @@ describe('layout in the desktop window', () => {
               'const done = arguments[arguments.length - 1]; requestAnimationFrame(() => requestAnimationFrame(() => done()));');
           const where = `${width}x${height} ${id}${end ? ', scrolled to the end' : ', at rest'}`;
           if (SHOTS) fs.writeFileSync(path.join(SHOTS, `${where.replace(/[^a-z0-9]+/gi, '-')}.png`), Buffer.from(await session.takeScreenshot(), 'base64'));
-          // The engine hyphenates by the page's language, so a word may break between syllables.
-          for (const fault of await script(layoutFaults, id, {syllableBreaks: true})) faults.push(`${where}: ${fault}`);
+          // The page hyphenates only at soft hyphens, as in a browser: no word breaks elsewhere.
+          for (const fault of await script(layoutFaults, id)) faults.push(`${where}: ${fault}`);
         }
       }
     }

@@ -13,13 +13,14 @@ const CONTENTS_FILE = 'contents-data.js';
 const PAGE_TABLE_FILE = 'js/canvas.js';
 const PANEL_ID = /^panel-[a-z0-9-]+$/;
 const BAND_BLOCKS = ['quote-band', 'heading-band', 'stats-band', 'timeline-band'];
-const BLOCK_TYPES = [...BAND_BLOCKS, 'body', 'two-col', 'photo-grid', 'progress-bars', 'financial-dashboard', 'people-grid'];
+const BLOCK_TYPES = [...BAND_BLOCKS, 'body', 'two-col', 'photo-grid', 'progress-bars', 'bar-chart', 'financial-dashboard', 'people-grid'];
 const ITEM_TYPES = ['text', 'person', 'image'];
 // Keys whose values are pasted into style attributes, and keys holding picture paths.
 const CSS_KEYS = new Set(['heroBg', 'gradient', 'imagePosition', 'heroHeight', 'avatarGradient', 'color', 'imageHeight']);
 const PICTURE_KEYS = new Set(['image', 'photo']);
-// A statement figure as written: $1.5, $(0.3) for a negative, an em dash for nil.
-const FIGURE = /^\$?(\()?\$?(\d[\d,]*(?:\.\d+)?)(\))?$/;
+// A statement figure as written: a dollar sign, the amount with one decimal and thousands grouped by
+// commas ($1.5, $1,234.5), in parentheses after the sign when negative ($(0.3)); an em dash for nil.
+const FIGURE = /^\$(\()?(\d{1,3}(?:,\d{3})*\.\d)(\))?$/;
 
 // One finding: where it is, which record and field, and what is expected.
 function finding(file, line, record, field, message) {
@@ -140,7 +141,7 @@ function checkItems(c, root, keys) {
 // A statement figure ($1.5, $(0.3), —) in tenths; 0 for nil, null when it cannot be read.
 function tenths(s) {
   if (!isText(s) || s === '—' || s === '') return 0;
-  const m = FIGURE.exec(s.trim());
+  const m = FIGURE.exec(s);
   if (!m || !m[1] !== !m[3]) return null;
   const n = Math.round(Number(m[2].replace(/,/g, '')) * 10);
   return m[1] ? -n : n;
@@ -226,6 +227,14 @@ function checkBlock(c, root, keys) {
         });
       }
       break;
+    case 'bar-chart':
+      if (need(['bars'], (b) => isArray(b) && b.length > 0, 'an array of at least one bar')) {
+        block.bars.forEach((_, i) => {
+          for (const k of ['label', 'text']) need(['bars', i, k], isText, 'HTML text');
+          need(['bars', i, 'value'], (v) => typeof v === 'number' && Number.isFinite(v), 'a number (negative for an outflow or a deficit)');
+        });
+      }
+      break;
     case 'financial-dashboard':
       if (need(['statements'], (s) => isArray(s) && s.length > 0, 'an array of at least one statement')) {
         block.statements.forEach((_, i) => {
@@ -252,9 +261,9 @@ function checkBlock(c, root, keys) {
 
 function checkStories(dir, pages, out) {
   const data = readDataFile(dir, STORIES_FILE, 'STORIES_DATA');
-  if (data.error) return out.push(data.error);
+  if (data.error) return out.push(data.error) && null;
   const { value, at } = data;
-  if (!isArray(value)) return out.push(finding(STORIES_FILE, at([]), 'file', 'STORIES_DATA', `expected an array of story records, found ${describe(value)}`));
+  if (!isArray(value)) return out.push(finding(STORIES_FILE, at([]), 'file', 'STORIES_DATA', `expected an array of story records, found ${describe(value)}`)) && null;
   const panelIds = new Set(pages.map((p) => p.id));
   const seen = new Map();
   value.forEach((record, i) => {
@@ -275,14 +284,15 @@ function checkStories(dir, pages, out) {
     }
     c.walkValues(record, []);
   });
-  return value;
+  checkYearSummaries(value, at, out);
+  return data;
 }
 
 function checkContents(dir, pages, out) {
   const data = readDataFile(dir, CONTENTS_FILE, 'CONTENTS_DATA');
-  if (data.error) return out.push(data.error);
+  if (data.error) return out.push(data.error) && null;
   const { value, at } = data;
-  if (!isObject(value)) return out.push(finding(CONTENTS_FILE, at([]), 'file', 'CONTENTS_DATA', `expected an object, found ${describe(value)}`));
+  if (!isObject(value)) return out.push(finding(CONTENTS_FILE, at([]), 'file', 'CONTENTS_DATA', `expected an object, found ${describe(value)}`)) && null;
   const top = recordChecker(dir, CONTENTS_FILE, at, 'CONTENTS_DATA', out);
   if (value.settings !== undefined && top.need(value, ['settings'], isObject, 'an object of settings')) {
     for (const [k, v] of Object.entries(value.settings)) {
@@ -312,6 +322,7 @@ function checkContents(dir, pages, out) {
       c.walkValues(card, []);
     });
   }
+  return data;
 }
 
 // Every string a data value holds, however deep.
@@ -354,6 +365,112 @@ function knownFigures(stories) {
   return known;
 }
 
+// Every string a data value holds, however deep, with its path of keys.
+function* textsWithKeys(value, keys = []) {
+  if (isText(value)) yield [value, keys];
+  else if (value && typeof value === 'object') for (const [k, v] of Object.entries(value)) yield* textsWithKeys(v, [...keys, isArray(value) ? Number(k) : k]);
+}
+
+// The lines of every statement by label (the first statement holding a label gives its figures).
+function statementLines(stories) {
+  const lines = new Map();
+  for (const [, keys] of textsWithKeys(stories)) {
+    if (keys[keys.length - 1] !== 'label' || !keys.includes('detail')) continue;
+    const row = keys.slice(0, -1).reduce((v, k) => v[k], stories);
+    if (row.v2025 !== undefined && !lines.has(row.label)) lines.set(row.label, row);
+  }
+  return lines;
+}
+
+const SUMMARY_TABLE = /<table\b[^>]*\bclass="[^"]*\bfive-year-summary\b[^"]*"[^>]*>([\s\S]*?)<\/table>/g;
+const plainCell = (html) => html.replace(/<[^>]*>/g, '').replace(/&nbsp;/g, ' ').replace(/&amp;/g, '&').trim();
+
+/*
+ * A summary of several years (a table of class "five-year-summary") repeats lines of the statements:
+ * each body row names its line by its first cell, or by a data-line attribute when it is worded
+ * shorter, and its 2025 and 2024 cells are that line's figures as the statements write them.
+ */
+function checkYearSummaries(stories, at, out) {
+  const lines = statementLines(stories);
+  for (const [text, keys] of textsWithKeys(stories)) {
+    for (const table of text.matchAll(SUMMARY_TABLE)) {
+      const record = `record ${keys[0] + 1}${isText(stories[keys[0]].panelId) ? ` (${stories[keys[0]].panelId})` : ''}`;
+      const report = (message) => out.push(finding(STORIES_FILE, at(keys), record, fieldName(keys.slice(1)), message));
+      const head = /<thead>([\s\S]*?)<\/thead>/.exec(table[1]);
+      const years = head ? Array.from(head[1].matchAll(/<th\b[^>]*>([\s\S]*?)<\/th>/g), (m) => plainCell(m[1])) : [];
+      const columns = { v2025: years.indexOf('2025'), v2024: years.indexOf('2024') };
+      if (columns.v2025 < 0 || columns.v2024 < 0) {
+        report('expected a five-year summary with columns headed 2025 and 2024');
+        continue;
+      }
+      const body = /<tbody>([\s\S]*?)<\/tbody>/.exec(table[1]);
+      for (const tr of body ? body[1].matchAll(/<tr\b([^>]*)>([\s\S]*?)<\/tr>/g) : []) {
+        const cells = Array.from(tr[2].matchAll(/<t[dh]\b[^>]*>([\s\S]*?)<\/t[dh]>/g), (m) => plainCell(m[1]));
+        const named = /\bdata-line="([^"]*)"/.exec(tr[1]);
+        const label = named ? named[1].replace(/&amp;/g, '&') : cells[0];
+        const line = lines.get(label);
+        if (!line) {
+          report(`expected each row of the five-year summary to name a statement line, found "${label}"`);
+          continue;
+        }
+        for (const [year, column] of Object.entries(columns)) {
+          const shown = tenths(cells[column]);
+          if (shown === null || shown !== tenths(line[year])) {
+            report(`expected ${cells[0]} for ${year.slice(1)} to be ${line[year]} as the statements hold it, found ${cells[column] === undefined ? 'nothing' : cells[column]}`);
+          }
+        }
+      }
+    }
+  }
+}
+
+// A sentence this long must stand only once in the report; a shorter one may be a caption or a label.
+const REPEAT_WORDS = 10;
+const BLOCK_TAG = /^<\/?(?:p|div|h[1-6]|li|ul|ol|td|th|tr|table|thead|tbody|br|blockquote|section|header|footer|button|a)\b/i;
+// Where a block ends in the plain text (a paragraph separator: the source's own line breaks are spaces).
+const BLOCK_END = '\u2029';
+const ENTITIES = { '&nbsp;': ' ', '&amp;': '&', '&lt;': '<', '&gt;': '>', '&quot;': '"', '&#39;': "'", '&rsquo;': '’', '&lsquo;': '‘', '&mdash;': '—', '&ndash;': '–' };
+
+/*
+ * The sentences of an HTML text, each { text, index } with its offset in the source: block tags end
+ * a sentence, other tags vanish, and a full stop, question or exclamation mark followed by a space
+ * ends one. The text is folded (case, quotes, spaces) for comparison.
+ */
+function sentencesOf(html) {
+  const chars = [];
+  const offsets = [];
+  for (let i = 0; i < html.length; ) {
+    if (html[i] === '<') {
+      const end = html.indexOf('>', i);
+      const tag = html.slice(i, end < 0 ? html.length : end + 1);
+      if (/^<(script|style|svg)\b/i.test(tag)) {
+        const close = html.indexOf(`</${/^<(\w+)/.exec(tag)[1]}`, i);
+        i = close < 0 ? html.length : html.indexOf('>', close) + 1;
+      } else i += tag.length;
+      if (BLOCK_TAG.test(tag)) {
+        chars.push(BLOCK_END);
+        offsets.push(i);
+      }
+      continue;
+    }
+    const entity = /^&[#\w]+;/.exec(html.slice(i, i + 10));
+    chars.push(entity ? ENTITIES[entity[0]] || ' ' : /\s/.test(html[i]) ? ' ' : html[i]);
+    offsets.push(i);
+    i += entity ? entity[0].length : 1;
+  }
+  const plainText = chars.join('');
+  const sentences = [];
+  // A sentence runs to a full stop, question or exclamation mark before a space, or to a block's end.
+  for (const m of plainText.matchAll(/[^\u2029]+?(?:[.!?]+(?=\s)|(?=\u2029)|$)/g)) {
+    const text = m[0].trim();
+    const words = text.match(/[\p{L}\p{N}][\p{L}\p{N}’'.,%$-]*/gu) || [];
+    if (words.length < REPEAT_WORDS) continue;
+    const folded = text.toLowerCase().replace(/[‘’]/g, "'").replace(/[“”]/g, '"').replace(/\s+/g, ' ').replace(/^["'(]+|[.!?"')]+$/g, '');
+    sentences.push({ text, folded, index: offsets[m.index + m[0].indexOf(text)] });
+  }
+  return sentences;
+}
+
 // The texts of the page that quote the report's figures: [name, from, to] marks around each.
 const PAGE_FILE = 'index.html';
 const QUOTING_TEXTS = [
@@ -382,14 +499,44 @@ function checkQuotedFigures(dir, stories, out) {
   }
 }
 
+/*
+ * Each sentence of ten words or more stands once in the report: in the stories, the cards and the
+ * page. A second telling is reported where it stands, naming the first.
+ */
+function checkRepeatedSentences(dir, stories, contents, out) {
+  const first = new Map();
+  const visit = (file, sentences, where) => {
+    for (const s of sentences) {
+      const [line, record, field] = where(s);
+      if (first.has(s.folded)) {
+        out.push(finding(file, line, record, field, `expected each sentence of ${REPEAT_WORDS} words or more once, but ${first.get(s.folded)} has it already: "${s.text}"`));
+      } else first.set(s.folded, `${file}:${line}`);
+    }
+  };
+  for (const [file, data, name] of [[STORIES_FILE, stories, (keys, v) => `record ${keys[0] + 1}${isText(v[keys[0]].panelId) ? ` (${v[keys[0]].panelId})` : ''}`], [CONTENTS_FILE, contents, () => 'CONTENTS_DATA']]) {
+    if (!data) continue;
+    for (const [text, keys] of textsWithKeys(data.value)) {
+      if (CSS_KEYS.has(keys[keys.length - 1]) || PICTURE_KEYS.has(keys[keys.length - 1])) continue;
+      const record = name(keys, data.value);
+      const field = fieldName(file === STORIES_FILE ? keys.slice(1) : keys);
+      visit(file, sentencesOf(text), () => [data.at(keys), record, field]);
+    }
+  }
+  const page = path.join(dir, PAGE_FILE);
+  if (!fs.existsSync(page)) return;
+  const html = fs.readFileSync(page, 'utf8');
+  visit(PAGE_FILE, sentencesOf(html), (s) => [html.slice(0, s.index).split('\n').length, 'page', 'text']);
+}
+
 // Every finding for the front-end folder dir, in file order.
 function checkContent(dir) {
   const pages = readPageTable(dir);
   const out = [];
   const stories = checkStories(dir, pages, out);
-  checkContents(dir, pages, out);
-  if (isArray(stories)) checkQuotedFigures(dir, stories, out);
+  const contents = checkContents(dir, pages, out);
+  if (stories) checkQuotedFigures(dir, stories.value, out);
+  checkRepeatedSentences(dir, stories, contents, out);
   return out;
 }
 
-module.exports = { checkContent, quotedFigures, knownFigures };
+module.exports = { checkContent, quotedFigures, knownFigures, sentencesOf };

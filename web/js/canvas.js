@@ -20,7 +20,7 @@ const PAGES = [
   { col: 8, row: 0, id: 'panel-community', num: '07', title: 'VREL in the Community', img: 'assets/images/headers/inthecommunity.jpg', light: true },
   { col: 0, row: 1, id: 'panel-contents', num: '00', title: 'Contents', img: 'assets/images/03.jpg', light: true },
   { col: 1, row: 1, id: 'panel-maiden', num: '', title: 'A Class of Its Own', img: 'assets/images/05.jpg', light: true },
-  { col: 2, row: 1, id: 'panel-seafarer', num: '', title: 'Seafarer Stories', img: 'assets/images/02.jpg', light: true },
+  { col: 2, row: 1, id: 'panel-seafarer', num: '', title: 'Working Together', img: 'assets/images/02.jpg', light: true, inMenu: true },
   { col: 3, row: 1, id: 'panel-new-horizons', num: '', title: 'Edition 1/2025 \u2014 New Horizons', img: 'assets/images/01.jpg', light: true },
   { col: 4, row: 1, id: 'panel-catch', num: '', title: 'Catch of the Month', img: 'assets/images/03.jpg', light: true },
   { col: 5, row: 1, id: 'panel-interview', num: '', title: 'Redefining Impact', img: 'assets/images/04.jpg', light: true },

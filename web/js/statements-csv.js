@@ -57,20 +57,34 @@ function csvSlug(text) {
 /*
  * A statement's rows: the header, then one row per line with a figure (ordinary lines, sub-totals,
  * totals), each naming the section (and sub-section) it stands under; spacer rows are left out.
+ * A part ends with its own total line: a sub-total closes the open sub-section, or the section when
+ * none is open ("Total current assets", "Purchases"); a total closes the section. A total stands under
+ * its section only when every figure line since the previous total does; one that adds up several
+ * parts ("Total liabilities and net assets", "Excess of revenue over expenses") stands under none,
+ * as do the lines after a closed part.
  */
 function statementCsvRows(stmt) {
   const rows = [CSV_STATEMENT_HEADER];
   let section = '';
   let subsection = '';
+  let figuresSinceTotal = false;
+  let sectionHoldsAll = false;
   for (const row of stmt.detail) {
     if (row.type === 'section') {
       section = csvPlain(row.label);
       subsection = '';
+      sectionHoldsAll = !figuresSinceTotal;
     } else if (row.type === 'subsection') {
       subsection = csvPlain(row.label);
     } else if (row.type !== 'blank') {
-      const where = subsection ? `${section} — ${subsection}` : section;
-      rows.push([where, csvPlain(row.label), CSV_LINE_KINDS[row.type] || 'line', csvValue(row.v2025), csvValue(row.v2024)]);
+      const kind = CSV_LINE_KINDS[row.type] || 'line';
+      if (kind === 'total' && !sectionHoldsAll) section = '';
+      const where = section && subsection ? `${section} — ${subsection}` : section;
+      rows.push([where, csvPlain(row.label), kind, csvValue(row.v2025), csvValue(row.v2024)]);
+      figuresSinceTotal = kind !== 'total';
+      if (kind === 'total') [section, subsection] = ['', ''];
+      else if (kind === 'subtotal' && subsection) subsection = '';
+      else if (kind === 'subtotal') section = '';
     }
   }
   return rows;

@@ -108,6 +108,35 @@
     );
   }
 
+  // A body string that is a table stands as it is (a table cannot sit inside a paragraph), as in the
+  // notes to the statements.
+  function bodyParagraphHtml(p) {
+    return /^<table[\s>]/.test(p) ? p : `<p>${p}</p>`;
+  }
+
+  /*
+   * A chart of signed amounts: every bar is as long as its amount's size against the largest size
+   * (an outflow or a deficit is drawn as long as it is large); the text beside it carries the sign.
+   */
+  function renderBarChart(block) {
+    const max = block.bars.reduce((m, bar) => Math.max(m, Math.abs(bar.value)), 0);
+    const rows = block.bars
+      .map((bar) => {
+        const width = max > 0 ? ((Math.abs(bar.value) / max) * 100).toFixed(1) : '0.0';
+        return (
+          `<div class="pb-row"><div class="pb-row-header"><span class="pb-row-name">${bar.label}</span>` +
+          `<span class="pb-row-meta"><span class="pb-row-pct" style="color:${bar.color}">${bar.text}</span></span></div>` +
+          `<div class="pb-track"><div class="pb-fill" style="width:${width}%;background:${bar.color}"></div></div></div>`
+        );
+      })
+      .join('');
+    return (
+      '<div class="pb-section bar-chart-section">' +
+      (block.heading ? `<div class="pb-section-heading">${block.heading}</div>` : '') +
+      `<div class="pb-groups"><div>${rows}</div></div></div>`
+    );
+  }
+
   function renderPhotoGrid(block) {
     const cells = block.items.map((cell) => `<div class="photo-cell" style="background:${cell.gradient}"></div>`).join('');
     const columns = block.columns || DEFAULT_PHOTO_COLUMNS;
@@ -126,13 +155,15 @@
       case 'timeline-band':
         return `<div ${bandClass(block.style)}><h2>${block.heading}</h2>${renderTimeline(block.entries)}</div>`;
       case 'body':
-        return `<div class="story-body">${block.paragraphs.map((p) => `<p>${p}</p>`).join('')}</div>`;
+        return `<div class="story-body">${block.paragraphs.map(bodyParagraphHtml).join('')}</div>`;
       case 'two-col':
         return `<div class="story-two-col"><div>${renderItems(block.left)}</div><div>${renderItems(block.right)}</div></div>`;
       case 'photo-grid':
         return renderPhotoGrid(block);
       case 'progress-bars':
         return renderProgressBars(block);
+      case 'bar-chart':
+        return renderBarChart(block);
       case 'financial-dashboard':
         return finDashboardHtml(block);
       case 'people-grid':
@@ -140,6 +171,12 @@
       default:
         return '';
     }
+  }
+
+  // A tag line ("Markets · Outlook · 2026") breaks after a separator, never before one: the space
+  // ahead of each "·" does not break.
+  function tagLineHtml(label) {
+    return label.replace(/ · /g, '&nbsp;· ');
   }
 
   function renderHero(record, pgId, peopleBlock) {
@@ -156,7 +193,7 @@
       (withGrid ? pgHeroMapHtml(pgId) : '') +
       '<div class="story-hero-content">' +
       (withGrid ? pgTogglesHtml(pgId, peopleBlock) : '') +
-      `<div class="section-label">${hero.label}</div>` +
+      `<div class="section-label">${tagLineHtml(hero.label)}</div>` +
       `<h1${titleId}>${hero.heading}</h1>` +
       `<p>${hero.subheading}</p>` +
       '</div></div>'
