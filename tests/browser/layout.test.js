@@ -42,8 +42,15 @@ const EXTRA_STATES = {
   ],
 };
 
-// Waits until the panel's pictures have arrived (a picture's size can move what lies beside it).
+// Waits until the panel's pictures have arrived (a picture's size can move what lies beside it). On a
+// phone, pictures that wait until they come into view are asked for first: the layout checked is the
+// one the reader sees once they have arrived.
 async function settle(page, id) {
+  await page.evaluate((pid) => {
+    document.getElementById(pid).querySelectorAll('img[loading="lazy"]').forEach((img) => {
+      img.loading = 'eager';
+    });
+  }, id);
   await page.waitForFunction((pid) => Array.from(document.getElementById(pid).querySelectorAll('img')).every((img) => img.complete), id);
   await page.evaluate(() => document.fonts.ready);
   await nextFrames(page, 2);

@@ -1,6 +1,7 @@
 // The report read on a phone (a phone's screen, touch input, the narrow reading view): opened from a
 // panel's address, each panel read to its end with the thumb, the overlay, the search, the contents
-// cards and the back buttons worked by taps, and the dwell rule marking the panel read.
+// cards and the back buttons worked by taps, and the dwell rule marking the panel read; and the
+// pictures a phone fetches at start, those of the first panels only.
 'use strict';
 
 const { describe, it } = require('node:test');
@@ -135,3 +136,56 @@ for (const size of PHONES) {
     });
   });
 }
+
+describe('pictures on a phone', () => {
+  const suite = useSuite();
+
+  // The pictures asked for, by path, from the moment the page starts loading.
+  async function openWatched(options) {
+    const asked = [];
+    const opened = await openReport(suite, {
+      ...options,
+      beforeLoad: (page) => page.on('request', (r) => {
+        if (r.resourceType() === 'image') asked.push(new URL(r.url()).pathname.slice(1));
+      }),
+    });
+    return { ...opened, asked };
+  }
+
+  // Waits until the page has been idle for a while, on the page's own clock, so that idle work has run.
+  const settleIdle = (page) => page.evaluate(() => new Promise((done) => setTimeout(done, 3000)));
+
+  it("at start only the pictures of the cover and its neighbours are fetched; a strip's chip gets its picture in view", async () => {
+    const { page, asked } = await openWatched({ width: 390, height: 844, mobile: true });
+    await settleIdle(page);
+    const far = asked.filter((p) => /headers\/|directors-seniorman\/|zones-map|cover-thumb|images\/0[1-5]\.jpg/.test(p));
+    assert.deepEqual(far, [], 'pictures of panels that are not near');
+    assert.ok(asked.some((p) => p.startsWith('start-images/')), "the cover's own pictures are fetched");
+
+    await page.evaluate(() => goTo(1, 0));
+    await waitForRest(page);
+    const chip = '#panel-ceo .story-chip-img';
+    assert.equal(await page.$eval(chip, (el) => el.style.backgroundImage), '');
+    await page.evaluate((s) => document.querySelector(s).scrollIntoView(), chip);
+    await page.waitForFunction((s) => document.querySelector(s).style.backgroundImage.includes('headers/'), chip);
+  });
+
+  it('printing asks for every picture that waited', async () => {
+    const { page } = await openWatched({ width: 390, height: 844, mobile: true });
+    await page.evaluate(() => preparePrint());
+    const waiting = await page.evaluate(() => ({
+      lazy: document.querySelectorAll('img[loading="lazy"]').length,
+      named: document.querySelectorAll('[data-picture]').length,
+      eager: document.querySelectorAll('img[loading="eager"]').length,
+    }));
+    assert.equal(waiting.lazy, 0);
+    assert.equal(waiting.named, 0);
+    assert.ok(waiting.eager > 0, 'pictures that waited were asked for');
+  });
+
+  it('a desktop window fetches as before: nothing waits', async () => {
+    const { page } = await openWatched({ width: 900, height: 600 });
+    const waiting = await page.evaluate(() => document.querySelectorAll('img[loading="lazy"], [data-picture]').length);
+    assert.equal(waiting, 0);
+  });
+});

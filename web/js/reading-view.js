@@ -1,9 +1,8 @@
-// The reading view's one piece of behaviour: on a narrow screen the install band and the settings bar
-// lie across the top of the window, and the panels start below them, so that they cover no text.
+// The reading view's behaviour: on a narrow screen the install band and the settings bar lie across
+// the top of the window, and the panels start below them, so that they cover no text; and the
+// pictures that wait for the reader (js/markup.js) are shown as they come into view.
 
 (function readingView() {
-  // The same windows as css/reading-view.css.
-  const QUERY = '(max-width: 899.98px), (max-height: 599.98px)';
   const LAYERS = ['install-band', 'debug-bar'];
 
   // Height of a layer while it is shown; the band counts from the moment it is told to show, so the
@@ -14,7 +13,7 @@
     return getComputedStyle(el).display === 'none' ? 0 : el.offsetHeight;
   }
 
-  const media = window.matchMedia(QUERY);
+  const media = window.matchMedia(READING_VIEW_QUERY);
   const sizes = new ResizeObserver(update);
   const watched = new Set();
 
@@ -44,6 +43,20 @@
   }
 
   const attributes = new MutationObserver(update);
+
+  // Pictures that wait (the strips' chips): each is set once its chip comes into view.
+  if (PICTURES_WAIT) {
+    const nearing = new IntersectionObserver((entries) => {
+      for (const entry of entries) {
+        if (!entry.isIntersecting) continue;
+        nearing.unobserve(entry.target);
+        showWaitingPicture(entry.target);
+      }
+    });
+    const watchPictures = () => document.querySelectorAll('[data-picture]').forEach((el) => nearing.observe(el));
+    new MutationObserver(watchPictures).observe(document.getElementById('canvas'), { childList: true, subtree: true });
+    watchPictures();
+  }
   // The settings bar is written into the page by a later script.
   new MutationObserver(watch).observe(document.body, { childList: true });
   media.addEventListener('change', update);
