@@ -142,8 +142,9 @@ describe('bar and page overlay', () => {
     await assertNav(page, { col: 0, row: 0, history: [[0, 0], [2, 0]] });
   });
 
-  it('has two thumbnail columns at 768 px and narrower, three above', async () => {
-    const cases = [[480, 2], [768, 2], [769, 3], [900, 3], [1280, 3]];
+  // Below 900 px the reading view sets the thumbnails as bands at least 260 px wide, as many as fit.
+  it('has three thumbnail columns in a desktop window, as many 260 px bands as fit below 900 px', async () => {
+    const cases = [[360, 1], [480, 1], [768, 2], [820, 3], [900, 3], [1280, 3]];
     const { page } = await openReport(suite);
     for (const [width, columns] of cases) {
       await page.setViewportSize({ width, height: 600 });

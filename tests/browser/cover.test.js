@@ -234,8 +234,9 @@ describe('cover hover colours and layout', () => {
     await context.close();
   });
 
-  for (const [width, left] of [[768, 0.05], [769, 0.07]]) {
-    it(`the title block starts ${Math.round(left * 100)}% from the left at ${width} px`, async () => {
+  // Below 900 px the reading view sets it 16 px from the edge; from 900 px on, 7% of the window.
+  for (const [width, left] of [[768, 16 / 768], [899, 16 / 899], [900, 0.07]]) {
+    it(`the title block starts ${(left * width).toFixed(0)} px from the left at ${width} px`, async () => {
       const { page, context } = await openReport(suite, { width, height: 700 });
       const box = await page.evaluate(() => {
         const r = document.querySelector('.cover-content').getBoundingClientRect();

@@ -124,7 +124,8 @@ function seededRandom(seed) {
  * written before the first load only, so reloads keep what the page stored); seed (replaces
  * Math.random by a seeded generator); clock (true: install the clock, paused, before load: timers and
  * animation frames run only as the test runs it with page.clock.runFor or waitForRest);
- * touch (enable touch input); path (page to open, default index.html); userAgent (the browser's
+ * touch (enable touch input); mobile (a phone's screen: the meta viewport honoured, touch input, a
+ * phone's pixel ratio of 2, unless deviceScaleFactor says otherwise); path (page to open, default index.html); userAgent (the browser's
  * user-agent string); locale (the reader's language, default the browser's); serviceWorkers
  * ('allow' lets the cache worker register; by default it is blocked, since requests it answers
  * bypass the tests' routes); init (scripts run before
@@ -139,7 +140,9 @@ async function openReport(suite, options = {}) {
   const height = options.height || 800;
   const context = await suite.browser.newContext({
     viewport: { width, height },
-    hasTouch: !!options.touch,
+    hasTouch: !!(options.touch || options.mobile),
+    isMobile: !!options.mobile,
+    deviceScaleFactor: options.deviceScaleFactor || (options.mobile ? 2 : 1),
     userAgent: options.userAgent,
     locale: options.locale,
     serviceWorkers: options.serviceWorkers || 'block',

@@ -18,8 +18,12 @@
  * - a word broken across two lines. The page hyphenates only where the text has a soft hyphen, in
  *   every engine alike, so any other break inside a word falls at an arbitrary letter (syllableBreaks
  *   true lets breaks inside words pass).
+ * With reading true (the narrow reading view) it also finds:
+ * - a line of text under any other fixed layer (settings bar, install band; the demo pill aside);
+ * - a run of text of at least twelve words set fewer than four words a line on average;
+ * - a control of the panel smaller than 24 x 24 px (a link inside running text aside).
  */
-function layoutFaults(panelId, { syllableBreaks = false, settingsBar = false } = {}) {
+function layoutFaults(panelId, { syllableBreaks = false, settingsBar = false, reading = false } = {}) {
   const SLACK = 1;
   const STRIP = '.story-strip-wrapper';
   const panel = document.getElementById(panelId);
@@ -54,7 +58,11 @@ function layoutFaults(panelId, { syllableBreaks = false, settingsBar = false } =
     for (let e = el; e && e !== panel.parentElement; e = e.parentElement) {
       const cs = getComputedStyle(e);
       if (cs.overflowX === 'visible' && cs.overflowY === 'visible') continue;
-      const r = e.getBoundingClientRect();
+      // A box clips to its padding box: what scrolls under its border is not seen.
+      const outer = e.getBoundingClientRect();
+      const left = outer.left + e.clientLeft;
+      const top = outer.top + e.clientTop;
+      const r = { left, right: left + e.clientWidth, top, bottom: top + e.clientHeight };
       if (cs.overflowX !== 'visible') {
         all.left = fixed.left = Math.max(all.left, r.left);
         all.right = fixed.right = Math.min(all.right, r.right);
@@ -98,6 +106,17 @@ function layoutFaults(panelId, { syllableBreaks = false, settingsBar = false } =
     else for (const group of settings.children) if (getComputedStyle(group).display !== 'none') settingsRects.push(group.getBoundingClientRect());
   }
   const underSettings = (r) => settingsRects.some((s) => overlaps(r, s));
+  // Other fixed layers that text must keep clear of, as far as they show.
+  const layers = [];
+  if (reading) {
+    for (const id of ['debug-bar', 'install-band']) {
+      const el = document.getElementById(id);
+      if (!el) continue;
+      const cs = getComputedStyle(el);
+      const r = el.getBoundingClientRect();
+      if (cs.display !== 'none' && cs.visibility !== 'hidden' && r.bottom > 0 && r.top < innerHeight) layers.push({ el, rect: r });
+    }
+  }
 
   // Every line of text.
   const walker = document.createTreeWalker(panel, NodeFilter.SHOW_TEXT);
@@ -122,6 +141,32 @@ function layoutFaults(panelId, { syllableBreaks = false, settingsBar = false } =
       if (dotsRect && !inStrip && overlaps(seen, dotsRect)) faults.push(`${what} under the progress dots`);
       if (seen.bottom > barTop + SLACK) faults.push(`${what} under the bar`);
       if (underSettings(seen)) faults.push(`${what} under the settings bar`);
+      for (const layer of layers) {
+        if (!layer.el.contains(owner) && overlaps(seen, layer.rect)) faults.push(`${what} under #${layer.el.id}`);
+      }
+    }
+  }
+
+  if (reading) {
+    // Runs of text squeezed into a narrow column: words per line, lines told apart by their tops.
+    const runs = document.createTreeWalker(panel, NodeFilter.SHOW_TEXT);
+    for (let node = runs.nextNode(); node; node = runs.nextNode()) {
+      const words = node.data.trim().split(/\s+/).filter(Boolean).length;
+      if (words < 12 || !node.parentElement || !shown(node.parentElement)) continue;
+      range.selectNodeContents(node);
+      const tops = new Set(Array.from(range.getClientRects()).filter((r) => r.width > SLACK).map((r) => Math.round(r.top)));
+      if (tops.size && words / tops.size < 4) {
+        faults.push(`"${snippet(node.data)}" (${describe(node.parentElement)}) set ${(words / tops.size).toFixed(1)} words a line`);
+      }
+    }
+    // Touch targets.
+    for (const control of panel.querySelectorAll('button, a[href], [role="button"], input, select')) {
+      if (!shown(control) || control.closest('p, li')) continue;
+      const r = control.getBoundingClientRect();
+      if (r.width === 0 && r.height === 0) continue;
+      if (r.width < 24 - SLACK || r.height < 24 - SLACK) {
+        faults.push(`control ${describe(control)} is ${Math.round(r.width)} x ${Math.round(r.height)} px`);
+      }
     }
   }
 
@@ -221,4 +266,51 @@ function lineBreakRule() {
 // What both engines give: a plain word stays whole; one with soft hyphens breaks at them alone.
 const LINE_BREAK_RULE = { hyphens: 'manual', plain: ['responsibilities'], soft: ['respon', 'si', 'bil', 'i', 'ties'] };
 
-module.exports = { layoutFaults, lineBreakRule, LINE_BREAK_RULE };
+
+/*
+ * Returns the faults of the bottom bar and the page overlay's controls: each control at least
+ * minTarget px both ways, and the bar's logo, page indicator and menu button clear of each other and
+ * of the window's edges.
+ */
+function chromeFaults({ minTarget = 44 } = {}) {
+  const faults = [];
+  const rectOf = (el) => el.getBoundingClientRect();
+  const visible = (el) => {
+    const cs = getComputedStyle(el);
+    const r = rectOf(el);
+    return cs.display !== 'none' && cs.visibility !== 'hidden' && r.width > 0 && r.height > 0;
+  };
+  const name = (el) => el.id || el.className || el.tagName;
+  const controls = document.querySelectorAll('#bar button, #pages-overlay button, #pages-overlay input, #pages-overlay [role="option"], #pages-overlay [role="button"]');
+  for (const control of controls) {
+    if (!visible(control)) continue;
+    const r = rectOf(control);
+    if (r.width < minTarget - 1 || r.height < minTarget - 1) faults.push(`${name(control)} is ${Math.round(r.width)} x ${Math.round(r.height)} px`);
+  }
+  const parts = ['.bar-logo-mark', '.bar-logo-text', '#bar-page-indicator', '#hamburger']
+    .map((s) => document.querySelector(s))
+    .filter((el) => el && visible(el) && el.textContent !== null);
+  const range = document.createRange();
+  const boxes = parts.map((el) => {
+    range.selectNodeContents(el);
+    const text = range.getBoundingClientRect();
+    const r = el.id === 'bar-page-indicator' ? text : rectOf(el);
+    return { el, r };
+  }).filter(({ r }) => r.width > 0);
+  for (const { el, r } of boxes) {
+    if (r.left < -1 || r.right > innerWidth + 1) faults.push(`${name(el)} crosses the window's edge`);
+  }
+  for (let i = 0; i < boxes.length; i++) {
+    for (let j = i + 1; j < boxes.length; j++) {
+      const a = boxes[i].r;
+      const b = boxes[j].r;
+      if (Math.min(a.right, b.right) - Math.max(a.left, b.left) > 1 && Math.min(a.bottom, b.bottom) - Math.max(a.top, b.top) > 1) {
+        faults.push(`${name(boxes[i].el)} meets ${name(boxes[j].el)}`);
+      }
+    }
+  }
+  return faults;
+}
+
+
+module.exports = { layoutFaults, chromeFaults, lineBreakRule, LINE_BREAK_RULE };

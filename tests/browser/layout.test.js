@@ -1,7 +1,9 @@
-// Every panel laid out right at the desktop window's start size and at its least size: at rest and
-// scrolled to its end, nothing runs sideways, no text is cut by an edge or lies under the progress
-// dots or the bar, no heading lies over a positioned picture, and every dot shows against what lies
-// under it; at rest with the settings bar open, nothing of the panel lies under the bar's groups.
+// Every panel laid out right at the desktop window's start size and at its least size, and on phones
+// and tablets (a phone's screen and touch): at rest and scrolled to its end, nothing runs sideways, no
+// text is cut by an edge or lies under the progress dots, the bar or another fixed layer, no heading
+// lies over a positioned picture, and every dot shows against what lies under it; at the desktop's
+// sizes, at rest with the settings bar open, nothing of the panel lies under the bar's groups; in the
+// narrow reading view text also keeps at least four words a line and every control is a touch target.
 // VREL_LAYOUT_SHOTS=DIR also saves a screenshot of every state checked.
 'use strict';
 
@@ -11,11 +13,18 @@ const fs = require('node:fs');
 const path = require('node:path');
 const zlib = require('node:zlib');
 const { useSuite, openReport, moveTo, speedUpSlides, nextFrames } = require('./helpers');
-const { layoutFaults, lineBreakRule, LINE_BREAK_RULE } = require('./layout-check');
+const { layoutFaults, chromeFaults, lineBreakRule, LINE_BREAK_RULE } = require('./layout-check');
 
+// reading: the window gets the narrow reading view. 1024 x 768 is a tablet held sideways, which gets
+// the desktop's layout.
 const SIZES = [
   { width: 1280, height: 800 },
   { width: 900, height: 600 },
+  { width: 360, height: 740, mobile: true, reading: true },
+  { width: 390, height: 844, mobile: true, reading: true },
+  { width: 844, height: 390, mobile: true, reading: true },
+  { width: 768, height: 1024, mobile: true, reading: true },
+  { width: 1024, height: 768, mobile: true },
 ];
 const SHOTS = process.env.VREL_LAYOUT_SHOTS;
 const STATEMENTS = 8;
@@ -126,15 +135,22 @@ async function faintDots(page) {
   return faults;
 }
 
-// Waits until the panel's pictures have arrived (a picture's size can move what lies beside it).
+// Waits until the panel's pictures have arrived (a picture's size can move what lies beside it). On a
+// phone, pictures that wait until they come into view are asked for first: the layout checked is the
+// one the reader sees once they have arrived.
 async function settle(page, id) {
+  await page.evaluate((pid) => {
+    document.getElementById(pid).querySelectorAll('img[loading="lazy"]').forEach((img) => {
+      img.loading = 'eager';
+    });
+  }, id);
   await page.waitForFunction((pid) => Array.from(document.getElementById(pid).querySelectorAll('img')).every((img) => img.complete), id);
   await page.evaluate(() => document.fonts.ready);
   await nextFrames(page, 2);
 }
 
 // The faults of one panel at rest and scrolled to its end, each prefixed with where it was seen.
-async function check(page, id, where) {
+async function check(page, id, where, options = {}) {
   const found = [];
   for (const end of [false, true]) {
     await page.evaluate(([pid, toEnd]) => {
@@ -144,7 +160,8 @@ async function check(page, id, where) {
     await settle(page, id);
     const label = `${where}${end ? ', scrolled to the end' : ', at rest'}`;
     if (SHOTS) await page.screenshot({ path: path.join(SHOTS, `${label.replace(/[^a-z0-9]+/gi, '-')}.png`) });
-    for (const fault of await page.evaluate(layoutFaults, id)) found.push(`${label}: ${fault}`);
+    const faults = await page.evaluate(`(${layoutFaults})(${JSON.stringify(id)}, ${JSON.stringify(options)})`);
+    for (const fault of faults) found.push(`${label}: ${fault}`);
     for (const fault of await faintDots(page)) found.push(`${label}: ${fault}`);
   }
   return found;
@@ -165,14 +182,15 @@ async function checkUnderSettings(page, id, where) {
 }
 
 for (const size of SIZES) {
-  describe(`layout at ${size.width} x ${size.height}`, () => {
+  describe(`layout at ${size.width} x ${size.height}${size.mobile ? ' on a touch screen' : ''}`, () => {
     const suite = useSuite();
+    const options = { reading: !!size.reading };
     let page;
     let panels;
 
     before(async () => {
       if (SHOTS) fs.mkdirSync(SHOTS, { recursive: true });
-      ({ page } = await openReport(suite, { ...size, seed: 7 }));
+      ({ page } = await openReport(suite, { ...size, seed: 7, deviceScaleFactor: 1 }));
       await speedUpSlides(page);
       panels = await page.evaluate(() => PAGES.map((p) => ({ id: p.id, col: p.col, row: p.row })));
     });
@@ -182,18 +200,73 @@ for (const size of SIZES) {
       for (const { id, col, row } of panels) {
         await moveTo(page, col, row);
         const where = `${size.width}x${size.height} ${id}`;
-        faults.push(...(await check(page, id, where)));
-        faults.push(...(await checkUnderSettings(page, id, where)));
+        faults.push(...(await check(page, id, where, options)));
+        if (!size.reading) faults.push(...(await checkUnderSettings(page, id, where)));
         for (const state of EXTRA_STATES[id] || []) {
           await page.evaluate(state.run);
-          faults.push(...(await check(page, id, `${where} (${state.name})`)));
-          faults.push(...(await checkUnderSettings(page, id, `${where} (${state.name})`)));
+          faults.push(...(await check(page, id, `${where} (${state.name})`, options)));
+          if (!size.reading) faults.push(...(await checkUnderSettings(page, id, `${where} (${state.name})`)));
         }
+      }
+      assert.deepEqual(faults, []);
+    });
+
+    if (!size.reading) return;
+
+    it('the bar, the overlay and its search results keep to the window, with controls of touch size', async () => {
+      const where = `${size.width}x${size.height}`;
+      await moveTo(page, 2, 0);
+      const faults = (await page.evaluate(chromeFaults)).map((f) => `${where} bar: ${f}`);
+      await page.evaluate(() => toggleOverlay());
+      await page.waitForFunction(() => document.getElementById('pages-overlay').classList.contains('visible'));
+      faults.push(...(await check(page, 'pages-overlay', `${where} overlay`, options)));
+      faults.push(...(await page.evaluate(chromeFaults)).map((f) => `${where} overlay: ${f}`));
+      await page.fill('#search-field', 'producers');
+      await page.waitForSelector('#search-results .search-result');
+      faults.push(...(await check(page, 'pages-overlay', `${where} search results`, options)));
+      faults.push(...(await page.evaluate(chromeFaults)).map((f) => `${where} search results: ${f}`));
+      await page.fill('#search-field', '');
+      await page.evaluate(() => closeOverlay());
+      assert.deepEqual(faults, []);
+    });
+
+    it('with the settings bar open, the cover and a story lie below it and its controls are touch targets', async () => {
+      const where = `${size.width}x${size.height} settings bar`;
+      await page.evaluate(() => toggleDebugBar());
+      const faults = [];
+      try {
+        for (const [col, row, id] of [[0, 0, 'panel-cover'], [2, 0, 'panel-story1']]) {
+          await moveTo(page, col, row);
+          faults.push(...(await check(page, id, `${where} ${id}`, options)));
+        }
+        faults.push(...(await check(page, 'debug-bar', where, options)));
+      } finally {
+        await page.evaluate(() => toggleDebugBar());
       }
       assert.deepEqual(faults, []);
     });
   });
 }
+
+// On a phone the install band invites the reader at the top of the window: every panel starts below it.
+const PHONE_AGENT = 'Mozilla/5.0 (iPhone; CPU iPhone OS 17_4 like Mac OS X) AppleWebKit/605.1.15 (KHTML, like Gecko) Version/17.4 Mobile/15E148 Safari/604.1';
+describe('layout under the install band on a phone', () => {
+  const suite = useSuite();
+
+  it('no text of the cover, the leadership message or a story lies under the band', async () => {
+    const { page } = await openReport(suite, { width: 390, height: 844, mobile: true, userAgent: PHONE_AGENT, deviceScaleFactor: 1 });
+    await speedUpSlides(page);
+    await page.waitForFunction(() => document.getElementById('install-band').classList.contains('visible'));
+    await page.waitForFunction(() => document.getElementById('install-band').getBoundingClientRect().top === 0);
+    const faults = [];
+    for (const [col, row, id] of [[0, 0, 'panel-cover'], [1, 0, 'panel-ceo'], [2, 0, 'panel-story1'], [0, 1, 'panel-contents']]) {
+      await moveTo(page, col, row);
+      faults.push(...(await check(page, id, `install band ${id}`, { reading: true })));
+    }
+    faults.push(...(await check(page, 'install-band', 'install band itself', { reading: true })));
+    assert.deepEqual(faults, []);
+  });
+});
 
 describe('fonts', () => {
   const suite = useSuite();

@@ -122,7 +122,8 @@ describe('leadership panel', () => {
     await context.close();
   });
 
-  for (const [width, stacked] of [[768, true], [769, false]]) {
+  // The reading view, below 900 px, stacks the columns.
+  for (const [width, stacked] of [[768, true], [899, true], [900, false]]) {
     it(`at ${width} px the portrait column ${stacked ? 'stacks above the text and the white column goes' : 'sits beside the text'}`, async () => {
       const { page, context } = await openLeadership(suite, { width, height: 700 });
       const r = await page.evaluate(() => {

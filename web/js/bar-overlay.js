@@ -105,7 +105,9 @@ function buildPagesGrid() {
         '</div></div></div>'
     )
     .join('');
-  schedulePreload(pages.map((page) => page.img).filter(Boolean));
+  // Where pictures wait, the thumbnails are fetched when the overlay first opens (its grid is left
+  // out of rendering until then), not while the phone loads the first panels.
+  if (!PICTURES_WAIT) schedulePreload(pages.map((page) => page.img).filter(Boolean));
 }
 
 // Fetches the thumbnail pictures ahead of use once the page is idle, so they do not compete

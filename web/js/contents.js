@@ -40,7 +40,7 @@ function renderCard(card) {
 
   const picture = hasPicture
     ? `<div class="card__img-wrap${contain ? ' img-contain' : ''}"${card.imageHeight ? ` style="height:${escapeHtml(card.imageHeight)}"` : ''}>` +
-      `<img src="${escapeHtml(card.image)}" alt="${escapeHtml(card.imageAlt || '')}"></div>`
+      `<img src="${escapeHtml(card.image)}"${pictureLoadingAttr()} alt="${escapeHtml(card.imageAlt || '')}"></div>`
     : '';
   // The read-more link names its card for screen readers through the title's id.
   const titleId = card.id ? `${card.id}-title` : '';

@@ -9,6 +9,25 @@ const STANDALONE_PAGE = document.documentElement.dataset.page === 'standalone';
 const CHECK_ICON =
   '<svg viewBox="0 0 24 24" fill="none" stroke="#fff" stroke-width="3.5" stroke-linecap="round" stroke-linejoin="round" aria-hidden="true"><polyline points="20 6 9 17 4 12"/></svg>';
 
+/*
+ * The windows of the reading view (phones, tablets held upright), as css/reading-view.css names them.
+ * There pictures wait until their panel comes near, so that a phone fetches at start only what the
+ * first panels show; the desktop window, never this narrow, loads them as before (and prints them).
+ */
+const READING_VIEW_QUERY = '(max-width: 899.98px), (max-height: 599.98px)';
+const PICTURES_WAIT = window.matchMedia(READING_VIEW_QUERY).matches;
+
+// Sets the background of an element whose picture waited (data-picture) and forgets the name.
+function showWaitingPicture(el) {
+  el.style.backgroundImage = `url('${el.dataset.picture}')`;
+  el.removeAttribute('data-picture');
+}
+
+// The attribute of a picture in a panel: loading="lazy" where pictures wait, else nothing.
+function pictureLoadingAttr() {
+  return PICTURES_WAIT ? ' loading="lazy"' : '';
+}
+
 // Escapes text for use in markup and in quoted attributes.
 function escapeHtml(text) {
   return String(text)

@@ -12,11 +12,11 @@ const PG_CLOSED_HEADING = PG_MODES.directors.heading;
 
 // The zones map of the hero, transparent until the directors are opened.
 function pgHeroMapHtml(pgId) {
-  return `<img class="pg-hero-map" id="${pgId}-map" src="${PG_ZONES_MAP}" alt="${PG_ZONES_MAP_ALT}">`;
+  return `<img class="pg-hero-map" id="${pgId}-map" src="${PG_ZONES_MAP}"${pictureLoadingAttr()} alt="${PG_ZONES_MAP_ALT}">`;
 }
 
 function pgToggleHtml(pgId, mode, label, first) {
-  const photo = first && first.photo ? `<img src="${first.photo}" alt="${first.name}">` : '';
+  const photo = first && first.photo ? `<img src="${first.photo}"${pictureLoadingAttr()} alt="${first.name}">` : '';
   return (
     `<div class="pg-toggle" id="${pgId}-tab-${mode}" role="button" ${KEY_CLICK_ATTRS} onclick="pgMode('${pgId}', '${mode}')">` +
     `<div class="pg-toggle-photo">${photo}</div><div class="pg-toggle-label">${label}</div></div>`
@@ -58,7 +58,7 @@ function pgMillions(n) {
 }
 
 function pgCellHtml(pgId, mode, person, i) {
-  const face = person.photo ? `<img src="${person.photo}" alt="${person.name}">` : `<div class="pg-cell-placeholder">${pgInitials(person.name)}</div>`;
+  const face = person.photo ? `<img src="${person.photo}"${pictureLoadingAttr()} alt="${person.name}">` : `<div class="pg-cell-placeholder">${pgInitials(person.name)}</div>`;
   return `<div class="pg-cell" id="${pgId}-${PG_MODES[mode].letter}-${i}" role="button" ${KEY_CLICK_ATTRS} onclick="pgSelect('${pgId}', '${mode}', ${i})">${face}</div>`;
 }
 

@@ -88,6 +88,11 @@ function printRunningHeads(sections) {
 }
 
 function preparePrint() {
+  // Pictures that wait for their panel are asked for now, for the pages that show them.
+  document.querySelectorAll('img[loading="lazy"]').forEach((img) => {
+    img.loading = 'eager';
+  });
+  document.querySelectorAll('[data-picture]').forEach(showWaitingPicture);
   document.querySelectorAll('.pg-block').forEach((block) => {
     const pgId = block.id.replace(/-block$/, '');
     let roster = block.parentElement.querySelector(`.pg-roster[data-for="${pgId}"]`);

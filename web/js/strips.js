@@ -39,9 +39,17 @@ const CHEVRON_LEFT = '<svg viewBox="0 0 24 24"><polyline points="15 18 9 12 15 6
 const CHEVRON_RIGHT = '<svg viewBox="0 0 24 24"><polyline points="9 6 15 12 9 18"/></svg>';
 const STRIP_SPACER = '<div class="strip-spacer"></div>';
 
+// A chip's picture as its background, or, where pictures wait, named for js/reading-view.js to set
+// once the chip comes into view.
+function chipPictureAttrs(src) {
+  const picture = escapeHtml(src);
+  if (PICTURES_WAIT) return `style="position:relative" data-picture="${picture}"`;
+  return `style="background-image:url('${picture}');position:relative"`;
+}
+
 function storyChipHtml(page) {
   return `<div class="story-chip" role="button" tabindex="0" data-col="${page.col}" data-row="${page.row}" onclick="goTo(${page.col},${page.row})">` +
-    `<div class="story-chip-img" style="background-image:url('${escapeHtml(page.img)}');position:relative">` +
+    `<div class="story-chip-img" ${chipPictureAttrs(page.img)}>` +
     readMarkerHtml(page.id) +
     '</div>' +
     '<div class="story-chip-label"><div>' +

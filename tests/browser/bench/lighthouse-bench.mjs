@@ -1,6 +1,8 @@
 // Lighthouse's performance audit (desktop preset) of the web edition through vrel-serve, in Debian's
 // Chromium: the report beside the same page with the story data refused (empty story panels),
 // loaded alternately. Prints each one's medians and the long tasks Lighthouse found during start.
+// With --mobile: Lighthouse's default audit (a phone's screen, its network and processor), the report
+// beside the same page with its pictures refused, with the bytes fetched and the phone's goals.
 import { createRequire } from 'node:module';
 import { loadavg } from 'node:os';
 import * as chromeLauncher from 'chrome-launcher';
@@ -11,12 +13,20 @@ const require = createRequire(import.meta.url);
 const { startServer, CHROMIUM_PATH, CHROMIUM_ARGS } = require('../helpers.js');
 const { median } = require('./stats.js');
 
-const RUNS = 5;
+const MOBILE = process.argv.includes('--mobile');
+const RUNS = MOBILE ? 3 : 5;
 const LONG_TASK_MS = 50;
-const VARIANTS = [
-  { name: 'the report', blocked: [] },
-  { name: 'baseline: the story data refused (empty story panels)', blocked: ['*stories-data.js'] },
-];
+const VARIANTS = MOBILE
+  ? [
+      { name: 'the report', blocked: [] },
+      { name: 'baseline: the pictures refused', blocked: ['*.jpg', '*.jpeg', '*.png', '*.webp', '*.svg'] },
+    ]
+  : [
+      { name: 'the report', blocked: [] },
+      { name: 'baseline: the story data refused (empty story panels)', blocked: ['*stories-data.js'] },
+    ];
+// The phone's goals: largest contentful paint, performance score, kilobytes fetched during the load.
+const MOBILE_GOALS = { lcp: 2500, score: 95, kb: 400 };
 
 // One audit in a fresh browser: the figures of one load.
 async function audit(url, blockedUrlPatterns) {
@@ -28,7 +38,7 @@ async function audit(url, blockedUrlPatterns) {
     const result = await lighthouse(
       url,
       { port: chrome.port, output: 'json', logLevel: 'error', onlyCategories: ['performance'], blockedUrlPatterns },
-      desktopConfig
+      MOBILE ? undefined : desktopConfig
     );
     const { lhr } = result;
     if (lhr.runtimeError) throw new Error(`Lighthouse: ${lhr.runtimeError.code}: ${lhr.runtimeError.message}`);
@@ -43,6 +53,7 @@ async function audit(url, blockedUrlPatterns) {
       maxTask: value('max-potential-fid'),
       longTasks: tasks.length,
       longest: Math.max(0, ...tasks),
+      kb: value('total-byte-weight') / 1024,
     };
   } finally {
     await chrome.kill();
@@ -57,14 +68,14 @@ try {
     for (const [k, v] of VARIANTS.entries()) runs[k].push(await audit(server.url, v.blocked));
   }
   console.log(
-    `Lighthouse ${require('lighthouse/package.json').version}, desktop preset, performance only (median of ${RUNS} alternating audits; ` +
+    `Lighthouse ${require('lighthouse/package.json').version}, ${MOBILE ? 'default (mobile) audit' : 'desktop preset'}, performance only (median of ${RUNS} alternating audits; ` +
       `load average ${loadAtStart} at the start, ${loadavg()[0].toFixed(2)} at the end)`
   );
   for (const [k, v] of VARIANTS.entries()) {
     const m = (key) => median(runs[k].map((r) => r[key]));
     const withLong = runs[k].filter((r) => r.longTasks > 0).length;
     const longest = Math.max(...runs[k].map((r) => r.longest));
-    const goal = k === 0 ? `  goal no long task  ${withLong === 0 ? 'ok' : 'MISSED'}` : '';
+    const goal = k === 0 && !MOBILE ? `  goal no long task  ${withLong === 0 ? 'ok' : 'MISSED'}` : '';
     console.log(`  ${v.name}`);
     console.log(
       `    score ${m('score').toFixed(0)}, first contentful paint ${m('fcp').toFixed(0)} ms, largest ${m('lcp').toFixed(0)} ms, ` +
@@ -75,6 +86,15 @@ try {
         (withLong ? ` (longest ${longest.toFixed(0)} ms)` : '') +
         goal
     );
+    if (MOBILE) {
+      const met = (ok) => (ok ? 'ok' : 'MISSED');
+      const goals =
+        k === 0
+          ? `  goals: largest ${met(m('lcp') <= MOBILE_GOALS.lcp)}, score ${met(m('score') >= MOBILE_GOALS.score)}, ` +
+            `bytes ${met(m('kb') <= MOBILE_GOALS.kb)}`
+          : '';
+      console.log(`    fetched during the load ${m('kb').toFixed(0)} KB${goals}`);
+    }
   }
 } finally {
   await server.stop();
