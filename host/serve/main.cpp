@@ -478,8 +478,7 @@ vrel::Response Server::lookUp(MHD_Connection* connection, const char* url) {
   if (path == kPreviewState) {
     vrel::Response state;
     state.status = 200;
-    state.headers = {{"Content-Type", "application/json"},
-                     {"Access-Control-Allow-Origin", origin_}};
+    state.headers = {{"Content-Type", "application/json"}};
     state.decodedBody = preview_->hub->stateJson();
     return state;
   }

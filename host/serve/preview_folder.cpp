@@ -114,8 +114,7 @@ Response PreviewFolder::serve(std::string_view url, std::string_view origin,
     }
     const auto kind = fileKindOf(candidates[i]);
     response.cacheable = kind && kind->cacheable;
-    response.headers = {{"Content-Type", contentTypeFor(path, body)},
-                        {"Access-Control-Allow-Origin", std::string(origin)}};
+    response.headers = {{"Content-Type", contentTypeFor(candidates[i], body)}};
     response.decodedBody = std::move(body);
     return response;
   }

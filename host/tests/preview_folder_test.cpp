@@ -46,7 +46,7 @@ TEST(PreviewFolder, AnswersAsTheTableBuiltFromTheSameFolder) {
   for (const char* path :
        {"", "index.html", "page", "docs/", "docs/doc-copy.pdf", "dir%20with%20space/a%20b.txt",
         "%C3%BCmlaut.txt", "icon.svg", "picture.jpg", "looks-like-html.txt", "fake.js",
-        "file.unknownext", "no-such.jpg", "style.css?v=2#top"}) {
+        "file.unknownext", "no-such.jpg", "no-such.svg", "style.css?v=2#top"}) {
     const std::string url = std::string(kOrigin) + "/" + path;
     const Response fromTable = serve(fixtureAssets(), url, kOrigin);
     const Response fromFolder = folder.serve(url, kOrigin, "");
@@ -54,7 +54,11 @@ TEST(PreviewFolder, AnswersAsTheTableBuiltFromTheSameFolder) {
     EXPECT_EQ(fromFolder.header("Content-Type"), fromTable.header("Content-Type")) << path;
     EXPECT_EQ(fromFolder.missedKey, fromTable.missedKey) << path;
     EXPECT_EQ(fromFolder.body(), fromTable.body()) << path;
+    EXPECT_TRUE(fromFolder.header("Access-Control-Allow-Origin").empty()) << path;
   }
+  // A fallback is labelled as the page it is, not by the name asked for.
+  EXPECT_EQ(folder.serve(std::string(kOrigin) + "/no-such.svg", kOrigin, "").header("Content-Type"),
+            "text/html");
 }
 
 TEST(PreviewFolder, InlinesPagesAsTheBuildDoesAndAddsToThemOnly) {

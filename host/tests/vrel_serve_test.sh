@@ -55,11 +55,11 @@ check "png" "200 image/png" "$(type_of /assets/icon-192.png)"
 check "pdf with fragment" "200 application/pdf" "$(type_of '/assets/auditors.pdf#view=FitH&toolbar=1')"
 check "pdf with query" "200 application/pdf" "$(type_of '/assets/auditors.pdf?x=1')"
 check "missing picture falls back" "200 text/html" "$(type_of /assets/images/no-such.jpg)"
+check "a missing svg falls back labelled as the page it is" "200 text/html" "$(type_of /assets/no-such.svg)"
 
 headers=$(curl -s -D - -o /dev/null -H "Host: localhost:$port" "$origin/")
-check "allow-origin is the server's own origin" "$origin" \
-  "$(grep -i '^Access-Control-Allow-Origin:' <<<"$headers" | cut -d' ' -f2 | tr -d '\r')"
-check "no validators or policy" 0 "$(grep -ciE '^(ETag|Last-Modified|Content-Security-Policy):' <<<"$headers")"
+check "no validators, policy or cross-origin grant" 0 \
+  "$(grep -ciE '^(ETag|Last-Modified|Content-Security-Policy|Access-Control-[A-Za-z-]*):' <<<"$headers")"
 header_of() {  # header_of PATH NAME
   curl -s -D - -o /dev/null "$origin$1" | grep -i "^$2:" | cut -d' ' -f2- | tr -d '\r'
 }
