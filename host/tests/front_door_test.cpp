@@ -128,10 +128,24 @@ TEST(FrontDoor, NoSniffEverywhereAndOnlyPicturesAndThePdfCached) {
 
 TEST(FrontDoor, ReadsWhetherAClientAcceptsBrotli) {
   const std::vector<std::pair<std::string, bool>> cases = {
-      {"br", true},         {"gzip, deflate, br", true}, {"BR;q=0.5", true},
-      {" br ; q=1 ", true}, {"*, br;q=0.1", true},       {"", false},
-      {"gzip", false},      {"br;q=0", false},           {"gzip, br;q=0.000", false},
-      {"brotli", false},    {"xbr, br-x", false},        {"gzip;q=0,deflate", false},
+      {"br", true},
+      {"gzip, deflate, br", true},
+      {"BR;q=0.5", true},
+      {" br ; q=1 ", true},
+      {"*, br;q=0.1", true},
+      {"", false},
+      {"gzip", false},
+      {"br;q=0", false},
+      {"gzip, br;q=0.000", false},
+      {"brotli", false},
+      {"xbr, br-x", false},
+      {"gzip;q=0,deflate", false},
+      // The weight is found among other parameters, wherever it stands.
+      {"br;level=5;q=0", false},
+      {"br; level=5 ; Q=0.0", false},
+      {"br;level=5;q=0.5", true},
+      {"br;q=", true},
+      {"br;level=5", true},
   };
   for (const auto& [header, accepted] : cases) {
     SCOPED_TRACE(header);

@@ -80,6 +80,7 @@ encoding_of() {  # encoding_of PATH ACCEPT-ENCODING: "Content-Encoding|Vary|byte
 page_sum=$(curl -s "$origin/index.html" | sha256sum | cut -c1-16)
 check "a page to a Brotli client" "br|Accept-Encoding|$page_sum" "$(encoding_of /index.html 'gzip, deflate, br')"
 check "a page to a client refusing Brotli" "|Accept-Encoding|$page_sum" "$(encoding_of /index.html 'gzip, br;q=0')"
+check "a refusal after another parameter" "|Accept-Encoding|$page_sum" "$(encoding_of /index.html 'br;level=5;q=0')"
 check "a page to a client without Brotli" "|Accept-Encoding|$page_sum" "$(encoding_of /index.html 'gzip')"
 picture_sum=$(curl -s "$origin/assets/images/01.jpg" | sha256sum | cut -c1-16)
 check "a picture is sent as it is" "||$picture_sum" "$(encoding_of /assets/images/01.jpg br)"
@@ -148,6 +149,11 @@ smuggled = b"GET /manifest.json HTTP/1.1\r\nHost: a\r\n\r\n"
 cases = [
     b"GET /sw.js HTTP/1.1\r\nHost: a\r\nContent-Length: 5\r\nTransfer-Encoding: chunked\r\n\r\n0\r\n\r\n" + smuggled,
     b"GET /sw.js HTTP/1.1\r\nHost: a\r\nContent-Length: 0\r\nContent-Length: 44\r\n\r\n" + smuggled,
+    # Transfer-Encoding written so that some servers read it and others do not.
+    b"GET /sw.js HTTP/1.1\r\nHost: a\r\nContent-Length: 5\r\nTransfer-Encoding : chunked\r\n\r\n0\r\n\r\n" + smuggled,
+    b"GET /sw.js HTTP/1.1\r\nHost: a\r\nContent-Length: 5\r\nX-A: b\r\n Transfer-Encoding: chunked\r\n\r\n0\r\n\r\n" + smuggled,
+    b"GET /sw.js HTTP/1.1\r\nHost: a\r\nContent-Length: 5\r\nTransfer-Encoding:\r\n chunked\r\n\r\n0\r\n\r\n" + smuggled,
+    b"GET /sw.js HTTP/1.1\r\nHost: a\r\nContent-Length: abc\r\n\r\n" + smuggled,
     b"GET /" + b"a" * 40000 + b" HTTP/1.1\r\nHost: a\r\n\r\n",
     b"GET /big-head HTTP/1.1\r\nHost: a\r\nX-Big: " + b"b" * 40000 + b"\r\n\r\n",
     b"GET / HTTP/2.5\r\nHost: a\r\n\r\n",
@@ -169,8 +175,8 @@ print(" ".join(out))
 PY
 )
 check "ambiguous lengths are refused and the connection closed; library answers as they are" \
-  "400 400 414 431 505" "$raw_answers"
-check "the refusals are logged with their reason" 2 "$(grep -cE 'refused a request from 127\.0\.0\.1: (Content-Length together with Transfer-Encoding|differing Content-Length values)$' "$work/log")"
+  "400 400 400 400 400 400 414 431 505" "$raw_answers"
+check "the refusals are logged with their reason" 6 "$(grep -cE 'refused a request from 127\.0\.0\.1: (Content-Length together with Transfer-Encoding|differing Content-Length values|a header name with white space or a folded line|a framing header folded onto the next line|a Content-Length that is not a number)$' "$work/log")"
 check "a request head of 12 KB is read and answered" 200 \
   "$(curl -s -o /dev/null -w '%{http_code}' -H "X-Big: $(head -c 12000 /dev/zero | tr '\0' b)" "$origin/")"
 for status in 414 431 505; do
