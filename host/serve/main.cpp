@@ -603,10 +603,21 @@ void Server::log(MHD_Connection* connection, const std::string& method, const st
 int exportTo(const std::string& dir) {
   // A file-size limit then fails the write with its reason instead of ending the process.
   signal(SIGXFSZ, SIG_IGN);
+  for (const std::string& left : vrel::edition::exportLeftovers(dir)) {
+    std::cerr << "vrel-serve: an export that was killed left " << left
+              << " behind; remove it once no export runs\n";
+  }
   try {
+    const vrel::edition::StopSignals stopSignals;
     const std::size_t count = vrel::edition::exportFiles(vrel::reportAssets(), dir);
     std::cout << "Exported " << count << " files to " << dir << "\n";
     return 0;
+  } catch (const vrel::edition::ExportStopped& e) {
+    std::cerr << "vrel-serve: cannot export: " << e.what() << "\n";
+    // Everything written is removed: the signal now ends the process as it would have.
+    signal(e.signal(), SIG_DFL);
+    raise(e.signal());
+    return 1;
   } catch (const std::exception& e) {
     std::cerr << "vrel-serve: cannot export: " << e.what() << "\n";
     return 1;

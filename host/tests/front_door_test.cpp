@@ -15,6 +15,7 @@
 #include <array>
 #include <cerrno>
 #include <chrono>
+#include <csignal>
 #include <cstdlib>
 #include <fstream>
 #include <stdexcept>
@@ -431,6 +432,76 @@ TEST(Export, RefusesWhatIsNotANewOrEmptyFolderAndLeavesNothingBehind) {
   // An empty folder is replaced by the export in one step.
   EXPECT_GT(edition::exportFiles(inlineAssets(), base + "/empty/"), 0U);
   EXPECT_EQ(access((base + "/empty/index.html").c_str(), F_OK), 0);
+}
+
+// A folder the process may not write as it stands is refused, even by a process (the superuser)
+// the kernel would let write anywhere; a folder that is replaced keeps its mode.
+TEST(Export, RefusesFoldersItMayNotWriteByTheirModeAndOwner) {
+  const ScratchFolder scratch;
+  const std::string& base = scratch.path();
+  ASSERT_EQ(mkdir((base + "/locked").c_str(), 0555), 0);
+  ASSERT_EQ(chmod((base + "/locked").c_str(), 0555), 0);
+  ASSERT_EQ(mkdir((base + "/closed-parent").c_str(), 0755), 0);
+  ASSERT_EQ(chmod((base + "/closed-parent").c_str(), 0555), 0);
+  struct RefusalCase {
+    std::string dir;
+    std::string message;
+  };
+  std::vector<RefusalCase> cases = {
+      {base + "/locked", "cannot write into " + base + "/locked: Permission denied"},
+      {base + "/closed-parent/site",
+       "cannot create a folder in " + base + "/closed-parent: Permission denied"},
+  };
+  if (geteuid() == 0) {  // only the superuser can give a folder away
+    ASSERT_EQ(mkdir((base + "/theirs").c_str(), 0777), 0);
+    ASSERT_EQ(chmod((base + "/theirs").c_str(), 0777), 0);
+    ASSERT_EQ(chown((base + "/theirs").c_str(), 65534, 65534), 0);
+    cases.push_back({base + "/theirs", base + "/theirs belongs to another user"});
+  }
+  const std::vector<std::string> before = scratch.names();
+  for (const RefusalCase& c : cases) {
+    SCOPED_TRACE(c.dir);
+    try {
+      edition::exportFiles(inlineAssets(), c.dir);
+      ADD_FAILURE() << "exported";
+    } catch (const std::runtime_error& e) {
+      EXPECT_EQ(std::string(e.what()), c.message);
+    }
+    EXPECT_EQ(scratch.names(), before);
+  }
+  struct stat info {};
+  ASSERT_EQ(stat((base + "/locked").c_str(), &info), 0);
+  EXPECT_EQ(info.st_mode & 07777, 0555U);
+  EXPECT_EQ(access((base + "/locked/index.html").c_str(), F_OK), -1);
+  EXPECT_EQ(test::readBytes(base + "/closed-parent/site/index.html"), "");
+
+  ASSERT_EQ(mkdir((base + "/kept-mode").c_str(), 0750), 0);
+  ASSERT_EQ(chmod((base + "/kept-mode").c_str(), 0750), 0);
+  EXPECT_GT(edition::exportFiles(inlineAssets(), base + "/kept-mode"), 0U);
+  ASSERT_EQ(stat((base + "/kept-mode").c_str(), &info), 0);
+  EXPECT_EQ(info.st_mode & 07777, 0750U);
+}
+
+TEST(Export, AStopAskedForRemovesWhatItWroteAndAKilledOneIsNamedNextTime) {
+  const ScratchFolder scratch;
+  const std::string site = scratch.path() + "/new/site";
+  {
+    const edition::StopSignals held;
+    raise(SIGTERM);  // held back until the export looks
+    try {
+      edition::exportFiles(inlineAssets(), site);
+      ADD_FAILURE() << "exported";
+    } catch (const edition::ExportStopped& e) {
+      EXPECT_EQ(e.signal(), SIGTERM);
+      EXPECT_EQ(std::string(e.what()), "stopped by SIGTERM");
+    }
+  }
+  EXPECT_EQ(scratch.names(), std::vector<std::string>{});  // the folder it made too
+  // What kill -9 leaves: the private folder beside the target, named by the next export.
+  ASSERT_EQ(mkdir((scratch.path() + "/.site.export-Ab12Cd").c_str(), 0700), 0);
+  ASSERT_EQ(mkdir((scratch.path() + "/.other.export-Ab12Cd").c_str(), 0700), 0);
+  EXPECT_EQ(edition::exportLeftovers(scratch.path() + "/site/"),
+            std::vector<std::string>{scratch.path() + "/.site.export-Ab12Cd"});
 }
 
 }  // namespace

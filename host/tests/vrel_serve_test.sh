@@ -379,4 +379,15 @@ check "planted links are never written through" "outside" "$(cat "$work/outside.
 check "no staging folder is left beside the target" "outside.txt race" \
   "$(cd "$work" && ls -d outside.txt race* | tr '\n' ' ' | sed 's/ $//')"
 
+# A folder the export may not write as it stands is refused whoever runs it (root included), and
+# what a killed export left is named by the next one.
+mkdir -m 555 "$work/locked"
+"$bin" --export "$work/locked" >/dev/null 2>"$work/export-err"
+check "an empty folder without write permission is refused" "1 555 0" \
+  "$? $(stat -c %a "$work/locked") $(ls -A "$work/locked" | wc -l)"
+mkdir "$work/left" "$work/left/.site.export-Ab12Cd"
+"$bin" --export "$work/left/site" >/dev/null 2>"$work/export-err"
+check "a killed export's folder is named by the next" 1 \
+  "$(grep -c "an export that was killed left $work/left/.site.export-Ab12Cd behind" "$work/export-err")"
+
 [ "$failures" -eq 0 ]
