@@ -270,11 +270,18 @@ class Server {
   Server(std::string origin, unsigned connections, Preview* preview)
       : origin_(std::move(origin)),
         preview_(preview),
-        guard_(vrel::edition::GuardLimits{
-            std::chrono::seconds(kRequestSeconds), kMinimumBytesPerSecond,
-            std::chrono::seconds(kRateWindowSeconds), kConnectionsPerAddress,
-            // From here on, idle keep-alive connections make room.
-            connections - std::max(16U, connections / 20)}) {}
+        guard_(
+            vrel::edition::GuardLimits{
+                std::chrono::seconds(kRequestSeconds), kMinimumBytesPerSecond,
+                std::chrono::seconds(kRateWindowSeconds), kConnectionsPerAddress,
+                // From here on, idle connections and held questions make room.
+                connections - std::max(16U, connections / 20)},
+            [this](const void* connection) {
+              // A held question shut to make room: its hub lets it go, so it closes now.
+              if (preview_ != nullptr && preview_->hub) {
+                preview_->hub->release(const_cast<void*>(connection));
+              }
+            }) {}
 
   // The library's callbacks; `cls` is the Server.
   static MHD_Result onAccept(void* cls, const sockaddr* address, socklen_t length);
@@ -353,20 +360,23 @@ MHD_Result Server::onRequest(void* cls, MHD_Connection* connection, const char* 
     *uploadSize = 0;
     return MHD_YES;
   }
-  // An open page asking for the folder's next change waits for it, suspended: the library calls
-  // here again once the hub releases it.
+  // A page's question for the state is held, suspended, until the folder's next change (with a
+  // watch) or until the folder is known to be checked as it is (without one): the library calls
+  // here again once the hub lets it go.
   if (server.preview_ != nullptr && !state.waited && std::strcmp(url, kPreviewState.data()) == 0) {
+    auto& hub = *server.preview_->hub;
+    const auto hold = [&] {
+      server.guard_.holding(connection);  // held, not slow: it counts as idle
+      MHD_suspend_connection(connection);
+    };
     const char* since = MHD_lookup_connection_value(connection, MHD_GET_ARGUMENT_KIND, "since");
     const std::string sinceText = since != nullptr ? since : "";
-    if (!sinceText.empty() && sinceText.size() < 20 &&
-        sinceText.find_first_not_of("0123456789") == std::string::npos) {
-      state.waited = true;
-      if (server.preview_->hub->wait(connection, std::stoull(sinceText), [&] {
-            server.guard_.answering(connection);  // held, not slow: the answer phase begins
-            MHD_suspend_connection(connection);
-          })) {
-        return MHD_YES;
-      }
+    state.waited = true;
+    if (!hub.watching()) {
+      if (hub.refresh(connection, hold)) return MHD_YES;
+    } else if (!sinceText.empty() && sinceText.size() < 20 &&
+               sinceText.find_first_not_of("0123456789") == std::string::npos) {
+      if (hub.wait(connection, std::stoull(sinceText), hold)) return MHD_YES;
     }
   }
   return server.answer(connection, method, url, state);
@@ -694,6 +704,7 @@ int main(int argc, char** argv) {
           // No shell: the folder's name reaches the checker as one argument, whatever it holds.
           return vrel::edition::runContentCheck(VREL_NODE, {VREL_CONTENT_CHECKER, root});
         },
+        [root] { return vrel::edition::folderFingerprint(root); },
         [](void* waiter) { MHD_resume_connection(static_cast<MHD_Connection*>(waiter)); },
         [&server](const std::string& lines) { server.note(lines); }, kLongestWait);
     if (options.watch) {
