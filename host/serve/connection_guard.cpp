@@ -189,11 +189,17 @@ void ConnectionGuard::check(Watched& watched, Clock::time_point now) {
   const Counters counters = countersOf(watched.fd);
   notePendingReceived(watched, counters);
   if (watched.windowPending) {
-    watched.windowStart = now;
-    watched.ackedThen = counters.acked;
+    // An answer that begins while the one before is still queued adds to the running window: a
+    // client sending many requests at once takes all their answers at the same minimum rate.
+    if (!watched.windowOpen || counters.unsent == 0) {
+      watched.windowStart = now;
+      watched.ackedThen = counters.acked;
+    }
+    watched.windowOpen = true;
     watched.windowPending = false;
   }
   if (watched.phase == Phase::kRequest && counters.unsent == 0) {
+    watched.windowOpen = false;
     // The whole request, head and body, within the deadline, however slowly bytes trickle in.
     if (now - watched.since > limits_.requestDeadline) shut(watched, false);
     return;

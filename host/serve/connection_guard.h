@@ -86,6 +86,7 @@ class ConnectionGuard {
     std::uint64_t ackedThen;     // bytes the client had acknowledged at the start of the window
     Clock::time_point windowStart;
     bool windowPending = false;    // an answer began: the next check starts its rate window
+    bool windowOpen = false;       // answers are going out: pipelined ones share one window
     bool receivedPending = false;  // an answer ended: the next check notes receivedThen
   };
   void watch();

@@ -80,13 +80,16 @@ constexpr std::size_t kConnectionMemory = std::size_t{16} * 1024;
 constexpr rlim_t kReservedDescriptors = 64;
 constexpr rlim_t kMostConnections = rlim_t{1} << 20;
 // Seconds a client has for each whole request (head and body), and that an idle connection stays
-// open.
+// open: the guard ends both.
 constexpr int kRequestSeconds = 10;
-constexpr unsigned kIdleSeconds = 10;
 // The slowest a client may take an answer, measured over ten seconds: far below any usable link,
 // far above a client that reads a few bytes now and then to hold a connection.
 constexpr std::size_t kMinimumBytesPerSecond = 2048;
 constexpr int kRateWindowSeconds = 10;
+// The library's own idle timeout only backs the guard up. It must come well after the guard's
+// limits: the library counts an answer written into the kernel's queue as done, and a connection
+// it closed would leave a slow reader taking what is queued, out of the guard's sight.
+constexpr unsigned kIdleSeconds = 3 * kRateWindowSeconds;
 
 // Raises the soft open-file limit to the hard one and returns how many connections it leaves room
 // for.

@@ -289,25 +289,27 @@ TEST(ConnectionGuard, ShutsRequestsThatDoNotCompleteInTimeButNotAnswers) {
   for (const int& id : ids) guard.closed(&id);
 }
 
+// A TCP connection on loopback with small buffers on both sides, so that what the client has not
+// read stays unacknowledged: {the server's end (non-blocking), the client's end}.
+std::array<int, 2> connectSmall(const ListenSocket& server) {
+  const int fd = socket(AF_INET, SOCK_STREAM, 0);
+  const int size = 4096;
+  setsockopt(fd, SOL_SOCKET, SO_RCVBUF, &size, sizeof size);
+  sockaddr_in address{};
+  address.sin_family = AF_INET;
+  address.sin_port = htons(static_cast<std::uint16_t>(server.port()));
+  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  EXPECT_EQ(connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+  const int accepted = accept(server.fd(), nullptr, nullptr);
+  setsockopt(accepted, SOL_SOCKET, SO_SNDBUF, &size, sizeof size);
+  fcntl(accepted, F_SETFL, O_NONBLOCK);
+  return std::array<int, 2>{accepted, fd};
+}
+
 TEST(ConnectionGuard, ShutsAClientThatTakesItsAnswerTooSlowly) {
   ListenSocket server("127.0.0.1", 0);
-  // Small buffers on both sides, so what the client has not read stays unacknowledged.
-  auto connectSmall = [&server] {
-    const int fd = socket(AF_INET, SOCK_STREAM, 0);
-    const int size = 4096;
-    setsockopt(fd, SOL_SOCKET, SO_RCVBUF, &size, sizeof size);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_port = htons(static_cast<std::uint16_t>(server.port()));
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    EXPECT_EQ(connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
-    const int accepted = accept(server.fd(), nullptr, nullptr);
-    setsockopt(accepted, SOL_SOCKET, SO_SNDBUF, &size, sizeof size);
-    fcntl(accepted, F_SETFL, O_NONBLOCK);
-    return std::array<int, 2>{accepted, fd};
-  };
-  const std::array<int, 2> stalled = connectSmall();
-  const std::array<int, 2> reading = connectSmall();
+  const std::array<int, 2> stalled = connectSmall(server);
+  const std::array<int, 2> reading = connectSmall(server);
   TestClock clock;
   // 64 KiB a second over half a second: 32 KiB.
   edition::ConnectionGuard guard(
@@ -349,6 +351,34 @@ TEST(ConnectionGuard, ShutsAClientThatTakesItsAnswerTooSlowly) {
   guard.closed(&slowReader);
   guard.closed(&fastReader);
   for (const int fd : {stalled[0], stalled[1], reading[0], reading[1]}) close(fd);
+}
+
+// Answers to requests sent all at once share one rate window: a client that takes none of them is
+// reset when the window ends, however many answers began meanwhile.
+TEST(ConnectionGuard, PipelinedAnswersCountAgainstTheSameRate) {
+  ListenSocket server("127.0.0.1", 0);
+  const std::array<int, 2> pipelining = connectSmall(server);
+  TestClock clock;
+  edition::ConnectionGuard guard(
+      {kLong, std::size_t{64} * 1024, std::chrono::milliseconds(500), 100, 1000}, clock.reader());
+  const int id = 1;
+  guard.opened(&id, pipelining[0], nullptr);
+  guard.answering(&id);
+  guard.sweep();  // the window starts
+  const std::string chunk(16384, 'x');
+  while (send(pipelining[0], chunk.data(), chunk.size(), MSG_NOSIGNAL) > 0) {
+  }
+  guard.answered(&id);  // the first answer is handed over, still queued
+  clock.now += std::chrono::milliseconds(400);
+  guard.sweep();
+  guard.answering(&id);  // the next request's answer begins
+  guard.sweep();
+  EXPECT_FALSE(peerShut(pipelining[1]));
+  clock.now += std::chrono::milliseconds(101);
+  guard.sweep();
+  EXPECT_TRUE(peerShutsWithin(pipelining[0], 10));
+  guard.closed(&id);
+  for (const int fd : pipelining) close(fd);
 }
 
 // When nearly full, the connection idle the longest makes room: a kept-alive one between requests

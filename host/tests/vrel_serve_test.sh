@@ -295,6 +295,40 @@ check "a normal client keeps loading the page meanwhile" 1 \
   "$(awk -v n="$loads" 'BEGIN { print (n >= 10) }')"
 check "and keeps being answered" "200 text/html" "$(type_of /)"
 
+# Slow readers whose whole answer fits in the kernel's queue: the library counts it as sent, yet
+# each is reset once it takes the answer slower than the minimum rate, and what it left is dropped.
+python3 - "$port" >"$work/queued" <<'PY'
+import socket, sys, time
+port = int(sys.argv[1])
+readers = []
+for i in range(20):
+    s = socket.socket()
+    s.setsockopt(socket.SOL_SOCKET, socket.SO_RCVBUF, 4096)
+    s.bind((f"127.0.{1 + i}.3", 0))
+    s.connect(("127.0.0.1", port))
+    s.sendall(b"GET /assets/images/01.jpg HTTP/1.1\r\nHost: a\r\n\r\n")
+    s.setblocking(False)
+    readers.append(s)
+ended = {}
+start = time.time()
+while len(ended) < len(readers) and time.time() - start < 60:
+    for s in readers:
+        if s in ended:
+            continue
+        try:
+            if not s.recv(20):  # 200 bytes a second
+                ended[s] = "closed"
+        except BlockingIOError:
+            pass
+        except OSError:
+            ended[s] = "reset"
+    time.sleep(0.1)
+print(sum(1 for how in ended.values() if how == "reset"), round(time.time() - start, 1))
+PY
+read -r queued_reset queued_seconds <"$work/queued"
+echo "slow readers with the answer queued: $queued_reset of 20 reset after ${queued_seconds} s"
+check "slow readers are reset though their whole answer is queued" 20 "$queued_reset"
+
 for signal in TERM INT; do
   kill -s "$signal" "$pid"
   wait_exit 50
