@@ -12,6 +12,8 @@ namespace vrel::edition {
 namespace {
 
 constexpr std::chrono::milliseconds kCheckEvery{250};
+// A request still coming in after this long is slow: a browser sends its head in one piece.
+constexpr std::chrono::seconds kSlowRequest{1};
 
 struct Counters {
   std::uint64_t received = 0;  // bytes received from the client
@@ -91,16 +93,27 @@ bool ConnectionGuard::admit(const sockaddr* address) {
     ++count;
     if (connections_.size() >= limits_.roomyBelow) {
       // Nearly full: the connection idle the longest (a kept-alive one between requests, or a
-      // held question) gives up its place.
+      // held question) gives up its place; when none is idle, the one that has been sending its
+      // request the longest, past the time any client needs for one.
       const void* idlest = nullptr;
       Watched* idlestWatched = nullptr;
+      const void* slowest = nullptr;
+      Watched* slowestWatched = nullptr;
+      const Clock::time_point now = now_();
       for (auto& [connection, watched] : connections_) {
         if (watched.fd < 0) continue;
         if (watched.phase == Phase::kRequest) {
-          if (!watched.keptAlive) continue;
           const Counters counters = countersOf(watched.fd);
           notePendingReceived(watched, counters);
-          if (counters.received != watched.receivedThen || counters.unsent > 0) continue;  // busy
+          if (counters.unsent > 0) continue;  // an answer is still going out
+          if (!watched.keptAlive || counters.received != watched.receivedThen) {
+            if (now - watched.since >= kSlowRequest &&
+                (slowestWatched == nullptr || watched.since < slowestWatched->since)) {
+              slowest = connection;
+              slowestWatched = &watched;
+            }
+            continue;
+          }
         } else if (watched.phase != Phase::kHeld) {
           continue;
         }
@@ -108,6 +121,10 @@ bool ConnectionGuard::admit(const sockaddr* address) {
           idlest = connection;
           idlestWatched = &watched;
         }
+      }
+      if (idlestWatched == nullptr) {
+        idlest = slowest;
+        idlestWatched = slowestWatched;
       }
       if (idlestWatched != nullptr) {
         if (idlestWatched->phase == Phase::kHeld) released = idlest;

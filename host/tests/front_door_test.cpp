@@ -423,6 +423,28 @@ TEST(ConnectionGuard, WhenNearlyFullTheLongestIdleConnectionMakesRoom) {
   }
 }
 
+// With no idle connection to close, the request that has been coming in the longest (past a
+// second) makes room; one just begun and answers going out stay.
+TEST(ConnectionGuard, WhenNothingIsIdleTheSlowestRequestMakesRoom) {
+  const SocketPair trickling;
+  const SocketPair fresh;
+  const SocketPair answering;
+  TestClock clock;
+  edition::ConnectionGuard guard({kLong, 0, kLong, 100, 3}, clock.reader());
+  const std::array<int, 3> ids{1, 2, 3};
+  guard.opened(&ids[0], trickling.fds[0], nullptr);
+  guard.opened(&ids[2], answering.fds[0], nullptr);
+  guard.answering(&ids[2]);
+  clock.now += std::chrono::milliseconds(1500);
+  guard.opened(&ids[1], fresh.fds[0], nullptr);
+  const sockaddr_storage client = addressOf("192.0.2.1");
+  EXPECT_TRUE(guard.admit(reinterpret_cast<const sockaddr*>(&client)));
+  EXPECT_TRUE(peerShut(trickling.fds[1]));
+  EXPECT_FALSE(peerShut(fresh.fds[1]));
+  EXPECT_FALSE(peerShut(answering.fds[1]));
+  for (const int& id : ids) guard.closed(&id);
+}
+
 // ---- preview hub ---------------------------------------------------------------------
 
 // The questions a hub has let go, awaited by the test.
