@@ -86,9 +86,9 @@ Response serve(const AssetTable& table, std::string_view url, std::string_view o
     if (i > 0) response.missedKey = key;
     response.cacheable =
         info->kind >= 0 && fileKindAt(static_cast<std::size_t>(info->kind)).cacheable;
+    // The type is that of the file sent: a fallback page is a page, whatever name was asked for.
     response.headers.insert(response.headers.begin(),
-                            {{"Content-Type", contentTypeFor(path, info->signature)},
-                             {"Access-Control-Allow-Origin", std::string(origin)}});
+                            {"Content-Type", contentTypeFor(candidates[i], info->signature)});
     return response;
   }
   Response failed;  // not even the start page: the request fails

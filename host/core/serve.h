@@ -16,7 +16,7 @@ namespace vrel {
 struct Response {
   int status = 404;  // 200 with a file; 404 only when even "/index.html" is missing
   std::vector<std::pair<std::string, std::string>>
-      headers;  // Content-Type, Access-Control-Allow-Origin, and Content-Encoding when "br"
+      headers;            // Content-Type (that of the file sent), and Content-Encoding when "br"
   std::string missedKey;  // the requested key when it had no entry and a fallback answered; else ""
   // The body when it had to be decoded, owned by the response.
   std::string decodedBody;
@@ -49,10 +49,10 @@ std::string assetKeyOf(std::string_view path);
 std::array<std::string, 4> fallbackKeys(const std::string& key);
 
 // Answers `url` from `table`. `origin` is the prefix that URLs of this front door start with
-// ("vrel://localhost" for the desktop, "http://127.0.0.1:8080" for the web edition); it is also the
-// value of Access-Control-Allow-Origin. With `acceptsBrotli`, a compressed file is answered with
-// its stored stream as it is and "Content-Encoding: br" (no decoding at all); a page that needs
-// its invalid UTF-8 replaced is still decoded.
+// ("vrel://localhost" for the desktop, "http://127.0.0.1:8080" for the web edition). With
+// `acceptsBrotli`, a compressed file is answered with its stored stream as it is and
+// "Content-Encoding: br" (no decoding at all); a page that needs its invalid UTF-8 replaced is
+// still decoded.
 Response serve(const AssetTable& table, std::string_view url, std::string_view origin,
                bool acceptsBrotli = false);
 

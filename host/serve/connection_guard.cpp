@@ -6,11 +6,14 @@
 #include <sys/ioctl.h>
 
 #include <cstring>
+#include <utility>
 
 namespace vrel::edition {
 namespace {
 
 constexpr std::chrono::milliseconds kCheckEvery{250};
+// A request still coming in after this long is slow: a browser sends its head in one piece.
+constexpr std::chrono::seconds kSlowRequest{1};
 
 struct Counters {
   std::uint64_t received = 0;  // bytes received from the client
@@ -57,8 +60,14 @@ std::string addressGroup(const sockaddr* address) {
   return {};
 }
 
-ConnectionGuard::ConnectionGuard(const GuardLimits& limits)
-    : limits_(limits), watcher_([this] { watch(); }) {}
+ConnectionGuard::ConnectionGuard(const GuardLimits& limits, Release release)
+    : limits_(limits),
+      now_([] { return Clock::now(); }),
+      release_(std::move(release)),
+      watcher_([this] { watch(); }) {}
+
+ConnectionGuard::ConnectionGuard(const GuardLimits& limits, Now now, Release release)
+    : limits_(limits), now_(std::move(now)), release_(std::move(release)) {}
 
 ConnectionGuard::~ConnectionGuard() {
   {
@@ -66,37 +75,70 @@ ConnectionGuard::~ConnectionGuard() {
     stopping_ = true;
   }
   wake_.notify_all();
-  watcher_.join();
+  if (watcher_.joinable()) watcher_.join();
 }
 
 bool ConnectionGuard::admit(const sockaddr* address) {
   const std::string group = addressGroup(address);
-  const std::lock_guard<std::mutex> lock(mutex_);
-  std::size_t& count = perGroup_[group];
-  if (count >= limits_.connectionsPerAddress) {
-    if (count == 0) perGroup_.erase(group);
-    return false;
-  }
-  // The place is taken now, so that connections accepted at once on several threads cannot pass
-  // the cap together; opened() fills it.
-  ++count;
-  if (connections_.size() >= limits_.roomyBelow) {
-    // Nearly full: the keep-alive connection idle the longest gives up its place.
-    Watched* idlest = nullptr;
-    for (auto& [connection, watched] : connections_) {
-      if (watched.fd < 0 || watched.phase != Phase::kRequest || !watched.keptAlive) continue;
-      const Counters counters = countersOf(watched.fd);
-      notePendingReceived(watched, counters);
-      if (counters.received != watched.receivedThen || counters.unsent > 0) continue;  // busy
-      if (idlest == nullptr || watched.since < idlest->since) idlest = &watched;
+  const void* released = nullptr;
+  {
+    const std::lock_guard<std::mutex> lock(mutex_);
+    std::size_t& count = perGroup_[group];
+    if (count >= limits_.connectionsPerAddress) {
+      if (count == 0) perGroup_.erase(group);
+      return false;
     }
-    if (idlest != nullptr) shut(*idlest, false);
+    // The place is taken now, so that connections accepted at once on several threads cannot
+    // pass the cap together; opened() fills it.
+    ++count;
+    if (connections_.size() >= limits_.roomyBelow) {
+      // Nearly full: the connection idle the longest (a kept-alive one between requests, or a
+      // held question) gives up its place; when none is idle, the one that has been sending its
+      // request the longest, past the time any client needs for one.
+      const void* idlest = nullptr;
+      Watched* idlestWatched = nullptr;
+      const void* slowest = nullptr;
+      Watched* slowestWatched = nullptr;
+      const Clock::time_point now = now_();
+      for (auto& [connection, watched] : connections_) {
+        if (watched.fd < 0) continue;
+        if (watched.phase == Phase::kRequest) {
+          const Counters counters = countersOf(watched.fd);
+          notePendingReceived(watched, counters);
+          if (counters.unsent > 0) continue;  // an answer is still going out
+          if (!watched.keptAlive || counters.received != watched.receivedThen) {
+            if (now - watched.since >= kSlowRequest &&
+                (slowestWatched == nullptr || watched.since < slowestWatched->since)) {
+              slowest = connection;
+              slowestWatched = &watched;
+            }
+            continue;
+          }
+        } else if (watched.phase != Phase::kHeld) {
+          continue;
+        }
+        if (idlestWatched == nullptr || watched.since < idlestWatched->since) {
+          idlest = connection;
+          idlestWatched = &watched;
+        }
+      }
+      if (idlestWatched == nullptr) {
+        idlest = slowest;
+        idlestWatched = slowestWatched;
+      }
+      if (idlestWatched != nullptr) {
+        if (idlestWatched->phase == Phase::kHeld) released = idlest;
+        shut(*idlestWatched, false);
+      }
+    }
   }
+  // A held question stays with its holder until let go: only then does the library see it end.
+  if (released != nullptr && release_) release_(released);
   return true;
 }
 
 void ConnectionGuard::opened(const void* connection, int fd, const sockaddr* address) {
-  const Clock::time_point now = Clock::now();
+  const Clock::time_point now = now_();
   const Counters counters = countersOf(fd);
   const std::lock_guard<std::mutex> lock(mutex_);
   connections_[connection] =
@@ -107,8 +149,10 @@ void ConnectionGuard::answering(const void* connection) { enter(connection, Phas
 
 void ConnectionGuard::answered(const void* connection) { enter(connection, Phase::kRequest); }
 
+void ConnectionGuard::holding(const void* connection) { enter(connection, Phase::kHeld); }
+
 void ConnectionGuard::enter(const void* connection, Phase phase) {
-  const Clock::time_point now = Clock::now();
+  const Clock::time_point now = now_();
   const std::lock_guard<std::mutex> lock(mutex_);
   const auto it = connections_.find(connection);
   if (it == connections_.end()) return;
@@ -119,7 +163,7 @@ void ConnectionGuard::enter(const void* connection, Phase phase) {
   // before it comes, and a request answered in full then costs no look at the kernel's counters.
   if (phase == Phase::kAnswer) {
     watched.windowPending = true;
-  } else {
+  } else if (phase == Phase::kRequest) {
     // The answer may still sit in the kernel's queue: its rate is watched until it has gone out,
     // and only then does the next request's deadline run (see check()).
     watched.keptAlive = true;
@@ -158,15 +202,21 @@ void ConnectionGuard::shut(Watched& watched, bool discardAnswer) {
 }
 
 void ConnectionGuard::check(Watched& watched, Clock::time_point now) {
-  if (watched.fd < 0) return;
+  if (watched.fd < 0 || watched.phase == Phase::kHeld) return;  // a held question ends by itself
   const Counters counters = countersOf(watched.fd);
   notePendingReceived(watched, counters);
   if (watched.windowPending) {
-    watched.windowStart = now;
-    watched.ackedThen = counters.acked;
+    // An answer that begins while the one before is still queued adds to the running window: a
+    // client sending many requests at once takes all their answers at the same minimum rate.
+    if (!watched.windowOpen || counters.unsent == 0) {
+      watched.windowStart = now;
+      watched.ackedThen = counters.acked;
+    }
+    watched.windowOpen = true;
     watched.windowPending = false;
   }
   if (watched.phase == Phase::kRequest && counters.unsent == 0) {
+    watched.windowOpen = false;
     // The whole request, head and body, within the deadline, however slowly bytes trickle in.
     if (now - watched.since > limits_.requestDeadline) shut(watched, false);
     return;
@@ -184,11 +234,18 @@ void ConnectionGuard::check(Watched& watched, Clock::time_point now) {
   watched.ackedThen = counters.acked;
 }
 
+void ConnectionGuard::sweep() {
+  const Clock::time_point now = now_();
+  const std::lock_guard<std::mutex> lock(mutex_);
+  for (auto& [connection, watched] : connections_) check(watched, now);
+}
+
 void ConnectionGuard::watch() {
   std::unique_lock<std::mutex> lock(mutex_);
   while (!wake_.wait_for(lock, kCheckEvery, [this] { return stopping_; })) {
-    const Clock::time_point now = Clock::now();
-    for (auto& [connection, watched] : connections_) check(watched, now);
+    lock.unlock();
+    sweep();
+    lock.lock();
   }
 }
 

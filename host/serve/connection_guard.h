@@ -6,7 +6,8 @@
 // - a minimum rate at which a client must take an answer, measured by what it acknowledges;
 // - a cap on connections per client address (IPv6 addresses grouped by their /64, which one
 //   household or office usually holds);
-// - when the server is nearly full, idle keep-alive connections closed first to make room.
+// - when the server is nearly full, idle keep-alive connections and held questions (a request the
+//   server keeps unanswered until something changes) closed first to make room.
 // It shuts a connection down (shutdown(2)); the library then sees it end and closes it on its
 // own thread.
 #pragma once
@@ -17,6 +18,7 @@
 #include <condition_variable>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <mutex>
 #include <string>
@@ -40,7 +42,15 @@ class ConnectionGuard {
  public:
   using Clock = std::chrono::steady_clock;
 
-  explicit ConnectionGuard(const GuardLimits& limits);
+  using Now = std::function<Clock::time_point()>;
+  // Called, without the guard's lock, for a held question shut to make room, so that its holder
+  // lets it go and the library closes it now rather than when it is answered.
+  using Release = std::function<void(const void* connection)>;
+
+  // Watches the connections on a thread of its own, four times a second.
+  explicit ConnectionGuard(const GuardLimits& limits, Release release = nullptr);
+  // Watches only when sweep() is called, with the time `now` gives (for tests).
+  ConnectionGuard(const GuardLimits& limits, Now now, Release release = nullptr);
   ~ConnectionGuard();  // stops the watch
   ConnectionGuard(const ConnectionGuard&) = delete;
   ConnectionGuard& operator=(const ConnectionGuard&) = delete;
@@ -54,13 +64,18 @@ class ConnectionGuard {
   void opened(const void* connection, int fd, const sockaddr* address);  // a request may come
   void answering(const void* connection);  // the request is complete; its answer is being sent
   void answered(const void* connection);   // the answer is handed over; the next request may come
+  // The request is complete and held unanswered until something changes: it counts as idle.
+  void holding(const void* connection);
   // Must come before the socket is closed, so that a reused socket number is never shut down.
   void closed(const void* connection);
 
   [[nodiscard]] std::size_t openConnections();
 
+  // Looks at every connection once and shuts those past their limits.
+  void sweep();
+
  private:
-  enum class Phase { kRequest, kAnswer };
+  enum class Phase { kRequest, kAnswer, kHeld };
   struct Watched {
     int fd;
     std::string group;
@@ -71,6 +86,7 @@ class ConnectionGuard {
     std::uint64_t ackedThen;     // bytes the client had acknowledged at the start of the window
     Clock::time_point windowStart;
     bool windowPending = false;    // an answer began: the next check starts its rate window
+    bool windowOpen = false;       // answers are going out: pipelined ones share one window
     bool receivedPending = false;  // an answer ended: the next check notes receivedThen
   };
   void watch();
@@ -80,6 +96,8 @@ class ConnectionGuard {
   void shut(Watched& watched, bool discardAnswer);
 
   const GuardLimits limits_;
+  const Now now_;
+  const Release release_;
   std::mutex mutex_;
   std::condition_variable wake_;
   std::map<const void*, Watched> connections_;

@@ -1,6 +1,7 @@
 #include "content_check.h"
 
 #include <fcntl.h>
+#include <ftw.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -8,6 +9,7 @@
 #include <array>
 #include <cerrno>
 #include <cstring>
+#include <string_view>
 
 #include "fd.h"
 #include "string_match.h"
@@ -22,12 +24,37 @@ bool isCountLine(const std::string& line) {
   return startsWith(line, "check-content: ") && line.find(" finding") != std::string::npos;
 }
 
+// `line` with its control characters (C0, DEL and, in UTF-8, C1) written as \xHH, so that no
+// finding moves the terminal's cursor or changes its colours; other text is kept as it is.
+std::string withControlsEscaped(std::string_view line) {
+  static constexpr std::string_view kHex = "0123456789ABCDEF";
+  std::string out;
+  const auto escape = [&out](unsigned char byte) {
+    out += "\\x";
+    out += kHex[byte >> 4];
+    out += kHex[byte & 0xF];
+  };
+  for (std::size_t i = 0; i < line.size(); ++i) {
+    const auto byte = static_cast<unsigned char>(line[i]);
+    if (byte < 0x20 || byte == 0x7F) {
+      escape(byte);
+    } else if (byte == 0xC2 && i + 1 < line.size() &&
+               static_cast<unsigned char>(line[i + 1]) >= 0x80 &&
+               static_cast<unsigned char>(line[i + 1]) <= 0x9F) {
+      escape(static_cast<unsigned char>(line[++i]));
+    } else {
+      out += line[i];
+    }
+  }
+  return out;
+}
+
 std::vector<std::string> linesOf(const std::string& text) {
   std::vector<std::string> lines;
   std::size_t start = 0;
   while (start < text.size()) {
     const std::size_t end = std::min(text.find('\n', start), text.size());
-    if (end > start) lines.push_back(text.substr(start, end - start));
+    if (end > start) lines.push_back(withControlsEscaped(text.substr(start, end - start)));
     start = end + 1;
   }
   return lines;
@@ -85,6 +112,30 @@ std::vector<std::string> runContentCheck(const std::string& program,
     findings.emplace_back("the content check failed without saying why");
   }
   return findings;
+}
+
+std::string folderFingerprint(const std::string& root) {
+  // nftw calls back without a context: the walk of this thread writes here.
+  thread_local std::string* tOut = nullptr;
+  std::string out;
+  tOut = &out;
+  nftw(
+      root.c_str(),
+      [](const char* path, const struct stat* info, int kind, FTW* where) -> int {
+        static_cast<void>(where);
+        std::string& text = *tOut;
+        text += path;
+        text += '\0';
+        text += std::to_string(kind) + ' ' + std::to_string(info->st_mode) + ' ' +
+                std::to_string(info->st_ino) + ' ' + std::to_string(info->st_size) + ' ' +
+                std::to_string(info->st_mtim.tv_sec) + '.' + std::to_string(info->st_mtim.tv_nsec) +
+                ' ' + std::to_string(info->st_ctim.tv_sec) + '.' +
+                std::to_string(info->st_ctim.tv_nsec) + '\n';
+        return 0;
+      },
+      32, FTW_PHYS);
+  tOut = nullptr;
+  return out;
 }
 
 }  // namespace vrel::edition

@@ -14,4 +14,9 @@ namespace vrel::edition {
 std::vector<std::string> runContentCheck(const std::string& program,
                                          const std::vector<std::string>& arguments);
 
+// What the folder `root` and everything below it are now: each entry's path, kind, size, and
+// change and modification times, links not followed. Any save, new, removed or renamed file
+// gives a different text.
+std::string folderFingerprint(const std::string& root);
+
 }  // namespace vrel::edition

@@ -28,6 +28,8 @@ class Fd {
   Fd& operator=(const Fd&) = delete;
   [[nodiscard]] int get() const noexcept { return fd_; }
   [[nodiscard]] bool valid() const noexcept { return fd_ >= 0; }
+  // Gives the descriptor up to a new owner.
+  [[nodiscard]] int release() noexcept { return std::exchange(fd_, -1); }
 
  private:
   int fd_;

@@ -39,13 +39,18 @@ bool acceptsBrotli(std::string_view acceptEncoding) {
     start = comma + 1;
     const std::size_t semicolon = std::min(item.find(';'), item.size());
     if (!equalsNoCase(trimmed(item.substr(0, semicolon)), "br")) continue;
-    // Parameters: only a weight of zero ("q=0", "q=0.000") refuses the coding.
-    std::string_view weight = trimmed(item.substr(std::min(semicolon + 1, item.size())));
-    if (weight.size() < 2 || (weight[0] != 'q' && weight[0] != 'Q') || weight[1] != '=') {
-      return true;
+    // Parameters, in any order: only a weight of zero ("q=0", "q=0.000") refuses the coding.
+    for (std::size_t at = semicolon; at < item.size();) {
+      const std::size_t next = std::min(item.find(';', at + 1), item.size());
+      std::string_view parameter = trimmed(item.substr(at + 1, next - at - 1));
+      at = next;
+      if (parameter.size() < 2 || lowerAscii(parameter[0]) != 'q' || parameter[1] != '=') continue;
+      parameter.remove_prefix(2);
+      if (!parameter.empty() && parameter.find_first_not_of("0.") == std::string_view::npos) {
+        return false;
+      }
     }
-    weight.remove_prefix(2);
-    return weight.find_first_not_of("0.") != std::string_view::npos || weight.empty();
+    return true;
   }
   return false;
 }

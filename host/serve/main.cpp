@@ -7,6 +7,7 @@
 #include <netinet/in.h>
 #include <strings.h>
 #include <sys/resource.h>
+#include <sys/socket.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -16,6 +17,7 @@
 #include <chrono>
 #include <csignal>
 #include <cstdarg>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -78,13 +80,16 @@ constexpr std::size_t kConnectionMemory = std::size_t{16} * 1024;
 constexpr rlim_t kReservedDescriptors = 64;
 constexpr rlim_t kMostConnections = rlim_t{1} << 20;
 // Seconds a client has for each whole request (head and body), and that an idle connection stays
-// open.
+// open: the guard ends both.
 constexpr int kRequestSeconds = 10;
-constexpr unsigned kIdleSeconds = 10;
 // The slowest a client may take an answer, measured over ten seconds: far below any usable link,
 // far above a client that reads a few bytes now and then to hold a connection.
 constexpr std::size_t kMinimumBytesPerSecond = 2048;
 constexpr int kRateWindowSeconds = 10;
+// The library's own idle timeout only backs the guard up. It must come well after the guard's
+// limits: the library counts an answer written into the kernel's queue as done, and a connection
+// it closed would leave a slow reader taking what is queued, out of the guard's sight.
+constexpr unsigned kIdleSeconds = 3 * kRateWindowSeconds;
 
 // Raises the soft open-file limit to the hard one and returns how many connections it leaves room
 // for.
@@ -189,25 +194,44 @@ std::string clientAddress(MHD_Connection* connection) {
   return text.data();
 }
 
-// Why the request's body length is ambiguous (Content-Length with Transfer-Encoding, or
-// Content-Length values that differ), or nullptr when it is not.
-const char* ambiguousBodyLength(MHD_Connection* connection) {
-  struct Lengths {
+// Whether `name` is a header name as HTTP writes it: one or more token characters.
+bool isFieldName(std::string_view name) {
+  constexpr std::string_view kTokenMarks = "!#$%&'*+-.^_`|~";
+  return !name.empty() && std::all_of(name.begin(), name.end(), [&](char c) {
+    return std::isalnum(static_cast<unsigned char>(c)) != 0 ||
+           kTokenMarks.find(c) != std::string_view::npos;
+  });
+}
+
+// Why the request's framing cannot be trusted (its body length given two ways, or a header line
+// the library read as something else), or nullptr when it can.
+const char* framingProblem(MHD_Connection* connection) {
+  struct Seen {
     std::vector<std::string> contentLengths;
     bool transferEncoding = false;
+    const char* malformed = nullptr;
   } seen;
   MHD_get_connection_values(
       connection, MHD_HEADER_KIND,
       [](void* cls, MHD_ValueKind, const char* key, const char* value) -> MHD_Result {
-        auto& lengths = *static_cast<Lengths*>(cls);
+        auto& lengths = *static_cast<Seen*>(cls);
+        const std::string_view name(key);
         if (strcasecmp(key, MHD_HTTP_HEADER_CONTENT_LENGTH) == 0) {
           lengths.contentLengths.emplace_back(value != nullptr ? value : "");
         } else if (strcasecmp(key, MHD_HTTP_HEADER_TRANSFER_ENCODING) == 0) {
           lengths.transferEncoding = true;
+        } else if (!isFieldName(name)) {
+          // White space before the colon, or a line folded onto the one before (the library
+          // joins it to the name): other readers would take a different header from it.
+          lengths.malformed = "a header name with white space or a folded line";
+        } else if (vrel::equalsNoCase(name.substr(0, 14), "content-length") ||
+                   vrel::equalsNoCase(name.substr(0, 17), "transfer-encoding")) {
+          lengths.malformed = "a framing header folded onto the next line";
         }
         return MHD_YES;
       },
       &seen);
+  if (seen.malformed != nullptr) return seen.malformed;
   if (seen.transferEncoding && !seen.contentLengths.empty()) {
     return "Content-Length together with Transfer-Encoding";
   }
@@ -219,6 +243,16 @@ const char* ambiguousBodyLength(MHD_Connection* connection) {
 
 // The status of an answer the library made itself on this thread and has not been logged yet.
 thread_local std::optional<unsigned> tLibraryAnswer;
+
+// The connections of this thread whose request line is read but not yet their whole head. The
+// library's message about a malformed Content-Length names no connection: when exactly one head
+// is being read on the thread that writes the message, it is that connection's.
+thread_local std::vector<MHD_Connection*> tHeadsBeingRead;
+
+void headRead(MHD_Connection* connection) {
+  tHeadsBeingRead.erase(std::remove(tHeadsBeingRead.begin(), tHeadsBeingRead.end(), connection),
+                        tHeadsBeingRead.end());
+}
 
 // One request in flight: its target as the client sent it (query included), for the log.
 struct RequestState {
@@ -239,11 +273,18 @@ class Server {
   Server(std::string origin, unsigned connections, Preview* preview)
       : origin_(std::move(origin)),
         preview_(preview),
-        guard_(vrel::edition::GuardLimits{
-            std::chrono::seconds(kRequestSeconds), kMinimumBytesPerSecond,
-            std::chrono::seconds(kRateWindowSeconds), kConnectionsPerAddress,
-            // From here on, idle keep-alive connections make room.
-            connections - std::max(16U, connections / 20)}) {}
+        guard_(
+            vrel::edition::GuardLimits{
+                std::chrono::seconds(kRequestSeconds), kMinimumBytesPerSecond,
+                std::chrono::seconds(kRateWindowSeconds), kConnectionsPerAddress,
+                // From here on, idle connections and held questions make room.
+                connections - std::max(16U, connections / 20)},
+            [this](const void* connection) {
+              // A held question shut to make room: its hub lets it go, so it closes now.
+              if (preview_ != nullptr && preview_->hub) {
+                preview_->hub->release(const_cast<void*>(connection));
+              }
+            }) {}
 
   // The library's callbacks; `cls` is the Server.
   static MHD_Result onAccept(void* cls, const sockaddr* address, socklen_t length);
@@ -265,7 +306,11 @@ class Server {
   MHD_Result answer(MHD_Connection* connection, const std::string& method, const char* url,
                     RequestState& state);
   // The answer to a GET or HEAD: from the table, or from the previewed folder.
-  vrel::Response lookUp(MHD_Connection* connection, const char* url);
+  vrel::edition::PreviewAnswer lookUp(MHD_Connection* connection, const char* url);
+  // Answers a request whose Content-Length is no number, which the library refuses with an
+  // answer whose head it writes twice: this one goes out first, and the socket is shut for
+  // writing, so the library's own cannot follow.
+  void refuseLength(MHD_Connection* connection);
   // Answers 400 with `reason` and closes the connection once it is sent.
   MHD_Result refuse(MHD_Connection* connection, const std::string& method, RequestState& state,
                     const char* reason);
@@ -286,7 +331,7 @@ MHD_Result Server::onAccept(void* cls, const sockaddr* address, socklen_t length
 
 void* Server::onRequestLine(void* cls, const char* uri, MHD_Connection* connection) {
   static_cast<void>(cls);
-  static_cast<void>(connection);
+  tHeadsBeingRead.push_back(connection);
   // Owned by the library until onRequestDone takes it back.
   return std::make_unique<RequestState>(RequestState{uri, false, false}).release();
 }
@@ -302,9 +347,11 @@ MHD_Result Server::onRequest(void* cls, MHD_Connection* connection, const char* 
                         std::strcmp(method, MHD_HTTP_METHOD_HEAD) == 0;
   if (!state.headSeen) {
     state.headSeen = true;
-    // A body length given two ways is read differently by different servers: behind a proxy,
-    // one request could smuggle another. Refused, and the connection closed.
-    if (const char* problem = ambiguousBodyLength(connection)) {
+    headRead(connection);
+    // A body length given two ways, or a framing header written so that servers read it
+    // differently: behind a proxy, one request could smuggle another. Refused, and the
+    // connection closed.
+    if (const char* problem = framingProblem(connection)) {
       return server.refuse(connection, method, state, problem);
     }
     // Other methods are refused at once, unread body and all (the connection then closes). GET
@@ -316,20 +363,23 @@ MHD_Result Server::onRequest(void* cls, MHD_Connection* connection, const char* 
     *uploadSize = 0;
     return MHD_YES;
   }
-  // An open page asking for the folder's next change waits for it, suspended: the library calls
-  // here again once the hub releases it.
+  // A page's question for the state is held, suspended, until the folder's next change (with a
+  // watch) or until the folder is known to be checked as it is (without one): the library calls
+  // here again once the hub lets it go.
   if (server.preview_ != nullptr && !state.waited && std::strcmp(url, kPreviewState.data()) == 0) {
+    auto& hub = *server.preview_->hub;
+    const auto hold = [&] {
+      server.guard_.holding(connection);  // held, not slow: it counts as idle
+      MHD_suspend_connection(connection);
+    };
     const char* since = MHD_lookup_connection_value(connection, MHD_GET_ARGUMENT_KIND, "since");
     const std::string sinceText = since != nullptr ? since : "";
-    if (!sinceText.empty() && sinceText.size() < 20 &&
-        sinceText.find_first_not_of("0123456789") == std::string::npos) {
-      state.waited = true;
-      if (server.preview_->hub->wait(connection, std::stoull(sinceText), [&] {
-            server.guard_.answering(connection);  // held, not slow: the answer phase begins
-            MHD_suspend_connection(connection);
-          })) {
-        return MHD_YES;
-      }
+    state.waited = true;
+    if (!hub.watching()) {
+      if (hub.refresh(connection, hold)) return MHD_YES;
+    } else if (!sinceText.empty() && sinceText.size() < 20 &&
+               sinceText.find_first_not_of("0123456789") == std::string::npos) {
+      if (hub.wait(connection, std::stoull(sinceText), hold)) return MHD_YES;
     }
   }
   return server.answer(connection, method, url, state);
@@ -341,6 +391,7 @@ void Server::onRequestDone(void* cls, MHD_Connection* connection, void** request
   auto& server = *static_cast<Server*>(cls);
   const std::unique_ptr<RequestState> state(static_cast<RequestState*>(*requestContext));
   *requestContext = nullptr;
+  headRead(connection);
   if (state && !state->logged) {
     // The library answered this request itself (an oversized head, say): its status still gets
     // an access line.
@@ -374,18 +425,22 @@ void Server::onConnection(void* cls, MHD_Connection* connection, void** socketCo
       server.log(connection, "-", "-", *tLibraryAnswer, std::nullopt);
       tLibraryAnswer.reset();
     }
+    headRead(connection);
     server.guard_.closed(connection);
   }
 }
 
 void Server::onLibraryMessage(void* cls, const char* format, va_list arguments) {
-  static_cast<void>(cls);
   std::array<char, 256> text{};
   std::vsnprintf(text.data(), text.size(), format, arguments);
   // The one message that matters: an answer the library made itself. Its connection closes next,
   // on this thread, and the access line is written then, with the client's address.
   constexpr std::string_view kMarker = "HTTP response code is ";
   const std::string_view message(text.data());
+  if (message.find("`Content-Length' header") != std::string_view::npos &&
+      tHeadsBeingRead.size() == 1) {
+    static_cast<Server*>(cls)->refuseLength(tHeadsBeingRead.front());
+  }
   const std::size_t at = message.find(kMarker);
   if (at == std::string_view::npos) return;
   unsigned status = 0;
@@ -408,12 +463,17 @@ MHD_Result Server::answer(MHD_Connection* connection, const std::string& method,
   std::vector<std::pair<std::string, std::string>> headers;
   std::string_view borrowed;
   auto owned = std::make_unique<std::string>();
+  vrel::edition::Fd file;  // a previewed file, sent as it is read
+  std::uint64_t fileSize = 0;
   if (method != MHD_HTTP_METHOD_GET && method != MHD_HTTP_METHOD_HEAD) {
     status = MHD_HTTP_METHOD_NOT_ALLOWED;
     headers = {{"Allow", "GET, HEAD"}, {"Content-Type", "text/plain"}};
     *owned = "Method not allowed\n";
   } else {
-    vrel::Response answer = lookUp(connection, url);
+    vrel::edition::PreviewAnswer found = lookUp(connection, url);
+    vrel::Response& answer = found.response;
+    file = std::move(found.file);
+    fileSize = found.size;
     if (!answer.missedKey.empty()) {
       note("vrel-serve: no file for " + vrel::edition::escapedForLog(answer.missedKey) +
            ", answering the fallback\n");
@@ -439,12 +499,16 @@ MHD_Result Server::answer(MHD_Connection* connection, const std::string& method,
     }
   }
   const std::string_view body = borrowed.data() != nullptr ? borrowed : std::string_view(*owned);
-  log(connection, method, state.target, status, body.size());
+  log(connection, method, state.target, status, file.valid() ? fileSize : body.size());
   state.logged = true;
   guard_.answering(connection);
 
   MHD_Response* response = nullptr;
-  if (borrowed.data() != nullptr) {
+  if (file.valid()) {
+    // The library reads the file as the client takes it, and closes it.
+    response = MHD_create_response_from_fd64(fileSize, file.get());
+    if (response != nullptr) static_cast<void>(file.release());
+  } else if (borrowed.data() != nullptr) {
     // The table lives as long as the program: the library sends straight from it.
     response = MHD_create_response_from_buffer(borrowed.size(), const_cast<char*>(borrowed.data()),
                                                MHD_RESPMEM_PERSISTENT);
@@ -466,28 +530,31 @@ MHD_Result Server::answer(MHD_Connection* connection, const std::string& method,
   return queued;
 }
 
-vrel::Response Server::lookUp(MHD_Connection* connection, const char* url) {
+vrel::edition::PreviewAnswer Server::lookUp(MHD_Connection* connection, const char* url) {
   // The URL is built from our own origin and the request's path, never from the Host header,
   // so that every client gets the same answer whatever name it used for this server.
   const char* acceptEncoding =
       MHD_lookup_connection_value(connection, MHD_HEADER_KIND, MHD_HTTP_HEADER_ACCEPT_ENCODING);
   const bool brotli = acceptEncoding != nullptr && vrel::edition::acceptsBrotli(acceptEncoding);
-  if (preview_ == nullptr) return vrel::serve(vrel::reportAssets(), origin_ + url, origin_, brotli);
+  vrel::edition::PreviewAnswer found;
+  if (preview_ == nullptr) {
+    found.response = vrel::serve(vrel::reportAssets(), origin_ + url, origin_, brotli);
+    return found;
+  }
 
   const std::string_view path(url);
   if (path == kPreviewState) {
-    vrel::Response state;
-    state.status = 200;
-    state.headers = {{"Content-Type", "application/json"},
-                     {"Access-Control-Allow-Origin", origin_}};
-    state.decodedBody = preview_->hub->stateJson();
-    return state;
+    found.response.status = 200;
+    found.response.headers = {{"Content-Type", "application/json"}};
+    found.response.decodedBody = preview_->hub->stateJson();
+    return found;
   }
   if (vrel::startsWith(path, kPreviewPrefix)) {
     // The preview's own script and style sheet, compiled in.
-    return vrel::serve(vrel::previewAssets(),
-                       origin_ + std::string(path.substr(kPreviewPrefix.size() - 1)), origin_,
-                       brotli);
+    found.response =
+        vrel::serve(vrel::previewAssets(),
+                    origin_ + std::string(path.substr(kPreviewPrefix.size() - 1)), origin_, brotli);
+    return found;
   }
   // Each page gets the preview's script, which knows the folder's version it was served at.
   const std::string prefix(kPreviewPrefix);
@@ -515,6 +582,23 @@ MHD_Result Server::refuse(MHD_Connection* connection, const std::string& method,
   return queued;
 }
 
+void Server::refuseLength(MHD_Connection* connection) {
+  const MHD_ConnectionInfo* info =
+      MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CONNECTION_FD);
+  if (info == nullptr) return;
+  static constexpr std::string_view kAnswer =
+      "HTTP/1.1 400 Bad Request\r\nConnection: close\r\nContent-Type: text/plain\r\n"
+      "X-Content-Type-Options: nosniff\r\nContent-Length: 12\r\n\r\nBad request\n";
+  // Everything earlier on this connection is written already: the library reads a request's
+  // head only once the answer before it is sent.
+  if (send(info->connect_fd, kAnswer.data(), kAnswer.size(), MSG_DONTWAIT | MSG_NOSIGNAL) ==
+      static_cast<ssize_t>(kAnswer.size())) {
+    shutdown(info->connect_fd, SHUT_WR);
+  }
+  note("vrel-serve: refused a request from " + clientAddress(connection) +
+       ": a Content-Length that is not a number\n");
+}
+
 void Server::note(const std::string& lines) {
   // Standard error is unbuffered: every piece put to it is a write of its own, so the lines are
   // made first and go out in one write.
@@ -532,10 +616,21 @@ void Server::log(MHD_Connection* connection, const std::string& method, const st
 int exportTo(const std::string& dir) {
   // A file-size limit then fails the write with its reason instead of ending the process.
   signal(SIGXFSZ, SIG_IGN);
+  for (const std::string& left : vrel::edition::exportLeftovers(dir)) {
+    std::cerr << "vrel-serve: an export that was killed left " << left
+              << " behind; remove it once no export runs\n";
+  }
   try {
+    const vrel::edition::StopSignals stopSignals;
     const std::size_t count = vrel::edition::exportFiles(vrel::reportAssets(), dir);
     std::cout << "Exported " << count << " files to " << dir << "\n";
     return 0;
+  } catch (const vrel::edition::ExportStopped& e) {
+    std::cerr << "vrel-serve: cannot export: " << e.what() << "\n";
+    // Everything written is removed: the signal now ends the process as it would have.
+    signal(e.signal(), SIG_DFL);
+    raise(e.signal());
+    return 1;
   } catch (const std::exception& e) {
     std::cerr << "vrel-serve: cannot export: " << e.what() << "\n";
     return 1;
@@ -612,6 +707,7 @@ int main(int argc, char** argv) {
           // No shell: the folder's name reaches the checker as one argument, whatever it holds.
           return vrel::edition::runContentCheck(VREL_NODE, {VREL_CONTENT_CHECKER, root});
         },
+        [root] { return vrel::edition::folderFingerprint(root); },
         [](void* waiter) { MHD_resume_connection(static_cast<MHD_Connection*>(waiter)); },
         [&server](const std::string& lines) { server.note(lines); }, kLongestWait);
     if (options.watch) {

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <array>
 #include <cerrno>
@@ -11,6 +12,7 @@
 #include <memory>
 #include <stdexcept>
 #include <utility>
+#include <vector>
 
 #include "content_type.h"
 #include "fd.h"
@@ -22,7 +24,7 @@
 namespace vrel::edition {
 namespace {
 
-// The real path of `path`, or "" when it cannot be resolved (missing, a dangling link).
+// The real path of `path`, or "" when it cannot be resolved.
 std::string realPath(const std::string& path) {
   const std::unique_ptr<char, decltype(&std::free)> resolved(realpath(path.c_str(), nullptr),
                                                              &std::free);
@@ -60,41 +62,97 @@ PreviewFolder::PreviewFolder(const std::string& dir, std::set<std::string> separ
   if (!S_ISDIR(info.st_mode)) throw std::runtime_error(dir + ": not a folder");
 }
 
-Reach PreviewFolder::read(std::string_view key, std::string& body) const {
+Reach PreviewFolder::open(std::string_view key, Fd& file) const {
   if (climbs(key)) return Reach::kOutside;
-  const std::string file = realPath(root_ + "/" + std::string(key));
-  if (file.empty()) return Reach::kMissing;
-  if (file != root_ && !startsWith(file, root_ == "/" ? root_ : root_ + "/")) {
-    return Reach::kOutside;
+  const Fd root(::open(root_.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
+  if (!root.valid()) return Reach::kMissing;
+  std::vector<Fd> below;             // the folders walked into, innermost last
+  std::vector<std::string> pending;  // the parts still to walk, the next one last
+  const auto push = [&pending](std::string_view path) {
+    for (std::size_t end = path.size(); end != std::string_view::npos && end > 0;) {
+      const std::size_t slash = path.rfind('/', end - 1);
+      const std::size_t start = slash == std::string_view::npos ? 0 : slash + 1;
+      if (end > start) pending.emplace_back(path.substr(start, end - start));
+      end = slash;
+    }
+  };
+  push(key);
+  int links = 0;
+  while (!pending.empty()) {
+    const std::string part = std::move(pending.back());
+    pending.pop_back();
+    if (part == ".") continue;
+    if (part == "..") {  // only from a link's target: the key itself never climbs
+      if (below.empty()) return Reach::kOutside;
+      below.pop_back();
+      continue;
+    }
+    const int here = below.empty() ? root.get() : below.back().get();
+    const bool last = pending.empty();
+    Fd next(openat(here, part.c_str(),
+                   (last ? O_RDONLY | O_NONBLOCK : O_PATH | O_DIRECTORY) | O_NOFOLLOW | O_CLOEXEC));
+    if (next.valid()) {
+      if (!last) {
+        below.push_back(std::move(next));
+        continue;
+      }
+      struct stat info {};
+      if (fstat(next.get(), &info) != 0 || !S_ISREG(info.st_mode)) return Reach::kMissing;
+      file = std::move(next);
+      return Reach::kFile;
+    }
+    // Not opened: a link (walked in its place), or missing, or not a folder where one is needed.
+    std::array<char, PATH_MAX> target{};
+    const ssize_t length = readlinkat(here, part.c_str(), target.data(), target.size());
+    if (length <= 0 || static_cast<std::size_t>(length) >= target.size() || ++links > 40) {
+      return Reach::kMissing;
+    }
+    std::string_view path(target.data(), static_cast<std::size_t>(length));
+    if (path.front() == '/') {
+      // An absolute target leads inside only through the folder's own real path.
+      if (root_ != "/") {
+        if (!startsWith(path, root_) || (path.size() > root_.size() && path[root_.size()] != '/')) {
+          return Reach::kOutside;
+        }
+        path.remove_prefix(root_.size());
+      }
+      below.clear();
+    }
+    push(path);
   }
-  // The resolved path names no link; O_NOFOLLOW refuses one swapped in since.
-  const Fd fd(open(file.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK));
-  struct stat info {};
-  if (!fd.valid() || fstat(fd.get(), &info) != 0 || !S_ISREG(info.st_mode)) {
-    return Reach::kMissing;
-  }
-  body.clear();
-  body.reserve(static_cast<std::size_t>(info.st_size));
-  return readToEnd(fd.get(), body) ? Reach::kFile : Reach::kMissing;
+  return Reach::kMissing;  // the key names the folder itself
 }
 
-Response PreviewFolder::serve(std::string_view url, std::string_view origin,
-                              std::string_view addition) const {
+Reach PreviewFolder::read(std::string_view key, std::string& body) const {
+  Fd file;
+  const Reach reach = open(key, file);
+  if (reach != Reach::kFile) return reach;
+  body.clear();
+  return readToEnd(file.get(), body) ? Reach::kFile : Reach::kMissing;
+}
+
+PreviewAnswer PreviewFolder::serve(std::string_view url, std::string_view origin,
+                                   std::string_view addition) const {
   const std::string path = requestedPath(url, origin);
   const std::string key = assetKeyOf(path);
   const std::array<std::string, 4> candidates = fallbackKeys(key);
   for (std::size_t i = 0; i < candidates.size(); ++i) {
-    std::string body;
-    const Reach reach = read(candidates[i], body);
+    PreviewAnswer answer;
+    const Reach reach = open(candidates[i], answer.file);
     if (reach == Reach::kOutside) {
-      return plainAnswer(403, "Forbidden: " + path + " leads outside the folder\n");
+      answer.response = plainAnswer(403, "Forbidden: " + path + " leads outside the folder\n");
+      return answer;
     }
     if (reach == Reach::kMissing) continue;
 
-    Response response;
+    Response& response = answer.response;
     response.status = 200;
     if (i > 0) response.missedKey = key;
-    if (endsWith(candidates[i], ".html")) {
+    std::string body;
+    const bool page = endsWith(candidates[i], ".html");
+    if (page) {
+      if (!readToEnd(answer.file.get(), body)) continue;
+      answer.file = Fd();
       const ReadKey readReferenced = [this, &candidates, i](const std::string& referenced) {
         std::string text;
         const Reach found = read(referenced, text);
@@ -107,20 +165,29 @@ Response PreviewFolder::serve(std::string_view url, std::string_view origin,
       try {
         body = inlinePage(sanitizeUtf8(body), candidates[i], separate_, readReferenced, inlined);
       } catch (const std::exception& e) {
-        return plainAnswer(500, std::string(e.what()) + "\n");
+        answer.response = plainAnswer(500, std::string(e.what()) + "\n");
+        return answer;
       }
       const std::size_t close = findLastNoCase(body, "</body");
       body.insert(close == std::string::npos ? body.size() : close, addition);
+    } else {
+      // The type comes from the file's first bytes, as browsers sniff them; the rest is sent
+      // from the file as it is read.
+      struct stat info {};
+      if (fstat(answer.file.get(), &info) != 0) continue;
+      answer.size = static_cast<std::uint64_t>(info.st_size);
+      std::array<char, 512> head{};
+      const ssize_t got = pread(answer.file.get(), head.data(), head.size(), 0);
+      body.assign(head.data(), got > 0 ? static_cast<std::size_t>(got) : 0);
     }
     const auto kind = fileKindOf(candidates[i]);
     response.cacheable = kind && kind->cacheable;
-    response.headers = {{"Content-Type", contentTypeFor(path, body)},
-                        {"Access-Control-Allow-Origin", std::string(origin)}};
-    response.decodedBody = std::move(body);
-    return response;
+    response.headers = {{"Content-Type", contentTypeFor(candidates[i], body)}};
+    if (page) response.decodedBody = std::move(body);
+    return answer;
   }
-  Response failed;  // not even the start page
-  failed.missedKey = key;
+  PreviewAnswer failed;  // not even the start page
+  failed.response.missedKey = key;
   return failed;
 }
 

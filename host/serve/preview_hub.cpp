@@ -1,5 +1,6 @@
 #include "preview_hub.h"
 
+#include <algorithm>
 #include <array>
 #include <utility>
 
@@ -25,25 +26,33 @@ std::string jsonString(const std::string& text) {
   return out + "\"";
 }
 
-PreviewHub::PreviewHub(bool watching, Check check, Release release, Note note,
-                       Clock::duration longest)
+PreviewHub::PreviewHub(bool watching, Check check, Fingerprint fingerprint, Release release,
+                       Note note, Clock::duration longest)
     : watching_(watching),
       check_(std::move(check)),
+      fingerprint_(std::move(fingerprint)),
       release_(std::move(release)),
       note_(std::move(note)),
       longest_(longest) {
+  if (!watching_) checkedFingerprint_ = fingerprint_();
   setFindings(check_());
-  if (watching_) expirer_ = std::thread([this] { expire(); });
+  checkRuns_ = 1;
+  thread_ = std::thread([this] { run(); });
 }
 
 PreviewHub::~PreviewHub() {
   stop();
-  if (expirer_.joinable()) expirer_.join();
+  if (thread_.joinable()) thread_.join();
 }
 
 std::uint64_t PreviewHub::version() {
   const std::lock_guard<std::mutex> lock(mutex_);
   return version_;
+}
+
+std::size_t PreviewHub::checkRuns() {
+  const std::lock_guard<std::mutex> lock(mutex_);
+  return checkRuns_;
 }
 
 void PreviewHub::setFindings(std::vector<std::string> findings) {
@@ -60,6 +69,7 @@ void PreviewHub::setFindings(std::vector<std::string> findings) {
 void PreviewHub::changed() {
   setFindings(check_());
   std::unique_lock<std::mutex> lock(mutex_);
+  ++checkRuns_;
   ++version_;
   releaseAll(lock);
 }
@@ -73,8 +83,24 @@ bool PreviewHub::wait(void* waiter, std::uint64_t since, const std::function<voi
   return true;
 }
 
+bool PreviewHub::refresh(void* waiter, const std::function<void()>& suspend) {
+  const std::lock_guard<std::mutex> lock(mutex_);
+  if (watching_ || stopping_) return false;
+  waiters_.emplace(waiter, Clock::now() + longest_);
+  refreshing_.push_back(waiter);
+  suspend();
+  wake_.notify_all();
+  return true;
+}
+
+void PreviewHub::release(void* waiter) {
+  const std::lock_guard<std::mutex> lock(mutex_);
+  if (waiters_.erase(waiter) == 0) return;
+  refreshing_.erase(std::remove(refreshing_.begin(), refreshing_.end(), waiter), refreshing_.end());
+  release_(waiter);
+}
+
 std::string PreviewHub::stateJson() {
-  if (!watching_) setFindings(check_());
   const std::lock_guard<std::mutex> lock(mutex_);
   std::string json = std::string("{\"watching\":") + (watching_ ? "true" : "false") +
                      ",\"version\":" + std::to_string(version_) + ",\"findings\":[";
@@ -96,11 +122,34 @@ void PreviewHub::releaseAll(std::unique_lock<std::mutex>& lock) {
   static_cast<void>(lock);  // held by the caller
   for (const auto& waiter : waiters_) release_(waiter.first);
   waiters_.clear();
+  refreshing_.clear();
 }
 
-void PreviewHub::expire() {
+void PreviewHub::refreshFindings(std::unique_lock<std::mutex>& lock) {
+  // Every question asked before the folder is looked at is answered by this look.
+  const std::vector<void*> batch = std::move(refreshing_);
+  refreshing_.clear();
+  lock.unlock();
+  std::string now = fingerprint_();
+  const bool changed = now != checkedFingerprint_;  // only this thread sets it after the start
+  if (changed) setFindings(check_());
+  lock.lock();
+  if (changed) {
+    checkedFingerprint_ = std::move(now);
+    ++checkRuns_;
+  }
+  for (void* waiter : batch) {
+    if (waiters_.erase(waiter) != 0) release_(waiter);
+  }
+}
+
+void PreviewHub::run() {
   std::unique_lock<std::mutex> lock(mutex_);
   while (!stopping_) {
+    if (!refreshing_.empty()) {
+      refreshFindings(lock);
+      continue;
+    }
     if (waiters_.empty()) {
       wake_.wait(lock);
       continue;

@@ -20,16 +20,22 @@ class PreviewHub {
   using Clock = std::chrono::steady_clock;
   // Runs the content check and returns its findings.
   using Check = std::function<std::vector<std::string>()>;
+  // What the folder is now, in a form that differs after any change to it.
+  using Fingerprint = std::function<std::string()>;
   // Lets a waiting request go on (it is then answered with the state as it is).
   using Release = std::function<void(void* waiter)>;
   // Writes lines for the terminal.
   using Note = std::function<void(const std::string& lines)>;
 
-  // `watching`: a folder watch reports changes, so pages wait for them; otherwise every state
-  // question runs the check afresh. `longest` is how long a question may wait before it is
-  // answered unchanged. Each run of the check notes its findings (or that there are none), but
-  // without a watch only when they differ from the last. Runs the check once now.
-  PreviewHub(bool watching, Check check, Release release, Note note, Clock::duration longest);
+  // `watching`: a folder watch reports changes, so pages wait for them; otherwise each state
+  // question is held until the hub's thread has compared the folder's fingerprint with the one
+  // the last check saw, and run the check again if it differs: one run per change, off the
+  // request threads, its findings shared by every question held meanwhile. `longest` is how long
+  // a question may wait before it is answered as things are. Each run of the check notes its
+  // findings (or that there are none), but without a watch only when they differ from the last.
+  // Runs the check once now.
+  PreviewHub(bool watching, Check check, Fingerprint fingerprint, Release release, Note note,
+             Clock::duration longest);
   ~PreviewHub();  // releases every waiter
   PreviewHub(const PreviewHub&) = delete;
   PreviewHub& operator=(const PreviewHub&) = delete;
@@ -46,8 +52,17 @@ class PreviewHub {
   // answered now.
   bool wait(void* waiter, std::uint64_t since, const std::function<void()>& suspend);
 
-  // The state as JSON: {"watching":…,"version":…,"findings":[…]}; without a watch the check
-  // runs first.
+  // Without a watch, a page asks for the state as it is: `waiter` is held (suspended as for
+  // wait()) until the folder is known to be checked as it is now, and true is returned. False,
+  // and answered now, with a watch or once stopped.
+  bool refresh(void* waiter, const std::function<void()>& suspend);
+
+  // Lets `waiter` go now if it is held (the connection guard needs its place).
+  void release(void* waiter);
+
+  [[nodiscard]] std::size_t checkRuns();  // how often the check has run
+
+  // The state as JSON: {"watching":…,"version":…,"findings":[…]}.
   std::string stateJson();
 
   // Stops holding questions and releases those held.
@@ -55,11 +70,16 @@ class PreviewHub {
 
  private:
   void setFindings(std::vector<std::string> findings);  // notes them
-  void expire();
+  // The hub's thread: answers held questions at their time limit and, without a watch, looks at
+  // the folder for those that asked for a fresh state.
+  void run();
+  // Runs the check unless the folder is as the last check saw it; the lock is let go meanwhile.
+  void refreshFindings(std::unique_lock<std::mutex>& lock);
   void releaseAll(std::unique_lock<std::mutex>& lock);
 
   const bool watching_;
   const Check check_;
+  const Fingerprint fingerprint_;
   const Release release_;
   const Note note_;
   const Clock::duration longest_;
@@ -70,7 +90,10 @@ class PreviewHub {
   bool printed_ = false;
   bool stopping_ = false;
   std::map<void*, Clock::time_point> waiters_;
-  std::thread expirer_;
+  std::vector<void*> refreshing_;  // held until the folder is checked as it is now
+  std::string checkedFingerprint_;
+  std::size_t checkRuns_ = 0;
+  std::thread thread_;
 };
 
 // `text` as a JSON string literal, quotes included.

@@ -5,11 +5,14 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cerrno>
+#include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string_view>
 #include <vector>
@@ -69,10 +72,26 @@ void removeTree(int parent, const std::string& name) {
   unlinkat(parent, name.c_str(), AT_REMOVEDIR);
 }
 
-// What `dir` is now: absent, an empty folder, or a refusal with its reason.
+// Whether the folder `info` describes lets this process write in it by its mode and owner, as it
+// would let any user: the superuser's power to write anywhere does not count.
+bool writableByMode(const struct stat& info) {
+  if (info.st_uid == geteuid()) return (info.st_mode & S_IWUSR) != 0;
+  bool inGroup = info.st_gid == getegid();
+  const int count = getgroups(0, nullptr);
+  if (!inGroup && count > 0) {
+    std::vector<gid_t> groups(static_cast<std::size_t>(count));
+    const int got = getgroups(count, groups.data());
+    for (int i = 0; i < got && !inGroup; ++i)
+      inGroup = groups[static_cast<std::size_t>(i)] == info.st_gid;
+  }
+  return (info.st_mode & (inGroup ? S_IWGRP : S_IWOTH)) != 0;
+}
+
+// What `dir` is now: absent, an empty folder (its permissions kept for the export), or a refusal
+// with its reason.
 enum class Target { kAbsent, kEmptyFolder };
 
-Target checkTarget(const std::string& dir) {
+Target checkTarget(const std::string& dir, mode_t& mode) {
   struct stat info {};
   if (lstat(dir.c_str(), &info) != 0) {
     if (errno == ENOENT) return Target::kAbsent;
@@ -80,6 +99,11 @@ Target checkTarget(const std::string& dir) {
   }
   if (S_ISLNK(info.st_mode)) throw std::runtime_error(dir + " is a symbolic link, not a folder");
   if (!S_ISDIR(info.st_mode)) throw std::runtime_error(dir + " is not a folder");
+  // Replacing the folder must be what writing into it would be: the owner's own folder, open to
+  // the owner's writing.
+  if (info.st_uid != geteuid()) throw std::runtime_error(dir + " belongs to another user");
+  if ((info.st_mode & S_IWUSR) == 0) throw failure("cannot write into " + dir, EACCES);
+  mode = info.st_mode & 07777;
   DIR* folder = opendir(dir.c_str());
   if (folder == nullptr) throw failure("cannot read " + dir, errno);
   bool empty = true;
@@ -147,12 +171,13 @@ class Staging {
     }
   }
 
-  // Moves the folder to `dir` (new, or an empty folder it replaces) in one step.
-  void commit(const std::string& dir) {
+  // Moves the folder to `dir` (new, or an empty folder it replaces) in one step; it takes `mode`,
+  // or, for a new one, the usual mode of a new folder.
+  void commit(const std::string& dir, std::optional<mode_t> mode) {
     // mkdtemp's folder is private to its owner; the export is for a web server to read.
     const mode_t mask = umask(0);
     umask(mask);
-    if (fchmodat(parent_.get(), name_.c_str(), 0755 & ~mask, 0) != 0) {
+    if (fchmodat(parent_.get(), name_.c_str(), mode.value_or(0755 & ~mask), 0) != 0) {
       throw failure("cannot set the permissions of " + path_, errno);
     }
     if (rename(path_.c_str(), dir.c_str()) != 0) {
@@ -189,11 +214,61 @@ std::vector<std::string> makeFolders(const std::string& path) {
 
 }  // namespace
 
+ExportStopped::ExportStopped(int signal)
+    : std::runtime_error(std::string("stopped by SIG") + sigabbrev_np(signal)), signal_(signal) {}
+
+StopSignals::StopSignals() {
+  sigemptyset(&set_);
+  for (const int signal : {SIGINT, SIGTERM, SIGHUP}) sigaddset(&set_, signal);
+  pthread_sigmask(SIG_BLOCK, &set_, &previous_);
+}
+
+StopSignals::~StopSignals() { pthread_sigmask(SIG_SETMASK, &previous_, nullptr); }
+
+void stopWhenAsked() {
+  sigset_t pending;
+  if (sigpending(&pending) != 0) return;
+  for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
+    if (sigismember(&pending, signal) == 1) {
+      const timespec now{};
+      sigset_t one;
+      sigemptyset(&one);
+      sigaddset(&one, signal);
+      sigtimedwait(&one, nullptr, &now);  // taken, to be raised again once everything is removed
+      throw ExportStopped(signal);
+    }
+  }
+}
+
+std::vector<std::string> exportLeftovers(const std::string& dir) {
+  std::string root = dir;
+  while (root.size() > 1 && root.back() == '/') root.pop_back();
+  const std::size_t slash = root.rfind('/');
+  const std::string parent = slash == std::string::npos ? "."
+                             : slash == 0               ? "/"
+                                                        : root.substr(0, slash);
+  const std::string prefix =
+      "." + (slash == std::string::npos ? root : root.substr(slash + 1)) + ".export-";
+  std::vector<std::string> found;
+  DIR* folder = opendir(parent.c_str());
+  if (folder == nullptr) return found;
+  while (const dirent* entry = readdir(folder)) {
+    const std::string_view entryName = entry->d_name;
+    if (entryName.size() == prefix.size() + 6 && entryName.substr(0, prefix.size()) == prefix) {
+      found.push_back((parent == "/" ? "" : parent) + "/" + std::string(entryName));
+    }
+  }
+  closedir(folder);
+  std::sort(found.begin(), found.end());
+  return found;
+}
+
 std::size_t exportFiles(const AssetTable& table, const std::string& dir) {
   std::string root = dir;
   while (root.size() > 1 && root.back() == '/') root.pop_back();
   if (root.empty()) throw std::runtime_error("no folder given");
-  checkTarget(root);
+  mode_t kept = 0;
+  const bool replacing = checkTarget(root, kept) == Target::kEmptyFolder;
   const std::size_t slash = root.rfind('/');
   const std::string parent = slash == std::string::npos ? "."
                              : slash == 0               ? "/"
@@ -206,6 +281,10 @@ std::size_t exportFiles(const AssetTable& table, const std::string& dir) {
   std::vector<std::string> createdParents =
       slash == std::string::npos || slash == 0 ? std::vector<std::string>{} : makeFolders(parent);
   try {
+    struct stat parentInfo {};
+    if (stat(parent.c_str(), &parentInfo) != 0)
+      throw failure("cannot use the folder " + parent, errno);
+    if (!writableByMode(parentInfo)) throw failure("cannot create a folder in " + parent, EACCES);
     Staging staging(parent, name);
     constexpr std::string_view kOrigin = "http://export";
     std::size_t written = 0;
@@ -216,6 +295,7 @@ std::size_t exportFiles(const AssetTable& table, const std::string& dir) {
       if (!plain.ok() || plain.missedKey == key) {
         throw std::runtime_error("cannot read " + std::string(key) + " from the asset table");
       }
+      stopWhenAsked();
       staging.write(key, plain.body(), root + std::string(key));
       ++written;
       // The stream a client that accepts Brotli is sent, for a static host to send the same.
@@ -226,7 +306,8 @@ std::size_t exportFiles(const AssetTable& table, const std::string& dir) {
         ++written;
       }
     }
-    staging.commit(root);
+    stopWhenAsked();
+    staging.commit(root, replacing ? std::optional<mode_t>(kept) : std::nullopt);
     return written;
   } catch (...) {
     for (auto it = createdParents.rbegin(); it != createdParents.rend(); ++it) rmdir(it->c_str());

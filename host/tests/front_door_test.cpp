@@ -15,9 +15,12 @@
 #include <array>
 #include <cerrno>
 #include <chrono>
+#include <condition_variable>
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <mutex>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -25,8 +28,10 @@
 #include <vector>
 
 #include "connection_guard.h"
+#include "content_check.h"
 #include "front_door.h"
 #include "listen_socket.h"
+#include "preview_hub.h"
 #include "site_export.h"
 #include "test_support.h"
 
@@ -129,10 +134,24 @@ TEST(FrontDoor, NoSniffEverywhereAndOnlyPicturesAndThePdfCached) {
 
 TEST(FrontDoor, ReadsWhetherAClientAcceptsBrotli) {
   const std::vector<std::pair<std::string, bool>> cases = {
-      {"br", true},         {"gzip, deflate, br", true}, {"BR;q=0.5", true},
-      {" br ; q=1 ", true}, {"*, br;q=0.1", true},       {"", false},
-      {"gzip", false},      {"br;q=0", false},           {"gzip, br;q=0.000", false},
-      {"brotli", false},    {"xbr, br-x", false},        {"gzip;q=0,deflate", false},
+      {"br", true},
+      {"gzip, deflate, br", true},
+      {"BR;q=0.5", true},
+      {" br ; q=1 ", true},
+      {"*, br;q=0.1", true},
+      {"", false},
+      {"gzip", false},
+      {"br;q=0", false},
+      {"gzip, br;q=0.000", false},
+      {"brotli", false},
+      {"xbr, br-x", false},
+      {"gzip;q=0,deflate", false},
+      // The weight is found among other parameters, wherever it stands.
+      {"br;level=5;q=0", false},
+      {"br; level=5 ; Q=0.0", false},
+      {"br;level=5;q=0.5", true},
+      {"br;q=", true},
+      {"br;level=5", true},
   };
   for (const auto& [header, accepted] : cases) {
     SCOPED_TRACE(header);
@@ -228,103 +247,301 @@ TEST(ConnectionGuard, CapsEachAddressGroupAndFreesPlacesAsConnectionsClose) {
   EXPECT_EQ(guard.openConnections(), 2U);
 }
 
+// A clock the test moves by hand, for a guard that looks only when the test calls sweep().
+struct TestClock {
+  edition::ConnectionGuard::Clock::time_point now{};
+  edition::ConnectionGuard::Now reader() {
+    return [this] { return now; };
+  }
+};
+
+// Whether `fd`'s peer has shut (or reset) the connection already: the guard shuts within sweep()
+// or admit(), so nothing comes later.
+bool peerShut(int fd) { return peerShutsWithin(fd, 0); }
+
 TEST(ConnectionGuard, ShutsRequestsThatDoNotCompleteInTimeButNotAnswers) {
   const SocketPair waiting;
   const SocketPair answering;
   const SocketPair keptAlive;
-  edition::ConnectionGuard guard({std::chrono::milliseconds(300), 0, kLong, 100, 1000});
-  const int slow = 1;
-  const int quick = 2;
-  const int idle = 3;
-  guard.opened(&slow, waiting.fds[0], nullptr);
-  guard.opened(&quick, answering.fds[0], nullptr);
-  guard.opened(&idle, keptAlive.fds[0], nullptr);
-  guard.answering(&quick);
-  guard.answering(&idle);
-  guard.answered(&idle);  // the next request must come within the deadline too
-  EXPECT_TRUE(peerShutsWithin(waiting.fds[1], 10));
-  EXPECT_TRUE(peerShutsWithin(keptAlive.fds[1], 10));
-  EXPECT_FALSE(peerShutsWithin(answering.fds[1], 1));  // its request is complete
-  for (const int* id : {&slow, &quick, &idle}) guard.closed(id);
+  const SocketPair held;
+  TestClock clock;
+  edition::ConnectionGuard guard({std::chrono::milliseconds(300), 0, kLong, 100, 1000},
+                                 clock.reader());
+  const std::array<int, 4> ids{1, 2, 3, 4};
+  guard.opened(&ids[0], waiting.fds[0], nullptr);
+  guard.opened(&ids[1], answering.fds[0], nullptr);
+  guard.opened(&ids[2], keptAlive.fds[0], nullptr);
+  guard.opened(&ids[3], held.fds[0], nullptr);
+  guard.answering(&ids[1]);
+  guard.answering(&ids[2]);
+  guard.answered(&ids[2]);  // the next request must come within the deadline too
+  guard.holding(&ids[3]);   // its holder answers it in its own time
+  clock.now += std::chrono::milliseconds(300);
+  guard.sweep();
+  for (const SocketPair* pair : {&waiting, &answering, &keptAlive, &held}) {
+    EXPECT_FALSE(peerShut(pair->fds[1]));  // at the deadline, not past it
+  }
+  clock.now += std::chrono::milliseconds(1);
+  guard.sweep();
+  EXPECT_TRUE(peerShut(waiting.fds[1]));
+  EXPECT_TRUE(peerShut(keptAlive.fds[1]));
+  EXPECT_FALSE(peerShut(answering.fds[1]));  // its request is complete
+  EXPECT_FALSE(peerShut(held.fds[1]));
+  for (const int& id : ids) guard.closed(&id);
+}
+
+// A TCP connection on loopback with small buffers on both sides, so that what the client has not
+// read stays unacknowledged: {the server's end (non-blocking), the client's end}.
+std::array<int, 2> connectSmall(const ListenSocket& server) {
+  const int fd = socket(AF_INET, SOCK_STREAM, 0);
+  const int size = 4096;
+  setsockopt(fd, SOL_SOCKET, SO_RCVBUF, &size, sizeof size);
+  sockaddr_in address{};
+  address.sin_family = AF_INET;
+  address.sin_port = htons(static_cast<std::uint16_t>(server.port()));
+  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  EXPECT_EQ(connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+  const int accepted = accept(server.fd(), nullptr, nullptr);
+  setsockopt(accepted, SOL_SOCKET, SO_SNDBUF, &size, sizeof size);
+  fcntl(accepted, F_SETFL, O_NONBLOCK);
+  return std::array<int, 2>{accepted, fd};
 }
 
 TEST(ConnectionGuard, ShutsAClientThatTakesItsAnswerTooSlowly) {
   ListenSocket server("127.0.0.1", 0);
-  // Small buffers on both sides, so what the client has not read stays unacknowledged.
-  auto connectSmall = [&server] {
-    const int fd = socket(AF_INET, SOCK_STREAM, 0);
-    const int size = 4096;
-    setsockopt(fd, SOL_SOCKET, SO_RCVBUF, &size, sizeof size);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_port = htons(static_cast<std::uint16_t>(server.port()));
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    EXPECT_EQ(connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
-    const int accepted = accept(server.fd(), nullptr, nullptr);
-    setsockopt(accepted, SOL_SOCKET, SO_SNDBUF, &size, sizeof size);
-    fcntl(accepted, F_SETFL, O_NONBLOCK);
-    return std::array<int, 2>{accepted, fd};
-  };
-  const std::array<int, 2> stalled = connectSmall();
-  const std::array<int, 2> reading = connectSmall();
+  const std::array<int, 2> stalled = connectSmall(server);
+  const std::array<int, 2> reading = connectSmall(server);
+  TestClock clock;
+  // 64 KiB a second over half a second: 32 KiB.
   edition::ConnectionGuard guard(
-      {kLong, std::size_t{64} * 1024, std::chrono::milliseconds(500), 100, 1000});
+      {kLong, std::size_t{64} * 1024, std::chrono::milliseconds(500), 100, 1000}, clock.reader());
   const int slowReader = 1;
   const int fastReader = 2;
   guard.opened(&slowReader, stalled[0], nullptr);
   guard.opened(&fastReader, reading[0], nullptr);
   guard.answering(&slowReader);
   guard.answering(&fastReader);
-  // Two seconds of answer: the fast reader takes all it is sent, the stalled one nothing.
+  guard.sweep();  // the rate window starts
+  // The fast reader takes 64 KiB, twice the minimum; the stalled one's buffers fill.
   const std::string chunk(16384, 'x');
   std::array<char, 65536> sink{};
+  std::size_t taken = 0;
   bool fastShut = false;
-  for (const auto start = std::chrono::steady_clock::now();
-       std::chrono::steady_clock::now() - start < std::chrono::seconds(2);) {
+  while (taken < std::size_t{64} * 1024 && !fastShut) {
     for (const int fd : {stalled[0], reading[0]}) {
       static_cast<void>(send(fd, chunk.data(), chunk.size(), MSG_NOSIGNAL));
     }
-    const ssize_t got = recv(reading[1], sink.data(), sink.size(), MSG_DONTWAIT);
-    fastShut = fastShut || got == 0;
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    pollfd readable{reading[1], POLLIN, 0};
+    ASSERT_EQ(poll(&readable, 1, 10000), 1);
+    const ssize_t got = recv(reading[1], sink.data(), sink.size(), 0);
+    fastShut = got <= 0;
+    if (got > 0) taken += static_cast<std::size_t>(got);
   }
+  clock.now += std::chrono::milliseconds(500);
+  guard.sweep();
   // The library sees the stalled connection end; closing it then resets it, dropping what was
   // queued for it, instead of leaving it in the kernel for as long as the client cares to read.
-  EXPECT_TRUE(peerShutsWithin(stalled[0], 1));
+  EXPECT_TRUE(peerShutsWithin(stalled[0], 10));
   linger closing{};
   socklen_t length = sizeof closing;
   getsockopt(stalled[0], SOL_SOCKET, SO_LINGER, &closing, &length);
   EXPECT_EQ(closing.l_onoff, 1);
   EXPECT_EQ(closing.l_linger, 0);
   EXPECT_FALSE(fastShut);
-  EXPECT_FALSE(peerShutsWithin(reading[0], 0.1));
+  EXPECT_FALSE(peerShut(reading[0]));
   guard.closed(&slowReader);
   guard.closed(&fastReader);
   for (const int fd : {stalled[0], stalled[1], reading[0], reading[1]}) close(fd);
 }
 
-TEST(ConnectionGuard, WhenNearlyFullTheLongestIdleKeepAliveConnectionMakesRoom) {
-  const SocketPair idleOld;
-  const SocketPair idleNew;
-  const SocketPair firstRequest;
+// Answers to requests sent all at once share one rate window: a client that takes none of them is
+// reset when the window ends, however many answers began meanwhile.
+TEST(ConnectionGuard, PipelinedAnswersCountAgainstTheSameRate) {
+  ListenSocket server("127.0.0.1", 0);
+  const std::array<int, 2> pipelining = connectSmall(server);
+  TestClock clock;
+  edition::ConnectionGuard guard(
+      {kLong, std::size_t{64} * 1024, std::chrono::milliseconds(500), 100, 1000}, clock.reader());
+  const int id = 1;
+  guard.opened(&id, pipelining[0], nullptr);
+  guard.answering(&id);
+  guard.sweep();  // the window starts
+  const std::string chunk(16384, 'x');
+  while (send(pipelining[0], chunk.data(), chunk.size(), MSG_NOSIGNAL) > 0) {
+  }
+  guard.answered(&id);  // the first answer is handed over, still queued
+  clock.now += std::chrono::milliseconds(400);
+  guard.sweep();
+  guard.answering(&id);  // the next request's answer begins
+  guard.sweep();
+  EXPECT_FALSE(peerShut(pipelining[1]));
+  clock.now += std::chrono::milliseconds(101);
+  guard.sweep();
+  EXPECT_TRUE(peerShutsWithin(pipelining[0], 10));
+  guard.closed(&id);
+  for (const int fd : pipelining) close(fd);
+}
+
+// When nearly full, the connection idle the longest makes room: a kept-alive one between requests
+// or a question held unanswered, whose holder is told to let it go. Connections at work stay.
+TEST(ConnectionGuard, WhenNearlyFullTheLongestIdleConnectionMakesRoom) {
+  struct Case {
+    const char* name;
+    bool oldestIsHeld;
+  };
+  for (const Case c : {Case{"kept alive", false}, Case{"held question", true}}) {
+    SCOPED_TRACE(c.name);
+    const SocketPair idleOld;
+    const SocketPair idleNew;
+    const SocketPair firstRequest;
+    const SocketPair answering;
+    TestClock clock;
+    std::vector<const void*> released;
+    edition::ConnectionGuard guard({kLong, 0, kLong, 100, 4}, clock.reader(),
+                                   [&released](const void* id) { released.push_back(id); });
+    const std::array<int, 4> ids{1, 2, 3, 4};
+    guard.opened(&ids[0], idleOld.fds[0], nullptr);
+    guard.opened(&ids[1], idleNew.fds[0], nullptr);
+    guard.opened(&ids[2], firstRequest.fds[0], nullptr);
+    guard.opened(&ids[3], answering.fds[0], nullptr);
+    for (const int* id : {&ids[0], &ids[1], &ids[3]}) guard.answering(id);
+    if (c.oldestIsHeld) {
+      guard.holding(&ids[0]);
+    } else {
+      guard.answered(&ids[0]);
+    }
+    clock.now += std::chrono::milliseconds(20);
+    guard.answered(&ids[1]);
+    const sockaddr_storage client = addressOf("192.0.2.1");
+    EXPECT_TRUE(guard.admit(reinterpret_cast<const sockaddr*>(&client)));
+    EXPECT_TRUE(peerShut(idleOld.fds[1]));
+    for (const SocketPair* kept : {&idleNew, &firstRequest, &answering}) {
+      EXPECT_FALSE(peerShut(kept->fds[1]));
+    }
+    EXPECT_EQ(released,
+              c.oldestIsHeld ? std::vector<const void*>{&ids[0]} : std::vector<const void*>{});
+    for (const int& id : ids) guard.closed(&id);
+  }
+}
+
+// With no idle connection to close, the request that has been coming in the longest (past a
+// second) makes room; one just begun and answers going out stay.
+TEST(ConnectionGuard, WhenNothingIsIdleTheSlowestRequestMakesRoom) {
+  const SocketPair trickling;
+  const SocketPair fresh;
   const SocketPair answering;
-  edition::ConnectionGuard guard({kLong, 0, kLong, 100, 4});
-  const std::array<int, 4> ids{1, 2, 3, 4};
-  guard.opened(&ids[0], idleOld.fds[0], nullptr);
-  guard.opened(&ids[1], idleNew.fds[0], nullptr);
-  guard.opened(&ids[2], firstRequest.fds[0], nullptr);
-  guard.opened(&ids[3], answering.fds[0], nullptr);
-  for (const int* id : {&ids[0], &ids[1], &ids[3]}) guard.answering(id);
-  guard.answered(&ids[0]);
-  std::this_thread::sleep_for(std::chrono::milliseconds(20));
-  guard.answered(&ids[1]);
+  TestClock clock;
+  edition::ConnectionGuard guard({kLong, 0, kLong, 100, 3}, clock.reader());
+  const std::array<int, 3> ids{1, 2, 3};
+  guard.opened(&ids[0], trickling.fds[0], nullptr);
+  guard.opened(&ids[2], answering.fds[0], nullptr);
+  guard.answering(&ids[2]);
+  clock.now += std::chrono::milliseconds(1500);
+  guard.opened(&ids[1], fresh.fds[0], nullptr);
   const sockaddr_storage client = addressOf("192.0.2.1");
   EXPECT_TRUE(guard.admit(reinterpret_cast<const sockaddr*>(&client)));
-  EXPECT_TRUE(peerShutsWithin(idleOld.fds[1], 1));
-  for (const SocketPair* kept : {&idleNew, &firstRequest, &answering}) {
-    EXPECT_FALSE(peerShutsWithin(kept->fds[1], 0.2));
-  }
+  EXPECT_TRUE(peerShut(trickling.fds[1]));
+  EXPECT_FALSE(peerShut(fresh.fds[1]));
+  EXPECT_FALSE(peerShut(answering.fds[1]));
   for (const int& id : ids) guard.closed(&id);
+}
+
+// ---- preview hub ---------------------------------------------------------------------
+
+// The questions a hub has let go, awaited by the test.
+class Released {
+ public:
+  edition::PreviewHub::Release callback() {
+    return [this](void* waiter) {
+      const std::lock_guard<std::mutex> lock(mutex_);
+      waiters_.push_back(waiter);
+      changed_.notify_all();
+    };
+  }
+  // Waits (a minute at most) until `count` questions have been let go; returns them.
+  std::vector<void*> await(std::size_t count) {
+    std::unique_lock<std::mutex> lock(mutex_);
+    changed_.wait_for(lock, std::chrono::minutes(1), [&] { return waiters_.size() >= count; });
+    return waiters_;
+  }
+
+ private:
+  std::mutex mutex_;
+  std::condition_variable changed_;
+  std::vector<void*> waiters_;
+};
+
+// Without a watch, questions are held until the hub's own thread has looked at the folder; the
+// check runs once per change, not once per question, and never on the asking thread.
+TEST(PreviewHub, WithoutAWatchTheCheckRunsOncePerChangeOffTheAskingThread) {
+  std::mutex mutex;
+  std::string folder = "first";
+  std::vector<std::thread::id> checkedOn;
+  Released released;
+  edition::PreviewHub hub(
+      false,
+      [&] {
+        const std::lock_guard<std::mutex> lock(mutex);
+        checkedOn.push_back(std::this_thread::get_id());
+        return std::vector<std::string>{"finding in " + folder};
+      },
+      [&] {
+        const std::lock_guard<std::mutex> lock(mutex);
+        return folder;
+      },
+      released.callback(), [](const std::string&) {}, std::chrono::hours(1));
+  EXPECT_EQ(hub.checkRuns(), 1U);  // at the start
+  std::array<int, 40> questions{};
+  int suspended = 0;
+  for (std::size_t i = 0; i < 20; ++i) {
+    EXPECT_TRUE(hub.refresh(&questions[i], [&] { ++suspended; }));
+  }
+  EXPECT_EQ(released.await(20).size(), 20U);
+  EXPECT_EQ(hub.checkRuns(), 1U);  // the folder is as the check saw it
+  {
+    const std::lock_guard<std::mutex> lock(mutex);
+    folder = "second";
+  }
+  for (std::size_t i = 20; i < 40; ++i) {
+    EXPECT_TRUE(hub.refresh(&questions[i], [&] { ++suspended; }));
+  }
+  std::vector<void*> all = released.await(40);
+  EXPECT_EQ(hub.checkRuns(), 2U);
+  EXPECT_EQ(suspended, 40);
+  std::sort(all.begin(), all.end());
+  EXPECT_EQ(std::unique(all.begin(), all.end()), all.end());  // each let go once
+  EXPECT_NE(hub.stateJson().find("finding in second"), std::string::npos);
+  const std::lock_guard<std::mutex> lock(mutex);
+  ASSERT_EQ(checkedOn.size(), 2U);
+  EXPECT_NE(checkedOn[1], std::this_thread::get_id());
+}
+
+// A held question the connection guard needs is let go at once, and only once.
+TEST(PreviewHub, AHeldQuestionIsLetGoWhenItsPlaceIsNeeded) {
+  Released released;
+  edition::PreviewHub hub(
+      true, [] { return std::vector<std::string>{}; }, [] { return std::string(); },
+      released.callback(), [](const std::string&) {}, std::chrono::hours(1));
+  std::array<int, 2> questions{};
+  EXPECT_FALSE(hub.refresh(&questions[0], [] {}));  // with a watch the state is answered now
+  EXPECT_FALSE(hub.wait(&questions[0], hub.version() + 1, [] {}));  // a change it has not seen
+  EXPECT_TRUE(hub.wait(&questions[0], hub.version(), [] {}));
+  EXPECT_TRUE(hub.wait(&questions[1], hub.version(), [] {}));
+  hub.release(&questions[0]);
+  hub.release(&questions[0]);
+  EXPECT_EQ(released.await(1), std::vector<void*>{&questions[0]});
+  hub.changed();
+  EXPECT_EQ(released.await(2), (std::vector<void*>{&questions[0], &questions[1]}));
+}
+
+// The checker's findings reach the terminal and the banner with their control characters
+// escaped, whatever the checker wrote.
+TEST(ContentCheck, FindingsCarryNoControlCharacters) {
+  const std::vector<std::string> findings = edition::runContentCheck(
+      "/bin/sh", {"-c", R"(printf 'a\033[2K\rb\tc \302\233 \303\274\n'; exit 1)"});
+  // Other text, a "ü" here, is kept as it is.
+  EXPECT_EQ(findings,
+            std::vector<std::string>{std::string(R"(a\x1B[2K\x0Db\x09c \x9B )") + "\xc3\xbc"});
 }
 
 // ---- export ----------------------------------------------------------------------------
@@ -421,6 +638,76 @@ TEST(Export, RefusesWhatIsNotANewOrEmptyFolderAndLeavesNothingBehind) {
   // An empty folder is replaced by the export in one step.
   EXPECT_GT(edition::exportFiles(inlineAssets(), base + "/empty/"), 0U);
   EXPECT_EQ(access((base + "/empty/index.html").c_str(), F_OK), 0);
+}
+
+// A folder the process may not write as it stands is refused, even by a process (the superuser)
+// the kernel would let write anywhere; a folder that is replaced keeps its mode.
+TEST(Export, RefusesFoldersItMayNotWriteByTheirModeAndOwner) {
+  const ScratchFolder scratch;
+  const std::string& base = scratch.path();
+  ASSERT_EQ(mkdir((base + "/locked").c_str(), 0555), 0);
+  ASSERT_EQ(chmod((base + "/locked").c_str(), 0555), 0);
+  ASSERT_EQ(mkdir((base + "/closed-parent").c_str(), 0755), 0);
+  ASSERT_EQ(chmod((base + "/closed-parent").c_str(), 0555), 0);
+  struct RefusalCase {
+    std::string dir;
+    std::string message;
+  };
+  std::vector<RefusalCase> cases = {
+      {base + "/locked", "cannot write into " + base + "/locked: Permission denied"},
+      {base + "/closed-parent/site",
+       "cannot create a folder in " + base + "/closed-parent: Permission denied"},
+  };
+  if (geteuid() == 0) {  // only the superuser can give a folder away
+    ASSERT_EQ(mkdir((base + "/theirs").c_str(), 0777), 0);
+    ASSERT_EQ(chmod((base + "/theirs").c_str(), 0777), 0);
+    ASSERT_EQ(chown((base + "/theirs").c_str(), 65534, 65534), 0);
+    cases.push_back({base + "/theirs", base + "/theirs belongs to another user"});
+  }
+  const std::vector<std::string> before = scratch.names();
+  for (const RefusalCase& c : cases) {
+    SCOPED_TRACE(c.dir);
+    try {
+      edition::exportFiles(inlineAssets(), c.dir);
+      ADD_FAILURE() << "exported";
+    } catch (const std::runtime_error& e) {
+      EXPECT_EQ(std::string(e.what()), c.message);
+    }
+    EXPECT_EQ(scratch.names(), before);
+  }
+  struct stat info {};
+  ASSERT_EQ(stat((base + "/locked").c_str(), &info), 0);
+  EXPECT_EQ(info.st_mode & 07777, 0555U);
+  EXPECT_EQ(access((base + "/locked/index.html").c_str(), F_OK), -1);
+  EXPECT_EQ(test::readBytes(base + "/closed-parent/site/index.html"), "");
+
+  ASSERT_EQ(mkdir((base + "/kept-mode").c_str(), 0750), 0);
+  ASSERT_EQ(chmod((base + "/kept-mode").c_str(), 0750), 0);
+  EXPECT_GT(edition::exportFiles(inlineAssets(), base + "/kept-mode"), 0U);
+  ASSERT_EQ(stat((base + "/kept-mode").c_str(), &info), 0);
+  EXPECT_EQ(info.st_mode & 07777, 0750U);
+}
+
+TEST(Export, AStopAskedForRemovesWhatItWroteAndAKilledOneIsNamedNextTime) {
+  const ScratchFolder scratch;
+  const std::string site = scratch.path() + "/new/site";
+  {
+    const edition::StopSignals held;
+    raise(SIGTERM);  // held back until the export looks
+    try {
+      edition::exportFiles(inlineAssets(), site);
+      ADD_FAILURE() << "exported";
+    } catch (const edition::ExportStopped& e) {
+      EXPECT_EQ(e.signal(), SIGTERM);
+      EXPECT_EQ(std::string(e.what()), "stopped by SIGTERM");
+    }
+  }
+  EXPECT_EQ(scratch.names(), std::vector<std::string>{});  // the folder it made too
+  // What kill -9 leaves: the private folder beside the target, named by the next export.
+  ASSERT_EQ(mkdir((scratch.path() + "/.site.export-Ab12Cd").c_str(), 0700), 0);
+  ASSERT_EQ(mkdir((scratch.path() + "/.other.export-Ab12Cd").c_str(), 0700), 0);
+  EXPECT_EQ(edition::exportLeftovers(scratch.path() + "/site/"),
+            std::vector<std::string>{scratch.path() + "/.site.export-Ab12Cd"});
 }
 
 }  // namespace

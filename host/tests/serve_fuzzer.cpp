@@ -18,7 +18,7 @@ void serveAndCheck(const std::string& url) {
   const vrel::Response response = vrel::serve(vrel::fixtureAssets(), url, "vrel://localhost");
   check(response.status == 200);
   check(!response.header("Content-Type").empty());
-  check(response.header("Access-Control-Allow-Origin") == "vrel://localhost");
+  check(response.header("Access-Control-Allow-Origin").empty());
   const std::string path = vrel::requestedPath(url, "vrel://localhost");
   check(vrel::sanitizeUtf8(path) == path);
   // A Brotli client gets the same file, as its stream or as it is.

@@ -127,6 +127,9 @@ TEST(Serve, AnswersFilesAndFallsBackToTheStartPage) {
       {"vrel://localhost/docs", "docs/index.html", "text/html", "/docs"},
       {"vrel://localhost/docs/", "docs/index.html", "text/html", "/docs"},
       {"vrel://localhost/missing.jpg", "", "text/html", "/missing.jpg"},
+      // A fallback is labelled as what it is, even where the asked-for name is never sniffed.
+      {"vrel://localhost/missing.svg", "", "text/html", "/missing.svg"},
+      {"vrel://localhost/docs/icon.svg", "", "text/html", "/docs/icon.svg"},
       {"vrel://localhost/Picture.jpg", "", "text/html", "/Picture.jpg"},  // keys are case-sensitive
       {"vrel://localhost/corrupt.txt", "", "text/html", "/corrupt.txt"},  // bad stream = missing
       {"vrel://localhost/../index.html", "", "text/html", "/../index.html"},
@@ -147,15 +150,13 @@ TEST(Serve, AnswersFilesAndFallsBackToTheStartPage) {
   }
 }
 
-TEST(Serve, SendsExactlyTheTypeAndOriginHeaders) {
-  const Response response =
-      serve(fixtureAssets(), "http://127.0.0.1:9/notes.txt", "http://127.0.0.1:9");
-  ASSERT_EQ(response.headers.size(), 2U);
-  EXPECT_EQ(response.headers[0].first, "Content-Type");
-  EXPECT_EQ(response.headers[1].first, "Access-Control-Allow-Origin");
-  EXPECT_EQ(response.header("Access-Control-Allow-Origin"), "http://127.0.0.1:9");
-  EXPECT_EQ(response.body(), test::siteFile("notes.txt"));
-  EXPECT_EQ(get("vrel://localhost/").header("Access-Control-Allow-Origin"), "vrel://localhost");
+TEST(Serve, SendsExactlyTheTypeHeader) {
+  for (const char* path : {"/notes.txt", "/", "/missing.svg"}) {
+    const Response response =
+        serve(fixtureAssets(), std::string("http://127.0.0.1:9") + path, "http://127.0.0.1:9");
+    ASSERT_EQ(response.headers.size(), 1U) << path;
+    EXPECT_EQ(response.headers[0].first, "Content-Type") << path;
+  }
 }
 
 TEST(Serve, StoredFilesAreLentAndBrotliStreamsPassOnlyToClientsThatAcceptThem) {

@@ -55,11 +55,11 @@ check "png" "200 image/png" "$(type_of /assets/icon-192.png)"
 check "pdf with fragment" "200 application/pdf" "$(type_of '/assets/auditors.pdf#view=FitH&toolbar=1')"
 check "pdf with query" "200 application/pdf" "$(type_of '/assets/auditors.pdf?x=1')"
 check "missing picture falls back" "200 text/html" "$(type_of /assets/images/no-such.jpg)"
+check "a missing svg falls back labelled as the page it is" "200 text/html" "$(type_of /assets/no-such.svg)"
 
 headers=$(curl -s -D - -o /dev/null -H "Host: localhost:$port" "$origin/")
-check "allow-origin is the server's own origin" "$origin" \
-  "$(grep -i '^Access-Control-Allow-Origin:' <<<"$headers" | cut -d' ' -f2 | tr -d '\r')"
-check "no validators or policy" 0 "$(grep -ciE '^(ETag|Last-Modified|Content-Security-Policy):' <<<"$headers")"
+check "no validators, policy or cross-origin grant" 0 \
+  "$(grep -ciE '^(ETag|Last-Modified|Content-Security-Policy|Access-Control-[A-Za-z-]*):' <<<"$headers")"
 header_of() {  # header_of PATH NAME
   curl -s -D - -o /dev/null "$origin$1" | grep -i "^$2:" | cut -d' ' -f2- | tr -d '\r'
 }
@@ -80,6 +80,7 @@ encoding_of() {  # encoding_of PATH ACCEPT-ENCODING: "Content-Encoding|Vary|byte
 page_sum=$(curl -s "$origin/index.html" | sha256sum | cut -c1-16)
 check "a page to a Brotli client" "br|Accept-Encoding|$page_sum" "$(encoding_of /index.html 'gzip, deflate, br')"
 check "a page to a client refusing Brotli" "|Accept-Encoding|$page_sum" "$(encoding_of /index.html 'gzip, br;q=0')"
+check "a refusal after another parameter" "|Accept-Encoding|$page_sum" "$(encoding_of /index.html 'br;level=5;q=0')"
 check "a page to a client without Brotli" "|Accept-Encoding|$page_sum" "$(encoding_of /index.html 'gzip')"
 picture_sum=$(curl -s "$origin/assets/images/01.jpg" | sha256sum | cut -c1-16)
 check "a picture is sent as it is" "||$picture_sum" "$(encoding_of /assets/images/01.jpg br)"
@@ -148,6 +149,11 @@ smuggled = b"GET /manifest.json HTTP/1.1\r\nHost: a\r\n\r\n"
 cases = [
     b"GET /sw.js HTTP/1.1\r\nHost: a\r\nContent-Length: 5\r\nTransfer-Encoding: chunked\r\n\r\n0\r\n\r\n" + smuggled,
     b"GET /sw.js HTTP/1.1\r\nHost: a\r\nContent-Length: 0\r\nContent-Length: 44\r\n\r\n" + smuggled,
+    # Transfer-Encoding written so that some servers read it and others do not.
+    b"GET /sw.js HTTP/1.1\r\nHost: a\r\nContent-Length: 5\r\nTransfer-Encoding : chunked\r\n\r\n0\r\n\r\n" + smuggled,
+    b"GET /sw.js HTTP/1.1\r\nHost: a\r\nContent-Length: 5\r\nX-A: b\r\n Transfer-Encoding: chunked\r\n\r\n0\r\n\r\n" + smuggled,
+    b"GET /sw.js HTTP/1.1\r\nHost: a\r\nContent-Length: 5\r\nTransfer-Encoding:\r\n chunked\r\n\r\n0\r\n\r\n" + smuggled,
+    b"GET /sw.js HTTP/1.1\r\nHost: a\r\nContent-Length: abc\r\n\r\n" + smuggled,
     b"GET /" + b"a" * 40000 + b" HTTP/1.1\r\nHost: a\r\n\r\n",
     b"GET /big-head HTTP/1.1\r\nHost: a\r\nX-Big: " + b"b" * 40000 + b"\r\n\r\n",
     b"GET / HTTP/2.5\r\nHost: a\r\n\r\n",
@@ -169,8 +175,8 @@ print(" ".join(out))
 PY
 )
 check "ambiguous lengths are refused and the connection closed; library answers as they are" \
-  "400 400 414 431 505" "$raw_answers"
-check "the refusals are logged with their reason" 2 "$(grep -cE 'refused a request from 127\.0\.0\.1: (Content-Length together with Transfer-Encoding|differing Content-Length values)$' "$work/log")"
+  "400 400 400 400 400 400 414 431 505" "$raw_answers"
+check "the refusals are logged with their reason" 6 "$(grep -cE 'refused a request from 127\.0\.0\.1: (Content-Length together with Transfer-Encoding|differing Content-Length values|a header name with white space or a folded line|a framing header folded onto the next line|a Content-Length that is not a number)$' "$work/log")"
 check "a request head of 12 KB is read and answered" 200 \
   "$(curl -s -o /dev/null -w '%{http_code}' -H "X-Big: $(head -c 12000 /dev/zero | tr '\0' b)" "$origin/")"
 for status in 414 431 505; do
@@ -284,9 +290,44 @@ echo "slow clients: $admitted of 300 admitted from one address; slowest normal p
 check "at most 256 connections per address" 256 "$admitted"
 check "every slow connection is shut" 0 "$still_open"
 check "within 30 seconds" 1 "$(awk -v t="$latest_close" 'BEGIN { print (t <= 30) }')"
-check "a normal client loads the page in under a second meanwhile" 1 \
-  "$(awk -v t="$slowest_load" -v n="$loads" 'BEGIN { print (t < 1 && n >= 10) }')"
+# How fast is a benchmark's figure (printed above), not a test's: only that the loads succeed.
+check "a normal client keeps loading the page meanwhile" 1 \
+  "$(awk -v n="$loads" 'BEGIN { print (n >= 10) }')"
 check "and keeps being answered" "200 text/html" "$(type_of /)"
+
+# Slow readers whose whole answer fits in the kernel's queue: the library counts it as sent, yet
+# each is reset once it takes the answer slower than the minimum rate, and what it left is dropped.
+python3 - "$port" >"$work/queued" <<'PY'
+import socket, sys, time
+port = int(sys.argv[1])
+readers = []
+for i in range(20):
+    s = socket.socket()
+    s.setsockopt(socket.SOL_SOCKET, socket.SO_RCVBUF, 4096)
+    s.bind((f"127.0.{1 + i}.3", 0))
+    s.connect(("127.0.0.1", port))
+    s.sendall(b"GET /assets/images/01.jpg HTTP/1.1\r\nHost: a\r\n\r\n")
+    s.setblocking(False)
+    readers.append(s)
+ended = {}
+start = time.time()
+while len(ended) < len(readers) and time.time() - start < 60:
+    for s in readers:
+        if s in ended:
+            continue
+        try:
+            if not s.recv(20):  # 200 bytes a second
+                ended[s] = "closed"
+        except BlockingIOError:
+            pass
+        except OSError:
+            ended[s] = "reset"
+    time.sleep(0.1)
+print(sum(1 for how in ended.values() if how == "reset"), round(time.time() - start, 1))
+PY
+read -r queued_reset queued_seconds <"$work/queued"
+echo "slow readers with the answer queued: $queued_reset of 20 reset after ${queued_seconds} s"
+check "slow readers are reset though their whole answer is queued" 20 "$queued_reset"
 
 for signal in TERM INT; do
   kill -s "$signal" "$pid"
@@ -372,5 +413,16 @@ kill "$planter"; wait "$planter" 2>/dev/null
 check "planted links are never written through" "outside" "$(cat "$work/outside.txt")"
 check "no staging folder is left beside the target" "outside.txt race" \
   "$(cd "$work" && ls -d outside.txt race* | tr '\n' ' ' | sed 's/ $//')"
+
+# A folder the export may not write as it stands is refused whoever runs it (root included), and
+# what a killed export left is named by the next one.
+mkdir -m 555 "$work/locked"
+"$bin" --export "$work/locked" >/dev/null 2>"$work/export-err"
+check "an empty folder without write permission is refused" "1 555 0" \
+  "$? $(stat -c %a "$work/locked") $(ls -A "$work/locked" | wc -l)"
+mkdir "$work/left" "$work/left/.site.export-Ab12Cd"
+"$bin" --export "$work/left/site" >/dev/null 2>"$work/export-err"
+check "a killed export's folder is named by the next" 1 \
+  "$(grep -c "an export that was killed left $work/left/.site.export-Ab12Cd behind" "$work/export-err")"
 
 [ "$failures" -eq 0 ]

@@ -82,6 +82,33 @@ describe('search results', () => {
     assert.equal(await page.isHidden('#search-results'), true);
   });
 
+  it('reads a bounded query as plain text: a huge word or thousands of words throw nothing and are cut short', async () => {
+    const errors = [];
+    const onError = (err) => errors.push(err.message);
+    page.on('pageerror', onError);
+    try {
+      const huge = 'x'.repeat(50000);
+      await search(page, huge);
+      const hugeRead = await page.evaluate((q) => {
+        const found = window.searchReport(q);
+        return { lengths: found.terms.map((t) => t.length), groups: found.groups.length };
+      }, huge);
+      assert.deepEqual(hugeRead, { lengths: [200], groups: 0 });
+      const many = Array.from({ length: 10000 }, (_, i) => String.fromCharCode(97 + (i % 26))).join(' ');
+      await search(page, many);
+      const read = await page.evaluate((q) => window.searchReport(q), many);
+      assert.deepEqual(read.terms, 'abcdefghijkl'.split(''));
+      // Characters a pattern would take as operators are matched as themselves.
+      for (const query of ['(((', '[a-', 'a{2}', '\\', '*+?']) {
+        await page.evaluate((q) => window.searchReport(q), query);  // a throw fails the test
+        await search(page, query);
+      }
+      assert.deepEqual(errors, []);
+    } finally {
+      page.off('pageerror', onError);
+    }
+  });
+
   it('shorts long texts to an excerpt around the match', async () => {
     const r = await search(page, 'actuarial valuation');
     assert.ok(r.text.startsWith('\u2026'), r.text);

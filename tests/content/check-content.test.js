@@ -197,6 +197,26 @@ describe('content checks', () => {
     });
   }
 
+  it('writes control characters from the data and the folder name escaped, one finding a line', () => {
+    // A value and a folder name that would clear the line, return the cursor and forge a finding.
+    const forged = 'stories-data.js:9: record 9 (x): forged';
+    const stories = STORIES.replace("panelId: 'panel-story2'", `panelId: 'panel-stroy2\\u001b[2K\\r${forged}'`);
+    const made = makeFolder(stories, CONTENTS);
+    const dir = `${made}\n${forged}\u009b`;
+    fs.renameSync(made, dir);
+    try {
+      const r = spawnSync(SCRIPT, [dir], { encoding: 'utf8' });
+      assert.equal(r.status, 1);
+      assert.doesNotMatch(r.stderr, /[\u0000-\u0009\u000b-\u001f\u007f-\u009f]/);
+      const lines = r.stderr.trimEnd().split('\n');
+      assert.equal(lines.length, 2, r.stderr);
+      assert.ok(lines[0].startsWith('stories-data.js:31: record 2 (panel-stroy2\\x1B[2K\\x0Dstories-data.js:9: '), lines[0]);
+      assert.equal(lines[1], `check-content: 1 finding in ${made}\\x0A${forged}\\x9B`);
+    } finally {
+      fs.rmSync(dir, { recursive: true, force: true });
+    }
+  });
+
   it('a missing data file is named', () => {
     const dir = makeFolder(STORIES, null);
     try {

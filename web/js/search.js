@@ -31,23 +31,35 @@ function foldText(text) {
   return text.normalize('NFD').replace(/[\u0300-\u036f]/g, '').toLowerCase();
 }
 
+// The most of a query that is read: longer text and further words are left out, so that a pasted
+// page or thousands of words cannot hold the page up.
+const SEARCH_MAX_CHARS = 200;
+const SEARCH_MAX_WORDS = 12;
+const SEARCH_WORD_CHAR = /[\p{L}\p{N}]/u;
+const SEARCH_DIGIT = /\p{N}/u;
+
 // The query's words, folded; punctuation between words separates them.
 function searchTerms(query) {
-  return foldText(query)
+  return foldText(query.slice(0, SEARCH_MAX_CHARS))
     .split(/[^\p{L}\p{N}$.,%'’-]+/u)
     .map((t) => t.replace(/^[.,'’-]+|[.,'’-]+$/g, ''))
-    .filter(Boolean);
+    .filter(Boolean)
+    .slice(0, SEARCH_MAX_WORDS);
 }
 
-function escapeRegExp(text) {
-  return text.replace(/[.*+?^${}()|[\]\\]/g, '\\$&');
-}
-
-// A term matches where a word starts: "ash" does not find "cash", "invest" finds "investments". A
-// term ending in a digit is a whole number: "4" finds "Zone 4" and "4.9" but not "403".
-function termPattern(term) {
-  const end = /\p{N}$/u.test(term) ? '(?!\\p{N})' : '';
-  return new RegExp(`(^|[^\\p{L}\\p{N}])(${escapeRegExp(term)})${end}`, 'gu');
+// Where `term` next occurs in `text` from `from` on as a match, or -1. A term matches where a word
+// starts: "ash" does not find "cash", "invest" finds "investments". A term ending in a digit is a
+// whole number: "4" finds "Zone 4" and "4.9" but not "403". `wholeWord` asks for the word to end
+// with the term too. Plain string search: the query is never made into a pattern.
+function findTerm(text, term, from = 0, wholeWord = false) {
+  const endsInDigit = SEARCH_DIGIT.test(term.slice(-1));
+  for (let at = text.indexOf(term, from); at >= 0; at = text.indexOf(term, at + 1)) {
+    if (at > 0 && SEARCH_WORD_CHAR.test(text[at - 1])) continue;
+    const after = text[at + term.length];
+    if (after !== undefined && (wholeWord ? SEARCH_WORD_CHAR.test(after) : endsInDigit && SEARCH_DIGIT.test(after))) continue;
+    return at;
+  }
+  return -1;
 }
 
 (function searchModule() {
@@ -182,9 +194,9 @@ function termPattern(term) {
   function scoreEntry(entry, terms, phrase) {
     let score = SEARCH_WEIGHT[entry.kind] * 10;
     const words = entry.folded;
-    if (terms.length > 1 && termPattern(phrase).test(words)) score += 25;
+    if (terms.length > 1 && findTerm(words, phrase) >= 0) score += 25;
     for (const term of terms) {
-      if (new RegExp(`(^|[^\\p{L}\\p{N}])${escapeRegExp(term)}($|[^\\p{L}\\p{N}])`, 'u').test(words)) score += 8;
+      if (findTerm(words, term, 0, true) >= 0) score += 8;
     }
     if (words.startsWith(terms[0])) score += 4;
     if (words.length < 80) score += 4;
@@ -196,11 +208,10 @@ function termPattern(term) {
     if (!index) buildSearchIndex();
     const terms = searchTerms(query);
     if (terms.join('').length < SEARCH_MIN_CHARS) return null;
-    const patterns = terms.map(termPattern);
     const phrase = terms.join(' ');
     const groups = new Map();
     for (const entry of index) {
-      if (!patterns.every((p) => ((p.lastIndex = 0), p.test(entry.folded)))) continue;
+      if (!terms.every((term) => findTerm(entry.folded, term) >= 0)) continue;
       const hit = { entry, score: scoreEntry(entry, terms, phrase) };
       const group = groups.get(entry.page) || { page: entry.page, hits: [], best: 0 };
       group.hits.push(hit);
@@ -231,10 +242,8 @@ function termPattern(term) {
     const { folded, map } = foldedWithMap(text);
     const ranges = [];
     for (const term of terms) {
-      const re = termPattern(term);
-      for (let m = re.exec(folded); m; m = re.exec(folded)) {
-        const start = m.index + m[1].length;
-        ranges.push([map[start], map[start + m[2].length - 1] + 1]);
+      for (let start = findTerm(folded, term); start >= 0; start = findTerm(folded, term, start + term.length)) {
+        ranges.push([map[start], map[start + term.length - 1] + 1]);
       }
     }
     ranges.sort((a, b) => a[0] - b[0]);
