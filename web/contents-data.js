@@ -231,7 +231,7 @@ const CONTENTS_DATA = {
       body: 'The year in figures: our producers, our flocks and our finances.',
       imageScale: 1.0,
       imagePosition: 'center',
-      link: '#by-the-numbers',
+      link: '#grand-arrival-feature',
       readMoreLabel: 'See Numbers →',
       nav: { col: 7, row: 1 }
     },

@@ -22,7 +22,7 @@ const SHIPPED = [
   ['catch-month', 2, 'card--slate', true, 'Read more →', '#catch-month', [4, 1], 'panel-catch'],
   ['we-connect', 3, 'card--callout', false, null, null, null, null],
   ['interview-leader', 3, 'card--slate', true, 'Read more →', '#interview-leader', [5, 1], 'panel-interview'],
-  ['grand-arrival-feature', 3, 'card--solid-orange', false, 'See Numbers →', '#by-the-numbers', [7, 1], 'panel-by-the-numbers'],
+  ['grand-arrival-feature', 3, 'card--solid-orange', false, 'See Numbers →', '#grand-arrival-feature', [7, 1], 'panel-by-the-numbers'],
   ['your-photos', 3, '', true, 'Read more →', '#your-photos', [7, 0], 'panel-story6'],
   ['beyond-helm', 3, 'card--teal', true, 'Read more →', '#beyond-helm', [6, 1], 'panel-beyond-helm'],
 ];
@@ -229,7 +229,6 @@ describe('contents cards', () => {
       const state = await navState(page);
       const view = await page.evaluate(() => [viewport.scrollLeft, viewport.scrollTop]);
       assert.deepEqual([state.col, state.row, address.hash, view], [col, row, href, [0, 0]]);
-      // #by-the-numbers names no element: only the address changes.
       const own = href === `#${id}`;
       assert.deepEqual([address.scrolled, address.cardInView], [own, own], JSON.stringify(address));
       await context.close();

@@ -277,7 +277,6 @@ function termPattern(term) {
       box.hidden = true;
       box.innerHTML = '';
       if (grid) grid.hidden = false;
-      field.setAttribute('aria-expanded', 'false');
       field.removeAttribute('aria-activedescendant');
       if (status) status.textContent = '';
       return;
@@ -300,7 +299,6 @@ function termPattern(term) {
     box.hidden = false;
     if (grid) grid.hidden = true;
     box.scrollTop = 0;
-    field.setAttribute('aria-expanded', String(results.length > 0));
     if (status) status.textContent = results.length ? `${results.length} results` : 'No results';
     setActiveResult(results.length ? 0 : -1);
   }
