@@ -13,8 +13,8 @@ const VNU_JAR = path.join(path.dirname(require.resolve('vnu-jar')), 'build', 'di
 
 /*
  * HTML_CodeSniffer's WCAG 2 AA messages of the given types (1 error, 2 warning, 3 notice) in the page
- * as it stands: [{ type, code, msg, where, ratio }], ratio being the measured contrast of a contrast
- * finding (null for the others).
+ * as it stands: [{ type, code, msg, where, ratio, fg, bg }], ratio being the measured contrast of a
+ * contrast finding (null for the others), with the text's colour and the background behind it.
  */
 async function htmlcsMessages(page, types = [1]) {
   if (!(await page.evaluate(() => typeof window.HTMLCS === 'object'))) await page.addScriptTag({ path: HTMLCS_PATH });
@@ -35,6 +35,15 @@ async function htmlcsMessages(page, types = [1]) {
           }
           return parts.join(' > ');
         };
+        // The element's text colour and the first opaque background behind it.
+        const textColours = (el) => {
+          let bg = null;
+          for (let e = el; e && e.nodeType === 1 && !bg; e = e.parentElement) {
+            const c = getComputedStyle(e).backgroundColor;
+            if (c && c !== 'transparent' && !/rgba\(.*,\s*0\)$/.test(c)) bg = c;
+          }
+          return { fg: getComputedStyle(el).color, bg: bg || 'rgb(255, 255, 255)' };
+        };
         window.HTMLCS.process(
           'WCAG2AA',
           document,
@@ -44,7 +53,8 @@ async function htmlcsMessages(page, types = [1]) {
                 .filter((m) => types.includes(m.type))
                 .map((m) => {
                   const ratio = /contrast ratio of ([\d.]+):1/.exec(m.msg);
-                  return { type: m.type, code: m.code, msg: m.msg, where: describe(m.element), ratio: ratio ? Number(ratio[1]) : null };
+                  const colours = ratio ? textColours(m.element) : {};
+                  return { type: m.type, code: m.code, msg: m.msg, where: describe(m.element), ratio: ratio ? Number(ratio[1]) : null, ...colours };
                 })
             );
           },
@@ -58,8 +68,8 @@ async function htmlcsMessages(page, types = [1]) {
 
 /*
  * axe-core's violations in the page as it stands (WCAG 2.x A and AA rules and axe's best practices):
- * [{ id, impact, where, ratio }], one entry per offending element; ratio is the measured contrast of
- * a colour-contrast finding.
+ * [{ id, impact, where, ratio, fg, bg }], one entry per offending element; ratio, fg and bg are the
+ * measured contrast and colours of a colour-contrast finding.
  */
 async function axeViolations(page) {
   if (!(await page.evaluate(() => typeof window.axe === 'object'))) await page.addScriptTag({ path: AXE_PATH });

@@ -100,7 +100,7 @@ function finDetailBarHtml(dashId, title, subtitle) {
   return (
     `<div class="fin-back-link" role="button" ${KEY_CLICK_ATTRS} onclick="finBack('${dashId}')">` +
     `${FIN_BACK_ICON}Back to Overview</div>` +
-    `<div class="fin-detail-h">${title}</div><div class="fin-detail-sub">${subtitle}</div>`
+    `<h2 class="fin-detail-h">${title}</h2><div class="fin-detail-sub">${subtitle}</div>`
   );
 }
 
@@ -130,7 +130,8 @@ function finDetailViewHtml(dashId, stmt, i) {
     `<div class="fin-view" data-view="detail-${i}">` +
     `<div class="fin-detail-bar">${finDetailBarHtml(dashId, stmt.title, stmt.subtitle)}` +
     `${finCsvButtonHtml(`statementCsvSave(event, '${dashId}', ${i})`)}</div>` +
-    '<div class="fin-tbl-wrap"><table class="fin-tbl"><thead><tr><th>Description</th><th>2025</th><th>2024</th></tr></thead>' +
+    `<div class="fin-tbl-wrap"><table class="fin-tbl"><caption class="visually-hidden">${stmt.title}</caption><thead>` +
+    '<tr><th>Description</th><th>2025</th><th>2024</th></tr></thead>' +
     `<tbody>${stmt.detail.map(finDetailRowHtml).join('')}</tbody></table></div></div>`
   );
 }
