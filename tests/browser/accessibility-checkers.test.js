@@ -55,7 +55,9 @@ const STATES = [
 // Every finding of both checkers in the page as it stands, contrast findings with their colours.
 async function findings(page, where) {
   const out = [];
-  for (const m of await htmlcsMessages(page, [1])) out.push({ tool: 'htmlcs', rule: m.code, where: m.where, ratio: m.ratio, fg: m.fg, bg: m.bg, at: where });
+  // HTML_CodeSniffer's errors, and among its warnings a data table without a caption.
+  const htmlcs = (await htmlcsMessages(page, [1, 2])).filter((m) => m.type === 1 || m.code.endsWith('.NoCaption'));
+  for (const m of htmlcs) out.push({ tool: 'htmlcs', rule: m.code, where: m.where, ratio: m.ratio, fg: m.fg, bg: m.bg, at: where });
   for (const v of await axeViolations(page)) out.push({ tool: 'axe', rule: v.id, where: v.where, ratio: v.ratio, fg: v.fg, bg: v.bg, at: where });
   return out.map((f) => ({ ...f, fg: hex(f.fg), bg: hex(f.bg) }));
 }

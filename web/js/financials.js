@@ -138,9 +138,13 @@ function finDetailViewHtml(dashId, stmt, i) {
 
 function finProseHtml(sections) {
   // A body string that is a table stands as it is (a table cannot sit inside a paragraph), with its
-  // CSV button under it.
-  const bodyHtml = (p) => (/^<table[\s>]/.test(p) ? p + finCsvButtonHtml('noteTableCsvSave(event, this)') : `<p>${p}</p>`);
-  return sections.map((s) => `<h3>${s.heading}</h3>${s.body.map(bodyHtml).join('')}`).join('');
+  // CSV button under it; one without a caption is captioned, for assistive technology, with its
+  // section's heading.
+  const captioned = (table, heading) =>
+    /<caption[\s>]/.test(table) ? table : table.replace(/^<table([^>]*)>/, `<table$1><caption class="visually-hidden">${heading}</caption>`);
+  const bodyHtml = (p, heading) =>
+    /^<table[\s>]/.test(p) ? captioned(p, heading) + finCsvButtonHtml('noteTableCsvSave(event, this)') : `<p>${p}</p>`;
+  return sections.map((s) => `<h3>${s.heading}</h3>${s.body.map((p) => bodyHtml(p, s.heading)).join('')}`).join('');
 }
 
 function finNotesViewHtml(dashId, notes) {
