@@ -64,11 +64,10 @@ describe('the window through a screen reader', () => {
     }, 'the move announced');
     const ceo = await waitFor(async () => {
       const t = await accessibilityTree(env);
-      return t.find((n) => n.role === 'landmark' && n.name === 'CEO / COO Message' && n.children.some((c) => c.role === 'heading'));
-    }, 'the new panel with its heading');
-    const heading = ceo.children.find((c) => c.role === 'heading');
+      return t.find((n) => n.role === 'landmark' && n.name === 'CEO / COO Message' && n.children.some((c) => c.role === 'heading' && c.focused));
+    }, 'the new panel with the focus on its heading');
+    const heading = ceo.children.find((c) => c.role === 'heading' && c.focused);
     assert.equal(heading.name || heading.text, 'A Message from Our Leadership');
-    assert.ok(heading.focused || ceo.children.some((c) => c.focused) || ceo.focused, 'the focus is in the new panel');
     assert.deepEqual(panelsInView(tree).map((n) => n.name).filter((name) => name === 'Cover'), [], 'the cover is left behind');
 
     await pressKeys(suite.desktop, window, 'ctrl+q');
