@@ -231,7 +231,7 @@ const CONTENTS_DATA = {
       body: 'Producers, flocks, housing and grades, and five years of finances.',
       imageScale: 1.0,
       imagePosition: 'center',
-      link: '#by-the-numbers',
+      link: '#grand-arrival-feature',
       readMoreLabel: 'See Numbers →',
       nav: { col: 7, row: 1 }
     },

@@ -179,11 +179,12 @@ void MainWindow::toggleFullScreen() {
 }
 
 void MainWindow::addActions(GtkApplication* application) {
-  static constexpr std::array<GActionEntry, 6> kWindowActions{{
+  static constexpr std::array<GActionEntry, 7> kWindowActions{{
       {"close", closeActivated, nullptr, nullptr, nullptr, {}},
       {"print", printActivated, nullptr, nullptr, nullptr, {}},
       {"export-pdf", exportPdfActivated, nullptr, nullptr, nullptr, {}},
       {"fullscreen", fullScreenActivated, nullptr, nullptr, nullptr, {}},
+      {"high-contrast", highContrastActivated, nullptr, nullptr, nullptr, {}},
       {"minimize", minimizeActivated, nullptr, nullptr, nullptr, {}},
       {"zoom", zoomActivated, nullptr, nullptr, nullptr, {}},
   }};
@@ -227,6 +228,15 @@ void MainWindow::exportPdfActivated(GSimpleAction* /*action*/, GVariant* /*param
 void MainWindow::fullScreenActivated(GSimpleAction* /*action*/, GVariant* /*parameter*/,
                                      gpointer self) {
   static_cast<MainWindow*>(self)->toggleFullScreen();
+}
+
+// The page keeps the view and the reader's choice (js/contrast.js): the menu switches it over as
+// the page's own "High contrast" button does.
+void MainWindow::highContrastActivated(GSimpleAction* /*action*/, GVariant* /*parameter*/,
+                                       gpointer self) {
+  webkit_web_view_evaluate_javascript(static_cast<MainWindow*>(self)->webView(),
+                                      "window.toggleHighContrast && toggleHighContrast();", -1,
+                                      nullptr, nullptr, nullptr, nullptr, nullptr);
 }
 
 void MainWindow::minimizeActivated(GSimpleAction* /*action*/, GVariant* /*parameter*/,

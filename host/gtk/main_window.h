@@ -38,6 +38,7 @@ class MainWindow {
   static void exportPdfActivated(GSimpleAction* action, GVariant* parameter, gpointer self);
   static void editingActivated(GSimpleAction* action, GVariant* parameter, gpointer self);
   static void fullScreenActivated(GSimpleAction* action, GVariant* parameter, gpointer self);
+  static void highContrastActivated(GSimpleAction* action, GVariant* parameter, gpointer self);
   static void minimizeActivated(GSimpleAction* action, GVariant* parameter, gpointer self);
   static void zoomActivated(GSimpleAction* action, GVariant* parameter, gpointer self);
   static gboolean windowStateEvent(GtkWidget* widget, GdkEventWindowState* event, gpointer self);

@@ -86,8 +86,10 @@ ObjectRef<GMenu> buildMenuModel() {
       appendItem(section, "Select All", "win.select-all");
     });
   });
-  appendSubmenu(bar.get(), "_View",
-                [](GMenu* menu) { appendItem(menu, "Toggle Full Screen", "win.fullscreen"); });
+  appendSubmenu(bar.get(), "_View", [](GMenu* menu) {
+    appendItem(menu, "Toggle Full Screen", "win.fullscreen");
+    appendItem(menu, "High Contrast", "win.high-contrast");
+  });
   appendSubmenu(bar.get(), "_Window", [](GMenu* menu) {
     appendSection(menu, [](GMenu* section) {
       appendItem(section, "Minimize", "win.minimize");

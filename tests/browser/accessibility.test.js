@@ -111,3 +111,54 @@ describe('accessibility', () => {
     await context.close();
   });
 });
+
+describe('the high-contrast view', () => {
+  const suite = useSuite();
+  const state = (page) =>
+    page.evaluate(() => [document.documentElement.classList.contains('high-contrast'), document.getElementById('contrast-btn').getAttribute('aria-pressed'), localStorage.getItem('vrel-high-contrast')]);
+
+  it("follows the system's preference until the reader chooses; the overlay's switch is remembered", async () => {
+    const { page } = await openReport(suite, { beforeLoad: (p) => p.emulateMedia({ contrast: 'no-preference' }) });
+    assert.deepEqual(await state(page), [false, 'false', null]);
+    // With no choice of the reader's, the system's preference turns it on and off as it changes.
+    await page.emulateMedia({ contrast: 'more' });
+    await page.waitForFunction(() => document.documentElement.classList.contains('high-contrast'));
+    assert.deepEqual(await state(page), [true, 'true', null]);
+    await page.emulateMedia({ contrast: 'no-preference' });
+    await page.waitForFunction(() => !document.documentElement.classList.contains('high-contrast'));
+
+    await page.click('#hamburger');
+    await page.click('#contrast-btn');
+    assert.deepEqual(await state(page), [true, 'true', 'on']);
+    // The orange under white text is the deep one in this view, the brand's outside it.
+    const orange = (rgb) => page.waitForFunction((rgb) => getComputedStyle(document.querySelector('.btn-primary')).backgroundColor === rgb, rgb);
+    await orange('rgb(196, 65, 15)');
+    await page.reload();
+    assert.deepEqual(await state(page), [true, 'true', 'on']);
+    // The reader's "off" holds against a system that asks for more contrast.
+    await page.click('#hamburger');
+    await page.click('#contrast-btn');
+    await page.emulateMedia({ contrast: 'more' });
+    await page.reload();
+    assert.deepEqual(await state(page), [false, 'false', 'off']);
+    await orange('rgb(232, 82, 26)');
+  });
+
+  it('a store that fails leaves the system to decide, and the switch still works for the open page', async () => {
+    const { page } = await openReport(suite, {
+      beforeLoad: async (p) => {
+        await p.emulateMedia({ contrast: 'more' });
+        await p.addInitScript(() => {
+          Storage.prototype.getItem = () => {
+            throw new Error('denied');
+          };
+          Storage.prototype.setItem = Storage.prototype.getItem;
+        });
+      },
+    });
+    assert.equal(await page.evaluate(() => document.documentElement.classList.contains('high-contrast')), true);
+    await page.click('#hamburger');
+    await page.click('#contrast-btn');
+    assert.equal(await page.evaluate(() => document.documentElement.classList.contains('high-contrast')), false);
+  });
+});

@@ -182,6 +182,35 @@ describe('bar and page overlay', () => {
 describe('progress dots', () => {
   const suite = useSuite();
 
+  // The pointer's target is the whole 24px box; only an 8px circle in its middle is drawn, over a
+  // dark panel as over a light one (whose own dot colours must not paint the whole box).
+  it('are 24px targets that draw a small circle, on a dark and on a light panel', async () => {
+    const { page } = await openReport(suite);
+    await speedUpSlides(page);
+    for (const [col, ground] of [[0, 'dark'], [1, 'light']]) {
+      await moveTo(page, col, 0);
+      await waitForRest(page);
+      assert.equal(await page.evaluate(() => document.getElementById('progress-dots').classList.contains('on-light')), ground === 'light');
+      const box = await page.evaluate(() => {
+        const r = document.querySelectorAll('.dot')[4].getBoundingClientRect();
+        return { x: r.x, y: r.y, width: r.width, height: r.height };
+      });
+      assert.ok(box.width >= 24 && box.height >= 24, `${ground}: ${box.width} x ${box.height}`);
+      const png = await page.screenshot({ clip: { x: box.x - 2, y: box.y, width: box.width + 2, height: box.height } });
+      // [the pill beside the box, the box 8px above its middle, its middle] as RGBA, read back in the page.
+      const [pill, ring, middle] = await page.evaluate(async (b64) => {
+        const img = await createImageBitmap(await (await fetch('data:image/png;base64,' + b64)).blob());
+        const ctx = Object.assign(document.createElement('canvas'), { width: img.width, height: img.height }).getContext('2d');
+        ctx.drawImage(img, 0, 0);
+        const at = (x, y) => Array.from(ctx.getImageData(x, y, 1, 1).data);
+        return [at(0, img.height / 2), at(2 + (img.width - 2) / 2, img.height / 2 - 8), at(2 + (img.width - 2) / 2, img.height / 2)];
+      }, png.toString('base64'));
+      const near = (a, b) => a.every((v, i) => Math.abs(v - b[i]) <= 8);
+      assert.ok(near(ring, pill), `${ground}: around the circle ${ring} is the pill's ${pill}`);
+      assert.ok(!near(middle, pill), `${ground}: the middle ${middle} is drawn`);
+    }
+  });
+
   it('stand for the nine feature-row panels, with titles as tooltips, and jump to them', async () => {
     const { page } = await openReport(suite);
     await speedUpSlides(page);

@@ -22,34 +22,33 @@ const SHIPPED = [
   ['catch-month', 2, 'card--slate', true, 'Read more →', '#catch-month', [4, 1], 'panel-catch'],
   ['we-connect', 3, 'card--callout', false, null, null, null, null],
   ['interview-leader', 3, 'card--slate', true, 'Read more →', '#interview-leader', [5, 1], 'panel-interview'],
-  ['grand-arrival-feature', 3, 'card--solid-orange', false, 'See Numbers →', '#by-the-numbers', [7, 1], 'panel-by-the-numbers'],
+  ['grand-arrival-feature', 3, 'card--solid-orange', false, 'See Numbers →', '#grand-arrival-feature', [7, 1], 'panel-by-the-numbers'],
   ['your-photos', 3, '', true, 'Read more →', '#your-photos', [7, 0], 'panel-story6'],
   ['beyond-helm', 3, 'card--teal', true, 'Read more →', '#beyond-helm', [6, 1], 'panel-beyond-helm'],
 ];
 
-// Computed colours of each variant's text panel, tags, title, text and read-more link.
+// Computed colours of each variant's text panel, tags, title, text and read-more link: the tags and
+// text on the orange and teal grounds are drawn strong enough to read (white on the orange).
 const WHITE = 'rgb(255, 255, 255)';
 const ORANGE = 'rgb(232, 82, 26)';
 // The deeper orange that readers who ask for more contrast get under small white text.
 const ORANGE_DEEP = 'rgb(196, 65, 15)';
 const VARIANTS = [
   ['normal', '', 'rgb(26, 26, 46)', 'rgba(255, 255, 255, 0.5)', WHITE, 'rgba(255, 255, 255, 0.7)', ORANGE],
-  ['orange', 'card--orange', ORANGE, 'rgba(255, 255, 255, 0.6)', WHITE, 'rgba(255, 255, 255, 0.85)', WHITE],
-  ['dark', 'card--dark', 'rgb(13, 13, 26)', 'rgba(255, 255, 255, 0.4)', WHITE, 'rgba(255, 255, 255, 0.6)', ORANGE],
-  ['slate', 'card--slate', 'rgb(61, 81, 102)', 'rgba(255, 255, 255, 0.5)', WHITE, 'rgba(255, 255, 255, 0.8)', WHITE],
-  ['teal', 'card--teal', 'rgb(26, 110, 110)', 'rgba(255, 255, 255, 0.6)', WHITE, 'rgba(255, 255, 255, 0.85)', WHITE],
-  ['solid-orange', 'card--solid-orange', 'rgba(0, 0, 0, 0)', 'rgba(255, 255, 255, 0.6)', WHITE, 'rgba(255, 255, 255, 0.85)', WHITE],
-  ['callout', 'card--callout', 'rgba(0, 0, 0, 0)', 'rgba(255, 255, 255, 0.5)', 'rgb(26, 26, 46)', 'rgba(26, 26, 46, 0.6)', ORANGE],
+  ['orange', 'card--orange', ORANGE, WHITE, WHITE, WHITE, WHITE],
+  ['dark', 'card--dark', 'rgb(13, 13, 26)', 'rgba(255, 255, 255, 0.5)', WHITE, 'rgba(255, 255, 255, 0.6)', ORANGE],
+  ['slate', 'card--slate', 'rgb(61, 81, 102)', 'rgba(255, 255, 255, 0.7)', WHITE, 'rgba(255, 255, 255, 0.8)', WHITE],
+  ['teal', 'card--teal', 'rgb(26, 110, 110)', 'rgba(255, 255, 255, 0.85)', WHITE, 'rgba(255, 255, 255, 0.85)', WHITE],
+  ['solid-orange', 'card--solid-orange', 'rgba(0, 0, 0, 0)', WHITE, WHITE, WHITE, WHITE],
+  ['callout', 'card--callout', 'rgba(0, 0, 0, 0)', 'rgba(255, 255, 255, 0.5)', 'rgb(26, 26, 46)', 'rgba(26, 26, 46, 0.65)', ORANGE],
   ['unknown-type', '', 'rgb(26, 26, 46)', 'rgba(255, 255, 255, 0.5)', WHITE, 'rgba(255, 255, 255, 0.7)', ORANGE],
 ];
-// With more contrast asked for: the deeper orange under white text, stronger tags and copy.
-const STRONG = 'rgba(255, 255, 255, 0.95)';
+// In the high-contrast view: the deeper orange under white text, stronger tags and copy elsewhere.
 const MORE_CONTRAST = {
-  orange: { bg: ORANGE_DEEP, tag: STRONG, copy: STRONG },
+  orange: { bg: ORANGE_DEEP },
   dark: { tag: 'rgba(255, 255, 255, 0.5)' },
   slate: { tag: 'rgba(255, 255, 255, 0.7)' },
   teal: { tag: 'rgba(255, 255, 255, 0.85)' },
-  'solid-orange': { tag: STRONG, copy: STRONG },
   callout: { copy: 'rgba(26, 26, 46, 0.7)' },
 };
 const VARIANTS_MORE_CONTRAST = VARIANTS.map(([type, cls, bg, tag, title, copy, more]) => {
@@ -143,9 +142,11 @@ describe('contents cards', () => {
       );
     assert.deepEqual(await colours(), VARIANTS);
     await page.emulateMedia({ contrast: 'more' });
+    await page.waitForFunction(() => document.documentElement.classList.contains('high-contrast'));
     assert.deepEqual(await colours(), VARIANTS_MORE_CONTRAST);
     assert.equal(await page.$eval('.card--solid-orange', (el) => getComputedStyle(el).backgroundColor), ORANGE_DEEP);
     await page.emulateMedia({ contrast: 'no-preference' });
+    await page.waitForFunction(() => !document.documentElement.classList.contains('high-contrast'));
     const shape = await page.evaluate(() => {
       const get = (id) => document.getElementById(id);
       const rect = (el) => el.getBoundingClientRect();
@@ -223,14 +224,14 @@ describe('contents cards', () => {
         return {
           hash: location.hash,
           scrolled: panel.scrollTop > 0,
-          cardInView: !!b && b.top >= p.top && b.bottom <= p.bottom,
+          // Within a pixel: the scroll that brings the card to the top may stop a fraction short.
+          cardInView: !!b && b.top >= p.top - 1 && b.bottom <= p.bottom + 1,
         };
       }, id);
       await waitForRest(page);
       const state = await navState(page);
       const view = await page.evaluate(() => [viewport.scrollLeft, viewport.scrollTop]);
       assert.deepEqual([state.col, state.row, address.hash, view], [col, row, href, [0, 0]]);
-      // #by-the-numbers names no element: only the address changes.
       const own = href === `#${id}`;
       assert.deepEqual([address.scrolled, address.cardInView], [own, own], JSON.stringify(address));
       await context.close();

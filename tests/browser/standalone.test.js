@@ -86,7 +86,7 @@ describe('standalone contents page', () => {
     });
     assert.equal(scrolled, true);
     await page.click('#grand-arrival-feature .card__title');
-    assert.equal(await page.evaluate(() => location.hash), '#by-the-numbers');
+    assert.equal(await page.evaluate(() => location.hash), '#grand-arrival-feature');
     await context.close();
   });
 

@@ -457,6 +457,7 @@ describe('stats bands in the smallest window', () => {
     const ground = () => page.$eval('#panel-by-the-numbers .color-band.orange', (b) => getComputedStyle(b).backgroundColor);
     assert.equal(await ground(), 'rgb(232, 82, 26)');
     await page.emulateMedia({ contrast: 'more' });
+    await page.waitForFunction(() => document.documentElement.classList.contains('high-contrast'));
     assert.equal(await ground(), 'rgb(196, 65, 15)');
   });
 });

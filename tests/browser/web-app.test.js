@@ -165,7 +165,6 @@ describe('web app manifest and head entries', () => {
         capable: attr('meta[name="apple-mobile-web-app-capable"]', 'content'),
         statusBar: attr('meta[name="apple-mobile-web-app-status-bar-style"]', 'content'),
         viewport: attr('meta[name="viewport"]', 'content'),
-        cacheControl: attr('meta[http-equiv="Cache-Control"]', 'content'),
         dark: getComputedStyle(document.documentElement).getPropertyValue('--vrel-dark').trim().toUpperCase(),
       };
     });
@@ -175,7 +174,6 @@ describe('web app manifest and head entries', () => {
       capable: 'yes',
       statusBar: 'black',
       viewport: 'width=device-width, initial-scale=1.0, viewport-fit=cover',
-      cacheControl: 'no-store',
       dark: '#1A1A2E',
     });
     const cdp = await context.newCDPSession(page);

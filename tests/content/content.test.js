@@ -416,7 +416,7 @@ const CARDS = [
   [2, 'catch-month', 'slate', true, 1.15, 'center', '#catch-month', 'panel-catch', 3],
   [3, 'we-connect', 'callout', false, 1.0, 'center', null, undefined, 0],
   [3, 'interview-leader', 'slate', true, 1.0, 'center', '#interview-leader', 'panel-interview', 2],
-  [3, 'grand-arrival-feature', 'solid-orange', false, 1.0, 'center', '#by-the-numbers', 'panel-by-the-numbers', 2],
+  [3, 'grand-arrival-feature', 'solid-orange', false, 1.0, 'center', '#grand-arrival-feature', 'panel-by-the-numbers', 2],
   [3, 'your-photos', 'normal', true, 1.0, 'center', '#your-photos', 'panel-story6', 2],
   [3, 'beyond-helm', 'teal', true, 1.5, 'center right', '#beyond-helm', 'panel-beyond-helm', 2],
 ];

@@ -67,7 +67,8 @@ describe('keyboard in the desktop window', () => {
     await pressUntil('shift+Tab', (s) => s.focused === 'hamburger', 'the menu button');
     s = await press('Return');
     assert.deepEqual([s.overlayOpen, s.focused], [true, 'search-field']);
-    for (let i = 0; i < 12; i++) await press('Tab');
+    // Through the overlay's controls (Copy link, High contrast, the nine pages) and the bar, back to the menu button.
+    for (let i = 0; i < 13; i++) await press('Tab');
     s = await press('Escape');
     assert.deepEqual([s.overlayOpen, s.focused, s.pos], [false, 'hamburger', [1, 0]]);
 

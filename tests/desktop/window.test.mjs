@@ -70,6 +70,18 @@ describe('the report window', () => {
     await waitFor(async () => (await viewport(suite.session))[0] < 1800, 'the restored window');
   });
 
+  test('View > High Contrast switches the page\'s high-contrast view over, and the page remembers it', async () => {
+    const state = () => suite.session.executeScript(
+        "return [document.documentElement.classList.contains('high-contrast'), localStorage.getItem('vrel-high-contrast')]");
+    const [before] = await state();
+    // Alt+V opens View on its first item: Toggle Full Screen, High Contrast.
+    for (const on of [!before, before]) {
+      await pressKeys(suite.desktop, suite.window, 'alt+v Down Return');
+      await waitFor(async () => (await state())[0] === on, `the view ${on ? 'on' : 'off'}`);
+      assert.deepEqual(await state(), [on, on ? 'on' : 'off']);
+    }
+  });
+
   test('F11 toggles full screen, where the report gets the whole screen', async () => {
     await pressKeys(suite.desktop, suite.window, 'F11');
     await waitFor(async () => (await viewport(suite.session))[1] === suite.desktop.screen.height, 'full screen');

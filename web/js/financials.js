@@ -100,7 +100,7 @@ function finDetailBarHtml(dashId, title, subtitle) {
   return (
     `<div class="fin-back-link" role="button" ${KEY_CLICK_ATTRS} onclick="finBack('${dashId}')">` +
     `${FIN_BACK_ICON}Back to Overview</div>` +
-    `<div class="fin-detail-h">${title}</div><div class="fin-detail-sub">${subtitle}</div>`
+    `<h2 class="fin-detail-h">${title}</h2><div class="fin-detail-sub">${subtitle}</div>`
   );
 }
 
@@ -130,16 +130,21 @@ function finDetailViewHtml(dashId, stmt, i) {
     `<div class="fin-view" data-view="detail-${i}">` +
     `<div class="fin-detail-bar">${finDetailBarHtml(dashId, stmt.title, stmt.subtitle)}` +
     `${finCsvButtonHtml(`statementCsvSave(event, '${dashId}', ${i})`)}</div>` +
-    '<div class="fin-tbl-wrap"><table class="fin-tbl"><thead><tr><th>Description</th><th>2025</th><th>2024</th></tr></thead>' +
+    `<div class="fin-tbl-wrap"><table class="fin-tbl"><caption class="visually-hidden">${stmt.title}</caption><thead>` +
+    '<tr><th>Description</th><th>2025</th><th>2024</th></tr></thead>' +
     `<tbody>${stmt.detail.map(finDetailRowHtml).join('')}</tbody></table></div></div>`
   );
 }
 
 function finProseHtml(sections) {
   // A body string that is a table stands as it is (a table cannot sit inside a paragraph), with its
-  // CSV button under it.
-  const bodyHtml = (p) => (/^<table[\s>]/.test(p) ? p + finCsvButtonHtml('noteTableCsvSave(event, this)') : `<p>${p}</p>`);
-  return sections.map((s) => `<h3>${s.heading}</h3>${s.body.map(bodyHtml).join('')}`).join('');
+  // CSV button under it; one without a caption is captioned, for assistive technology, with its
+  // section's heading.
+  const captioned = (table, heading) =>
+    /<caption[\s>]/.test(table) ? table : table.replace(/^<table([^>]*)>/, `<table$1><caption class="visually-hidden">${heading}</caption>`);
+  const bodyHtml = (p, heading) =>
+    /^<table[\s>]/.test(p) ? captioned(p, heading) + finCsvButtonHtml('noteTableCsvSave(event, this)') : `<p>${p}</p>`;
+  return sections.map((s) => `<h3>${s.heading}</h3>${s.body.map((p) => bodyHtml(p, s.heading)).join('')}`).join('');
 }
 
 function finNotesViewHtml(dashId, notes) {

@@ -286,7 +286,6 @@ function findTerm(text, term, from = 0, wholeWord = false) {
       box.hidden = true;
       box.innerHTML = '';
       if (grid) grid.hidden = false;
-      field.setAttribute('aria-expanded', 'false');
       field.removeAttribute('aria-activedescendant');
       if (status) status.textContent = '';
       return;
@@ -309,7 +308,6 @@ function findTerm(text, term, from = 0, wholeWord = false) {
     box.hidden = false;
     if (grid) grid.hidden = true;
     box.scrollTop = 0;
-    field.setAttribute('aria-expanded', String(results.length > 0));
     if (status) status.textContent = results.length ? `${results.length} results` : 'No results';
     setActiveResult(results.length ? 0 : -1);
   }

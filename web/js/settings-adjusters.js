@@ -75,7 +75,7 @@ function writeSettingsBar() {
     : columnSelectHtml(PANEL_HEIGHTS.ids.select, 'Panel height column');
   document.body.insertAdjacentHTML(
     'beforeend',
-    '<div id="debug-bar"><div id="aspect-badge"></div>' +
+    '<div id="debug-bar" role="region" aria-label="Layout settings"><div id="aspect-badge"></div>' +
       settingsGroupHtml(TEXT_SIZE.ids, '', 'text size', '100%', 'Reset to 100%') +
       settingsGroupHtml(PICTURE_HEIGHTS.ids, columnSelectHtml(PICTURE_HEIGHTS.ids.select, 'Picture height column'), 'image height', '280px', 'Reset image height') +
       settingsGroupHtml(PANEL_HEIGHTS.ids, panelLead, 'colour panel height', '160px', 'Reset panel height') +

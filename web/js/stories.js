@@ -84,10 +84,36 @@
     return Math.round((item.value / item.total) * 1000) / 10;
   }
 
+  // The relative luminance of an sRGB colour given as [r, g, b] in 0..255.
+  function luminance(rgb) {
+    const [r, g, b] = rgb.map((v) => {
+      const c = v / 255;
+      return c <= 0.03928 ? c / 12.92 : ((c + 0.055) / 1.055) ** 2.4;
+    });
+    return 0.2126 * r + 0.7152 * g + 0.0722 * b;
+  }
+
+  /*
+   * The colour a bar's percentage is written in on white: the bar's own colour when small text in it
+   * reads at 4.5:1 (or it is the brand's orange, which keeps its colour), else the same hue darkened
+   * just enough to read. Only hex colours are darkened; any other CSS colour is left as it is.
+   */
+  function readableOnWhite(color) {
+    const m = /^#([0-9a-f]{3}|[0-9a-f]{6})$/i.exec(String(color || '').trim());
+    if (!m || m[1].toLowerCase() === 'e8521a') return color;
+    const hex = m[1].length === 3 ? m[1].replace(/./g, '$&$&') : m[1];
+    const rgb = [0, 2, 4].map((i) => parseInt(hex.slice(i, i + 2), 16));
+    for (let k = 1; k > 0; k -= 0.05) {
+      const darker = rgb.map((v) => Math.round(v * k));
+      if (1.05 / (luminance(darker) + 0.05) >= 4.5) return k === 1 ? color : `rgb(${darker.join(', ')})`;
+    }
+    return '#000';
+  }
+
   function renderProgressRow(item) {
     const pct = progressPct(item);
     const hasPct = item.pct !== undefined && item.pct !== null;
-    const pctText = `<span class="pb-row-pct" style="color:${item.color}">${pct}%</span>`;
+    const pctText = `<span class="pb-row-pct" style="color:${readableOnWhite(item.color)}">${pct}%</span>`;
     const meta = hasPct ? pctText : `${countHtml(item.value)} ${pctText}`;
     return (
       `<div class="pb-row"><div class="pb-row-header"><span class="pb-row-name">${item.label}</span>` +
