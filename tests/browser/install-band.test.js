@@ -242,7 +242,9 @@ describe('installed app', () => {
       );
       assert.deepEqual(await band(tab), { message: PROMPT_MESSAGE, button: 'Install App' });
 
-      const manifestId = server.url + 'index.html';
+      // The app's identity is the manifest's id, resolved against the manifest's own address.
+      const manifest = JSON.parse(fs.readFileSync(path.join(REPO_ROOT, 'web', 'manifest.json'), 'utf8'));
+      const manifestId = new URL(manifest.id, server.url + 'manifest.json').href;
       await cdp.send('PWA.install', { manifestId });
       await cdp.send('PWA.changeAppUserSettings', { manifestId, displayMode: 'standalone' });
       const opened = context.waitForEvent('page');
