@@ -186,7 +186,11 @@ describe('start-up', () => {
       init: ['delete window.requestIdleCallback;'],
       beforeLoad: (p) => p.on('request', (r) => requested.push(r.url())),
     });
-    const firstCount = () => document.querySelector('#panel-by-the-numbers .pb-row-meta').textContent.split(' ')[0];
+    // The first housing count: the bar rows whose meta reads "count of total".
+    const firstCount = () =>
+      Array.from(document.querySelectorAll('#panel-by-the-numbers .pb-row-meta'), (el) => el.textContent)
+        .find((text) => text.includes(' '))
+        .split(' ')[0];
     assert.equal(await page.evaluate(firstCount), '6,351,000');
     await page.clock.runFor(499);
     assert.equal(await page.evaluate(firstCount), '6,351,000');
