@@ -235,9 +235,9 @@ describe('search by keyboard and the way to a match', () => {
     await waitForRest(page);
     const state = await page.evaluate(() => ({
       view: document.querySelector('#fin-financials > .fin-view.active').getAttribute('data-view'),
-      text: getComputedStyle(document.getElementById('fin-financials-audit-text')).display,
+      textShown: getComputedStyle(document.getElementById('fin-financials-audit-text')).display !== 'none',
       mark: document.querySelector('.search-mark').closest('#fin-financials-audit-text') !== null,
     }));
-    assert.deepEqual(state, { view: 'auditors', text: 'block', mark: true });
+    assert.deepEqual(state, { view: 'auditors', textShown: true, mark: true });
   });
 });
