@@ -107,17 +107,23 @@ function lines(text) {
   return text.split('\n').map((l) => l.trim()).filter(Boolean);
 }
 
-// Where each section starts in a PDF's folded -layout page texts: the first page after the contents
-// page (and after the previous section's start) whose body holds the section's heading near its top.
-// Returns { contents (0-based index of the contents page), starts (1-based page numbers) }.
-function sectionStarts(folded, expected) {
-  const contents = folded.findIndex((t, i) => i > 0 && t.includes('contents'));
+// Where each section starts in a PDF's -layout page texts: the first page after the contents page
+// (and after the previous section's start) with the section's heading as a line of its own near its
+// top, below the running head (a heading set on two lines counts too). A title merely named in the
+// text is no start. Returns { contents (0-based index of the contents page), starts (1-based page
+// numbers) }.
+function sectionStarts(texts, expected) {
+  const contents = texts.findIndex((t, i) => i > 0 && fold(t).includes('contents'));
   assert.ok(contents > 0, 'a contents page follows the cover');
+  const headsAt = (text, title) => {
+    const top = lines(text).slice(1, 16).map(fold);
+    return top.some((l, k) => l === title || (k + 1 < top.length && `${l} ${top[k + 1]}` === title));
+  };
   const starts = [];
   let from = contents + 1;
   for (const section of expected.sections) {
     const title = fold(section.title);
-    const at = folded.findIndex((t, i) => i >= from && t.slice(0, 600).includes(title));
+    const at = texts.findIndex((t, i) => i >= from && headsAt(t, title));
     assert.ok(at >= 0, `"${section.title}" starts a page after the previous section`);
     starts.push(at + 1);
     from = at;
@@ -127,7 +133,7 @@ function sectionStarts(folded, expected) {
 
 // The sections' first pages in a PDF, by panel id.
 function printedStarts(pdf, expected) {
-  const { starts } = sectionStarts(pageTexts(pdf, '-layout').map(fold), expected);
+  const { starts } = sectionStarts(pageTexts(pdf, '-layout'), expected);
   return Object.fromEntries(expected.sections.map((s, k) => [s.id, starts[k]]));
 }
 
@@ -168,7 +174,7 @@ function checkPrintedReport(pdf, expected, { author = true, outline: bookmarked 
     assert.ok(ls[0].startsWith(REPORT_NAME), `page ${i} opens with the running head: "${ls[0]}"`);
   }
 
-  const { contents, starts } = sectionStarts(folded, expected);
+  const { contents, starts } = sectionStarts(texts, expected);
   // The contents page: each title followed by its page number, in order.
   const listed = lines(texts[contents]).map((l) => /^(.*?)\s{2,}(\d+)$/.exec(l)).filter(Boolean).map((m) => [fold(m[1]), Number(m[2])]);
   assert.deepEqual(listed, expected.sections.map((s, k) => [fold(s.title), starts[k]]), 'the contents page lists every section with its first page');
