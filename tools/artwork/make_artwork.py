@@ -79,6 +79,8 @@ PEOPLE = {
                             glasses=D.AMBER, age=62, build=1.0, face=(18.8, 14.5, 2.0), nose='wide', mouth='grin', eyes=7.3, brow=1.6),
 }
 CHAIR = 'Ruth Brennan'
+# The directors at the zones map on the board's contents card, left to right.
+BOARD_AT_MAP = ['Margaret Coyle', 'Ruth Brennan', 'Daniel Okafor', 'Hendrik Aalders']
 CEO = 'Graham Tessier'
 
 
@@ -147,9 +149,23 @@ def write_text(rel, text):
     return rel, None, os.path.getsize(path)
 
 
+# Each director's zone, from the data (filled in by jobs()): the field behind a director's portrait
+# takes the zone's colour on the zones map; the director for pullet growers stands by an amber field.
+ZONE_OF = {}
+
+
+def look_of(name):
+    """A person's look, with the colour of the field behind a director."""
+    look = dict(PEOPLE[name])
+    if look.get('group', 'directors') == 'directors':
+        zone = ZONE_OF.get(name)
+        look['field'] = ZONE_FILLS[zone - 1] if zone else D.AMBER
+    return look
+
+
 def bust_image(name, size):
     d = D.Defs()
-    body = D.bust(size, size, PEOPLE[name], d)
+    body = D.bust(size, size, look_of(name), d)
     return render_svg(D.document(size, size, body, d), size, size).convert('RGB')
 
 
@@ -471,6 +487,7 @@ def jobs(data):
     grid = [b for b in people['blocks'] if b['type'] == 'people-grid'][0]
     fin = [r for r in data['stories'] if r['panelId'] == 'panel-financials'][0]
     auditors = [b for b in fin['blocks'] if b['type'] == 'financial-dashboard'][0]['auditors']
+    ZONE_OF.update((p['name'], p.get('zone')) for p in grid['directors'])
 
     J = []
 
@@ -498,13 +515,13 @@ def jobs(data):
     hdr(H + 'bynumbers.jpg', S.by_numbers)
 
     C = 'assets/images/contents/'
-    chair, ceo = dict(PEOPLE[CHAIR]), dict(PEOPLE[CEO])
+    chair, ceo = look_of(CHAIR), look_of(CEO)
     job(C + 'ceo-message.jpg', lambda: save_jpeg(scene_image(lambda w, h, d: S.leaders_duo(w, h, d, chair, ceo), 1200, 800), C + 'ceo-message.jpg', CARD_BUDGET))
     card(C + 'grand-arrival.jpg', S.horizons)
     card(C + 'field-stories.jpg', S.farm_stories)
     card(C + 'time-tides.jpg', S.time_tides)
     card(C + 'financial-overview.jpg', S.finances)
-    job(C + 'network-marvels.jpg', lambda: save_jpeg(scene_image(lambda w, h, d: S.board_map(w, h, d, zones_uri()), 1200, 800),
+    job(C + 'network-marvels.jpg', lambda: save_jpeg(scene_image(lambda w, h, d: S.board_map(w, h, d, zones_uri(), [look_of(n) for n in BOARD_AT_MAP]), 1200, 800),
                                                    C + 'network-marvels.jpg', CARD_BUDGET))
     card(C + 'redefining-scale.jpg', S.pricing)
     card(C + 'maiden-programme.jpg', S.market_growth)

@@ -284,10 +284,7 @@ def leader(w, h, d, focus='C', look=None):
     out += bars(w * 0.56, h * 0.52, w * 0.3, h * 0.3, [4, 5, 5, 7, 9], [GREYTEAL, GREYTEAL, GREYTEAL, TEAL, ORANGE])
     out += circle(w * 0.2, h * 0.25, h * 0.3, AMBER, 'fill-opacity="0.08"')
     if look:
-        style = {'bald': 'bald', 'bun': 'bun', 'long': 'long'}.get(look['hairstyle'], 'short')
-        beard = look['hair'] if look.get('beard') == 'full' else None
-        out += figure(w * 0.3, h * 0.86, h * 0.62, look.get('jacket', look['shirt']), DARK, look['skin'], look['hair'], style,
-                      beard=beard, tie=look.get('tie'), collar=look['shirt'] if look.get('jacket') else None)
+        out += person_figure(w * 0.3, h * 0.86, h * 0.62, look, d)
     else:
         out += figure(w * 0.3, h * 0.86, h * 0.62, ORANGE, DARK, SKIN[2], HAIR[1], 'short')
     out += lectern(w * 0.33, h * 0.96, h * 0.38)
@@ -363,16 +360,21 @@ def leaders_duo(w, h, d, chair, ceo):
     return out + a + b + rect(half - 3, 0, 6, h, WHITE)
 
 
-def board_map(w, h, d, zones_png_uri):
-    """Board members gathered around the map of the ten zones."""
+def board_map(w, h, d, zones_png_uri, people):
+    """Board members, as their portraits show them, gathered round the map of the ten zones on the
+    boardroom table: two on each side, the inner two pointing out their zones."""
     out = rect(0, 0, w, h, d.linear([(0, TEAL), (1, DEEPTEAL)]))
-    out += rect(w * 0.1, h * 0.58, w * 0.8, h * 0.14, mix(BROWN, DARK, 0.1), 10)
+    # The boardroom wall: panelling, and the board on which the map is pinned.
+    for i in range(7):
+        out += rect(w * (0.02 + i * 0.14), h * 0.04, w * 0.12, h * 0.5, WHITE, 6, 'fill-opacity="0.04"')
+    out += rect(w * 0.28, h * 0.05, w * 0.44, h * 0.56, mix(DEEPTEAL, DARK, 0.3), 8) + rect(w * 0.29, h * 0.065, w * 0.42, h * 0.53, mix(TEAL, DEEPTEAL, 0.45), 6)
+    out += rect(w * 0.1, h * 0.58, w * 0.8, h * 0.14, mix(BROWN, DARK, 0.1), 10) + rect(w * 0.1, h * 0.58, w * 0.8, h * 0.018, mix(BROWN, AMBER, 0.3), 4)
+    out += shadow(w * 0.5, h * 0.6, w * 0.17, opacity=0.3)
     out += '<image x="%.1f" y="%.1f" width="%.1f" height="%.1f" href="%s" preserveAspectRatio="xMidYMid meet"/>' % (
         w * 0.32, h * 0.1, w * 0.36, h * 0.52, zones_png_uri)
-    people = [(0.12, ORANGE, SKIN[0], HAIR[3], 'long'), (0.24, NAVY, SKIN[3], HAIR[0], 'short'), (0.76, GREYTEAL, SKIN[1], HAIR[4], 'short'),
-              (0.88, BROWN, SKIN[4], HAIR[5], 'long')]
-    for i, (x, shirt, skin, hair, st) in enumerate(people):
-        out += figure(w * x, h * 1.02, h * 0.7, shirt, DARK, skin, hair, st, flip=x > 0.5, arm_up=(i in (1, 2)))
+    spots = [(0.12, 'stand'), (0.25, 'point'), (0.75, 'point'), (0.88, 'stand')]
+    for (x, pose), look in zip(spots, people):
+        out += person_figure(w * x, h * 1.02, h * 0.7, look, d, flip=x > 0.5, pose=pose)
     return out
 
 
