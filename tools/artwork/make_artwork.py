@@ -412,22 +412,10 @@ def auditors_pdf(auditors, rel):
     return rel, None, os.path.getsize(path)
 
 
-# The partner's signature for the firm, as pen strokes: a looped H, a running B, a trailing line of
-# small loops and the underline, in ink blue with round ends (drawn, not set in a typeface).
-SIGNATURE_STROKES = [
-    (2.4, 'M22,70 C18,48 24,22 30,12 C33,30 30,52 26,74'),
-    (2.2, 'M14,46 C30,40 46,38 58,40'),
-    (2.4, 'M52,14 C50,36 48,56 46,76 C40,58 74,18 80,40 C84,52 62,54 56,50 C78,44 96,56 84,70 C76,78 58,74 54,66'),
-    (1.8, 'M92,60 C98,48 104,48 104,58 C104,66 110,50 116,52 C120,54 118,64 124,60 C130,50 134,48 136,58 '
-          'C138,66 146,50 152,52 C158,56 154,64 162,58 C170,48 178,50 182,58 C186,64 196,52 206,56 C222,62 240,52 262,46'),
-    (1.6, 'M10,84 C80,78 170,86 270,74'),
-]
-
-
 def signature_png():
     """The audit firm's handwritten signature, drawn as pen strokes in ink blue."""
     paths = ''.join('<path d="%s" fill="none" stroke="#1f3a6e" stroke-width="%.1f" stroke-linecap="round" '
-                    'stroke-linejoin="round"/>' % (d, w) for w, d in SIGNATURE_STROKES)
+                    'stroke-linejoin="round"/>' % (d, w) for w, d in D.SIGNATURE_STROKES)
     svg = '<svg xmlns="http://www.w3.org/2000/svg" width="720" height="180" viewBox="0 0 360 90">%s</svg>' % paths
     buf = io.BytesIO()
     render_svg(svg, 720, 180).save(buf, 'PNG')

@@ -337,17 +337,81 @@ def by_numbers(w, h, d, focus='C'):
 
 
 def finances(w, h, d, focus='C'):
-    """A ledger and a rising bar chart, with an egg as the paperweight."""
-    out = rect(0, 0, w, h, d.linear([(0, NAVY), (1, DARK)]))
-    out += rect(w * 0.08, h * 0.25, w * 0.42, h * 0.6, LIGHT, 6, 'transform="rotate(-4 %.1f %.1f)"' % (w * 0.3, h * 0.5))
+    """The audited statements on the desk, seen from above: the auditors' report with the firm's
+    pen signature, the statement of financial position under it with ticks against its lines and
+    the year's paired bars, the pen, reading glasses, a mug and an egg as the paperweight."""
+    out = rect(0, 0, w, h, d.linear([(0, NAVY), (1, DARK)], 0, 0, 1, 1))
+    out += rect(w * 0.05, h * 0.07, w * 0.9, h * 0.86, mix(TEAL, DARK, 0.55), 14)  # the desk's blotter
+    out += rect(w * 0.05, h * 0.07, w * 0.9, h * 0.02, WHITE, 8, 'fill-opacity="0.06"')
+
+    def page(cx, cy, pw, ph, rot, inner):
+        t = 'transform="rotate(%.1f %.1f %.1f)"' % (rot, cx, cy)
+        return ('<g %s>' % t + rect(cx - pw / 2 + h * 0.014, cy - ph / 2 + h * 0.02, pw, ph, DARK, 3, 'fill-opacity="0.3"') +
+                rect(cx - pw / 2, cy - ph / 2, pw, ph, SHELL_WHITE, 3) + inner + '</g>')
+
+    # The statement of financial position: columns of figures, ticks against them, paired bars.
+    sx, sy, sw, sh = w * 0.63, h * 0.5, h * 0.62, h * 0.78
+    x0, y0 = sx - sw / 2, sy - sh / 2
+    inner = rect(x0 + sw * 0.08, y0 + sh * 0.06, sw * 0.6, sh * 0.035, TEAL, 2) + rect(x0 + sw * 0.08, y0 + sh * 0.115, sw * 0.38, sh * 0.02, GREYTEAL, 2)
     for i in range(9):
-        y = h * (0.33 + i * 0.055)
-        out += line(w * 0.12, y, w * 0.3, y - w * 0.012, mix(DARK, WHITE, 0.6), h * 0.008, 'transform="rotate(-4 %.1f %.1f)"' % (w * 0.3, h * 0.5))
-        out += line(w * 0.36, y - w * 0.014, w * 0.45, y - w * 0.02, TEAL if i != 8 else ORANGE, h * 0.008,
-                    'transform="rotate(-4 %.1f %.1f)"' % (w * 0.3, h * 0.5))
-    out += bars(w * 0.58, h * 0.82, w * 0.34, h * 0.55, [5, 6, 6.5, 7.5, 9], [GREYTEAL, GREYTEAL, GREYTEAL, TEAL, ORANGE])
-    out += rect(w * 0.56, h * 0.82, w * 0.38, h * 0.006, WHITE, 0, 'fill-opacity="0.4"')
-    out += egg(w * 0.42, h * 0.8, h * 0.07, SHELL) + coin(w * 0.16, h * 0.86, h * 0.045)
+        y = y0 + sh * (0.2 + i * 0.045)
+        total = i in (4, 8)
+        c = mix(DARK, WHITE, 0.35 if total else 0.62)
+        inner += rect(x0 + sw * 0.08, y, sw * (0.3 if i % 3 else 0.4), sh * 0.014, c, 1)
+        inner += rect(x0 + sw * 0.58, y, sw * 0.14, sh * 0.014, c, 1) + rect(x0 + sw * 0.77, y, sw * 0.14, sh * 0.014, mix(c, WHITE, 0.3), 1)
+        if total:
+            inner += rect(x0 + sw * 0.56, y - sh * 0.008, sw * 0.36, sh * 0.004, c)
+        # The auditor's tick against each line they agreed to the ledgers.
+        tx, ty = x0 + sw * 0.94, y + sh * 0.008
+        inner += path('M%.1f,%.1f l%.1f,%.1f l%.1f,%.1f' % (tx - sw * 0.012, ty, sw * 0.01, sh * 0.01, sw * 0.02, -sh * 0.022), 'none',
+                      'stroke="%s" stroke-width="%.1f" stroke-linecap="round" stroke-linejoin="round"' % (ORANGE, h * 0.004))
+    base = y0 + sh * 0.92
+    for k, (cur, prior) in enumerate(((0.55, 0.5), (0.42, 0.45), (0.7, 0.62), (0.35, 0.3))):
+        bx = x0 + sw * (0.12 + k * 0.21)
+        inner += rect(bx, base - sh * 0.26 * prior, sw * 0.07, sh * 0.26 * prior, mix(GREYTEAL, WHITE, 0.35), 1)
+        inner += rect(bx + sw * 0.08, base - sh * 0.26 * cur, sw * 0.07, sh * 0.26 * cur, TEAL if k != 2 else ORANGE, 1)
+    inner += rect(x0 + sw * 0.08, base, sw * 0.84, sh * 0.005, mix(DARK, WHITE, 0.5))
+    out += page(sx, sy, sw, sh, 4, inner)
+
+    # The auditors' report on top: the firm's letterhead, its paragraphs and the signature in ink.
+    ax, ay, aw, ah = w * 0.33, h * 0.5, h * 0.6, h * 0.78
+    x0, y0 = ax - aw / 2, ay - ah / 2
+    inner = rect(x0 + aw * 0.08, y0 + ah * 0.05, aw * 0.08, aw * 0.09, SLATE, 3) + circle(x0 + aw * 0.16, y0 + ah * 0.055, aw * 0.028, GREYTEAL)
+    inner += rect(x0 + aw * 0.2, y0 + ah * 0.06, aw * 0.34, ah * 0.018, DARK, 1) + rect(x0 + aw * 0.2, y0 + ah * 0.09, aw * 0.5, ah * 0.012, mix(DARK, WHITE, 0.55), 1)
+    inner += rect(x0 + aw * 0.08, y0 + ah * 0.13, aw * 0.84, ah * 0.005, ORANGE)
+    inner += rect(x0 + aw * 0.08, y0 + ah * 0.17, aw * 0.62, ah * 0.028, DARK, 2)
+    y = y0 + ah * 0.24
+    for para in (5, 4, 5, 3):
+        inner += rect(x0 + aw * 0.08, y, aw * 0.34, ah * 0.014, TEAL, 1)
+        y += ah * 0.03
+        for k in range(para):
+            inner += rect(x0 + aw * 0.08, y, aw * (0.84 if k < para - 1 else 0.5), ah * 0.01, mix(DARK, WHITE, 0.62), 1)
+            y += ah * 0.022
+        y += ah * 0.018
+    sig = ''.join('<path d="%s" fill="none" stroke="%s" stroke-width="%.1f" stroke-linecap="round" stroke-linejoin="round"/>' % (dd, NAVY, sw_ * 1.2)
+                  for sw_, dd in SIGNATURE_STROKES)
+    inner += '<g transform="translate(%.1f %.1f) scale(%.4f)">%s</g>' % (x0 + aw * 0.07, y0 + ah * 0.8, aw * 0.5 / 360, sig)
+    inner += rect(x0 + aw * 0.08, y0 + ah * 0.92, aw * 0.3, ah * 0.01, mix(DARK, WHITE, 0.55), 1)
+    out += page(ax, ay, aw, ah, -5, inner)
+
+    # The pen that signed it, uncapped beside the signature.
+    out += '<g transform="translate(%.1f %.1f) rotate(-32)">' % (w * 0.49, h * 0.83)
+    out += rect(-h * 0.16 + 4, -h * 0.014 + 6, h * 0.32, h * 0.028, DARK, h * 0.014, 'fill-opacity="0.3"')
+    out += rect(-h * 0.16, -h * 0.014, h * 0.26, h * 0.028, NAVY, h * 0.014) + rect(-h * 0.02, -h * 0.016, h * 0.025, h * 0.032, AMBER, 2)
+    out += poly([(h * 0.1, -h * 0.012), (h * 0.16, 0), (h * 0.1, h * 0.012)], mix(AMBER, WHITE, 0.3)) + rect(-h * 0.15, -h * 0.01, h * 0.22, h * 0.005, WHITE, 2, 'fill-opacity="0.25"')
+    out += '</g>'
+    # Reading glasses folded at the top, a mug of coffee and the egg that holds the pages down.
+    gx, gy = w * 0.84, h * 0.18
+    g = 'fill="%s" fill-opacity="0.15" stroke="%s" stroke-width="%.1f"' % (WHITE, BROWN, h * 0.008)
+    out += '<g transform="rotate(-12 %.1f %.1f)">' % (gx, gy) + ellipse(gx - h * 0.055 + 4, gy + 6, h * 0.045, h * 0.035, DARK, 'fill-opacity="0.25"')
+    out += '<ellipse cx="%.1f" cy="%.1f" rx="%.1f" ry="%.1f" %s/><ellipse cx="%.1f" cy="%.1f" rx="%.1f" ry="%.1f" %s/>' % (
+        gx - h * 0.055, gy, h * 0.045, h * 0.035, g, gx + h * 0.055, gy, h * 0.045, h * 0.035, g)
+    out += line(gx - h * 0.012, gy - h * 0.005, gx + h * 0.012, gy - h * 0.005, BROWN, h * 0.008) + line(gx - h * 0.1, gy - h * 0.01, gx + h * 0.1, gy - h * 0.02, BROWN, h * 0.006) + '</g>'
+    mx, my = w * 0.9, h * 0.8
+    out += circle(mx + h * 0.012, my + h * 0.016, h * 0.075, DARK, 'fill-opacity="0.3"') + circle(mx, my, h * 0.075, TEAL) + \
+        circle(mx, my, h * 0.058, mix(BROWN, DARK, 0.35)) + ellipse(mx - h * 0.02, my - h * 0.02, h * 0.02, h * 0.01, WHITE, 'fill-opacity="0.2"') + \
+        rect(mx - h * 0.005, my + h * 0.065, h * 0.024, h * 0.045, TEAL, 4)
+    out += ellipse(w * 0.09 + h * 0.02, h * 0.85 + h * 0.03, h * 0.06, h * 0.05, DARK, 'fill-opacity="0.3"') + egg(w * 0.09, h * 0.85, h * 0.06, SHELL, -20)
     return out
 
 
