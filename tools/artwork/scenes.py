@@ -33,10 +33,11 @@ def _grass(w, h, d, top, colour=None, seed=1):
     return out
 
 
-def _farmstead(w, h, d, horizon=0.5, sun_x=0.85, dusk=False):
+def _farmstead(w, h, d, horizon=0.5, sun_x=0.85, dusk=False, with_sun=True):
     """Sky, hills and a pair of long layer barns on the horizon."""
     out = _land(w, h, d, horizon, dusk)
-    out += sun(w * sun_x, h * 0.16, h * 0.06)
+    if with_sun:
+        out += sun(w * sun_x, h * 0.16, h * 0.06)
     out += cloud(w * 0.25, h * 0.14, h * 0.06, WHITE, 0.6) + cloud(w * 0.62, h * 0.22, h * 0.045, WHITE, 0.5)
     out += layer_barn(w * 0.3, h * (horizon + 0.06), h * 0.09, length=4.0) + layer_barn(w * 0.72, h * (horizon + 0.05), h * 0.075, length=3.6)
     out += tree(w * 0.05, h * (horizon + 0.07), h * 0.13, DEEPTEAL) + tree(w * 0.52, h * (horizon + 0.06), h * 0.1, TEAL)
@@ -459,7 +460,7 @@ def on_farm(w, h, d, focus='C'):
 def hen_closeup(w, h, d, focus='C'):
     """A hen in the foreground of a free-range yard, other hens and the barns behind."""
     fx, fy = FOCUS[focus]
-    out = _farmstead(w, h, d, 0.42, 1 - fx)
+    out = _farmstead(w, h, d, 0.42, 1 - fx, with_sun=False)
     out += _grass(w, h, d, h * 0.52, seed=7)
     others = [(0.08, 0.62), (0.3, 0.58), (0.55, 0.64), (0.8, 0.6), (0.95, 0.7), (0.18, 0.93), (0.62, 0.9), (0.9, 0.96), (0.42, 0.97)]
     out += _flock(w, h, [(x, y) for x, y in others if abs(x - fx) > 0.22], 0.12)
@@ -491,25 +492,41 @@ def carton_top(w, h, d, focus='C'):
 
 
 def basket_scene(w, h, d, focus='C'):
-    """A basket of fresh eggs on straw, hens around it in the yard."""
+    """A basket of new-laid eggs set down on the farmhouse step, two hens come to look."""
     fx, fy = FOCUS[focus]
-    out = _farmstead(w, h, d, 0.36, 1 - fx)
-    out += _grass(w, h, d, h * 0.46, mix(AMBER, CREAM, 0.2), seed=11)
-    for i in range(40):
+    # The house's board wall, its door ajar on the kitchen, a window with the morning in it.
+    out = rect(0, 0, w, h, d.linear([(0, mix(CREAM, WHITE, 0.2)), (1, mix(CREAM, AMBER, 0.35))]))
+    for i in range(int(h / (h * 0.07)) + 1):
+        out += rect(0, i * h * 0.07, w, h * 0.006, BROWN, 0, 'fill-opacity="0.12"')
+    dx = w * (0.78 if fx < 0.5 else 0.22)  # the door, and the window on the other side of the basket
+    out += rect(dx - h * 0.2, h * 0.08, h * 0.4, h * 0.62, mix(BROWN, DARK, 0.15), 4) + rect(dx - h * 0.17, h * 0.11, h * 0.34, h * 0.59, mix(DARK, BROWN, 0.3))
+    out += poly([(dx - h * 0.17, h * 0.11), (dx + h * 0.05, h * 0.14), (dx + h * 0.05, h * 0.67), (dx - h * 0.17, h * 0.7)], TEAL)
+    out += circle(dx + h * 0.01, h * 0.42, h * 0.012, AMBER)
+    out += path('M%.1f,%.1f L%.1f,%.1f L%.1f,%.1f L%.1f,%.1f Z' % (dx + h * 0.05, h * 0.7, dx + h * 0.17, h * 0.7, dx + h * 0.3, h * 0.98, dx + h * 0.1, h * 0.98),
+                AMBER, 'fill-opacity="0.25"')
+    wx = w * (0.2 if fx < 0.5 else 0.8)
+    out += rect(wx - h * 0.14, h * 0.12, h * 0.28, h * 0.26, mix(BROWN, DARK, 0.15), 3) + rect(wx - h * 0.12, h * 0.14, h * 0.24, h * 0.22, mix(PALETEAL, WHITE, 0.35))
+    out += rect(wx - h * 0.005, h * 0.14, h * 0.01, h * 0.22, mix(BROWN, DARK, 0.15)) + rect(wx - h * 0.12, h * 0.245, h * 0.24, h * 0.01, mix(BROWN, DARK, 0.15))
+    out += rect(wx - h * 0.16, h * 0.38, h * 0.32, h * 0.025, mix(BROWN, DARK, 0.15))
+    # The step, then the yard.
+    out += rect(0, h * 0.7, w, h * 0.06, mix(GREYTEAL, WHITE, 0.35)) + rect(0, h * 0.76, w, h * 0.02, mix(GREYTEAL, DARK, 0.2))
+    out += rect(0, h * 0.78, w, h * 0.22, mix(AMBER, BROWN, 0.25))
+    for i in range(30):
         x = ((i * 389) % 97) / 97
-        y = 0.5 + ((i * 211) % 89) / 89 * 0.48
-        out += line(w * x, h * y, w * x + h * 0.04, h * y - h * 0.012 * (i % 3 - 1), mix(AMBER, BROWN, 0.3), h * 0.004)
-    out += _flock(w, h, [(x, y) for x, y in [(0.1, 0.55), (0.35, 0.58), (0.6, 0.54), (0.88, 0.58), (0.15, 0.9), (0.85, 0.92), (0.5, 0.96)]
-                         if abs(x - fx) > 0.25 or abs(y - fy - 0.2) > 0.3], 0.13)
-    out += basket(w * fx, h * min(0.96, fy + 0.3), h * 0.55)
+        y = 0.8 + ((i * 211) % 89) / 89 * 0.18
+        out += line(w * x, h * y, w * x + h * 0.04, h * y - h * 0.012 * (i % 3 - 1), mix(AMBER, BROWN, 0.45), h * 0.004)
+    bx = w * fx
+    out += hen(bx + h * (0.42 if fx < 0.5 else -0.42), h * 0.97, h * 0.3, WHITE, fx < 0.5, True, mix(WHITE, GREYTEAL, 0.3))
+    out += hen(bx + h * (-0.36 if fx < 0.5 else 0.36), h * 0.95, h * 0.26, mix(BROWN, AMBER, 0.45), fx > 0.5, wing=BROWN)
+    out += basket(bx, h * 0.76, h * 0.44)
     return out
 
 
 def barn_scene(w, h, d, focus='C'):
-    """A layer farm: two long barns with their feed bins, a lane and a flock outside."""
+    """A layer farm at the day's end: two long barns with their feed bins, a lane and a flock outside."""
     fx, fy = FOCUS[focus]
-    out = _land(w, h, d, 0.5)
-    out += sun(w * (1 - fx), h * 0.16, h * 0.07) + cloud(w * 0.5, h * 0.12, h * 0.06, WHITE, 0.6)
+    out = _land(w, h, d, 0.5, dusk=True)
+    out += ellipse(w * 0.5, h * 0.46, w * 0.6, h * 0.08, AMBER, 'fill-opacity="0.25"') + cloud(w * 0.5, h * 0.12, h * 0.06, mix(ORANGE, WHITE, 0.5), 0.5)
     out += layer_barn(w * (1 - fx), h * 0.6, h * 0.1, length=3.0)
     out += _grass(w, h, d, h * 0.62, seed=13)
     out += layer_barn(w * (fx - 0.06 if fx > 0.5 else fx + 0.02), h * (0.72 if fy < 0.5 else 0.8), h * 0.22, length=3.6)
@@ -519,9 +536,14 @@ def barn_scene(w, h, d, focus='C'):
 
 
 def farmer_scene(w, h, d, focus='C'):
-    """A producer holding a fresh egg, hens at her feet and the barns behind."""
+    """A producer holding a fresh egg out in the range, hens at her feet, a shelter belt of pines
+    along the far fence under a sky of cloud."""
     fx, fy = FOCUS[focus]
-    out = _farmstead(w, h, d, 0.42, 1 - fx)
+    out = _land(w, h, d, 0.42)
+    for i, (cx_, cy_, cs) in enumerate(((0.15, 0.12, 0.07), (0.45, 0.2, 0.05), (0.72, 0.1, 0.08), (0.92, 0.24, 0.05))):
+        out += cloud(w * cx_, h * cy_, h * cs, WHITE, 0.75)
+    for i in range(int(w / (h * 0.06)) + 1):
+        out += pine(i * h * 0.06 + h * 0.02 * (i % 2), h * (0.52 + 0.01 * (i % 3)), h * (0.12 + 0.03 * (i % 2)), DEEPTEAL if i % 3 else TEAL)
     out += _grass(w, h, d, h * 0.55, seed=17)
     out += fence(0, w, h * 0.58, h * 0.06, WHITE)
     out += _flock(w, h, [(x, y) for x, y in [(0.1, 0.7), (0.45, 0.75), (0.7, 0.68), (0.92, 0.78), (0.6, 0.95), (0.85, 0.93), (0.3, 0.95)]
@@ -549,8 +571,21 @@ def fried_scene(w, h, d, focus='C'):
 
 
 def truck_scene(w, h, d, focus='C'):
-    """The VREL truck on the road past the layer barns."""
-    out = _farmstead(w, h, d, 0.45)
+    """The VREL truck on the road into Port Aldwin: the town's roofs and the harbour crane behind."""
+    out = _land(w, h, d, 0.45)
+    out += cloud(w * 0.3, h * 0.12, h * 0.05, WHITE, 0.6)
+    roofs = [TEAL, RUST, SLATE, BROWN, GREYTEAL, TEAL, RUST, SLATE]
+    n = int(w / (h * 0.14)) + 1
+    for i in range(n):
+        x = i * h * 0.14 + h * 0.03 * (i % 2)
+        bh = h * (0.1 + 0.04 * ((i * 5) % 3))
+        base = h * 0.56
+        out += rect(x, base - bh, h * 0.11, bh, [LIGHT, CREAM, mix(PALETEAL, WHITE, 0.5)][i % 3])
+        out += poly([(x - h * 0.01, base - bh), (x + h * 0.055, base - bh - h * 0.06), (x + h * 0.12, base - bh)], roofs[i % len(roofs)])
+        out += rect(x + h * 0.03, base - bh + h * 0.03, h * 0.02, h * 0.025, mix(AMBER, WHITE, 0.3)) + rect(x + h * 0.065, base - bh + h * 0.03, h * 0.02, h * 0.025, mix(AMBER, WHITE, 0.3))
+    cx_ = w * 0.88
+    out += line(cx_, h * 0.56, cx_, h * 0.2, SLATE, h * 0.012) + line(cx_ - h * 0.05, h * 0.22, cx_ + h * 0.2, h * 0.22, SLATE, h * 0.01) + \
+        line(cx_ + h * 0.17, h * 0.22, cx_ + h * 0.17, h * 0.34, SLATE, h * 0.003)
     out += _grass(w, h, d, h * 0.56, seed=19)
     out += rect(0, h * 0.68, w, h * 0.2, mix(DARK, MID, 0.5)) + rect(0, h * 0.775, w, h * 0.01, AMBER)
     fx, fy = FOCUS[focus]
@@ -573,27 +608,55 @@ def breakfast_table(w, h, d, focus, item):
     # Supporting things laid around the table, some running off its edges; the corner dish comes last.
     spots = [(0.12, 0.15), (0.5, 0.1), (0.88, 0.15), (0.1, 0.55), (0.42, 0.5), (0.9, 0.55), (0.15, 0.92), (0.55, 0.9), (0.92, 0.92),
              (0.68, 0.32), (0.3, 0.3), (0.3, 0.75), (0.7, 0.72)]
-    kinds = ['mug', 'eggs', 'toast', 'plate', 'napkin', 'cup', 'eggs', 'toast', 'mug', 'plate', 'cup', 'napkin', 'eggs']
+    # Each table is laid with things of its own, so no two tiles of the grid repeat a thing.
+    kinds = {
+        'halves': ['salt', 'eggs', 'cress', 'glass', 'spoon', 'salt', 'cress', 'glass', 'eggs', 'spoon', 'salt', 'cress', 'glass'],
+        'coffee': ['jam', 'paper', 'toast', 'jam', 'paper', 'toast', 'jam', 'toast', 'paper', 'jam', 'toast', 'paper', 'jam'],
+        'eggcup': ['soldiers', 'juice', 'spoon', 'soldiers', 'juice', 'eggs', 'spoon', 'soldiers', 'juice', 'spoon', 'eggs', 'soldiers', 'juice'],
+    }.get(item, ['eggs'] * len(spots))
     for (x, y), kind in zip(spots, kinds):
         reach = 0.45 if item == 'pan' else 0.3  # the pan's handle reaches further
         if abs(x - fx) < reach and abs(y - fy) < 0.3:
             continue
         px, py = w * x, h * y
-        if kind == 'mug':
-            out += circle(px + h * 0.01, py + h * 0.012, h * 0.07, DARK, 'fill-opacity="0.15"') + circle(px, py, h * 0.07, TEAL) + \
-                circle(px, py, h * 0.055, mix(BROWN, DARK, 0.3)) + rect(px + h * 0.06, py - h * 0.012, h * 0.04, h * 0.024, TEAL, 4)
-        elif kind == 'eggs':
+        drop = 'fill-opacity="0.14"'
+        if kind == 'eggs':
             out += egg(px, py, h * 0.035, SHELL, 30) + egg(px + h * 0.06, py + h * 0.03, h * 0.032, SHELL_WHITE, -15)
         elif kind == 'toast':
             out += toast(px, py, h * 0.08) + toast(px + h * 0.05, py + h * 0.03, h * 0.08)
-        elif kind == 'plate':
-            out += circle(px + h * 0.012, py + h * 0.015, h * 0.11, DARK, 'fill-opacity="0.12"') + circle(px, py, h * 0.11, WHITE) + \
-                circle(px, py, h * 0.08, mix(WHITE, GREYTEAL, 0.12)) + fried_egg(px, py, h * 0.06, 1.3)
-        elif kind == 'napkin':
-            out += rect(px - h * 0.07, py - h * 0.09, h * 0.14, h * 0.18, ORANGE, 3, 'transform="rotate(12 %.1f %.1f)"' % (px, py)) + \
-                rect(px - h * 0.01, py - h * 0.09, h * 0.02, h * 0.18, LIGHT, 2, 'transform="rotate(12 %.1f %.1f)"' % (px, py))
-        else:
-            out += circle(px, py, h * 0.05, WHITE) + egg_cup(px, py + h * 0.04, h * 0.07, TEAL)
+        elif kind == 'salt':  # salt and pepper, seen from above
+            for k, c in enumerate((WHITE, SLATE)):
+                out += circle(px + k * h * 0.05 + 3, py + 4, h * 0.022, DARK, drop) + circle(px + k * h * 0.05, py, h * 0.022, c) + \
+                    circle(px + k * h * 0.05, py, h * 0.01, mix(c, DARK, 0.25))
+        elif kind == 'cress':  # a pot of cress
+            out += circle(px + 4, py + 5, h * 0.045, DARK, drop) + circle(px, py, h * 0.045, mix(BROWN, AMBER, 0.3))
+            for k in range(7):
+                a = k * 0.9
+                out += circle(px + math.cos(a) * h * 0.02, py + math.sin(a) * h * 0.02, h * 0.014, TEAL if k % 2 else mix(TEAL, WHITE, 0.3))
+        elif kind == 'glass':  # a glass of milk
+            out += circle(px + 4, py + 5, h * 0.04, DARK, drop) + circle(px, py, h * 0.04, mix(PALETEAL, WHITE, 0.5)) + circle(px, py, h * 0.032, WHITE)
+        elif kind == 'juice':
+            out += circle(px + 4, py + 5, h * 0.042, DARK, drop) + circle(px, py, h * 0.042, mix(AMBER, WHITE, 0.5)) + circle(px, py, h * 0.034, AMBER) + \
+                ellipse(px - h * 0.012, py - h * 0.012, h * 0.01, h * 0.006, WHITE, 'fill-opacity="0.5"')
+        elif kind == 'spoon':
+            t = 'transform="rotate(35 %.1f %.1f)"' % (px, py)
+            out += '<g %s>' % t + ellipse(px, py - h * 0.05, h * 0.016, h * 0.024, mix(LIGHT, GREYTEAL, 0.3)) + \
+                rect(px - h * 0.005, py - h * 0.03, h * 0.01, h * 0.09, mix(LIGHT, GREYTEAL, 0.3), 3) + '</g>'
+        elif kind == 'jam':
+            out += circle(px + 4, py + 5, h * 0.04, DARK, drop) + circle(px, py, h * 0.04, RUST) + circle(px, py, h * 0.03, mix(RUST, DARK, 0.25)) + \
+                ellipse(px - h * 0.012, py - h * 0.015, h * 0.01, h * 0.005, WHITE, 'fill-opacity="0.4"')
+        elif kind == 'paper':  # the morning's paper, folded
+            t = 'transform="rotate(-10 %.1f %.1f)"' % (px, py)
+            out += '<g %s>' % t + rect(px - h * 0.08 + 4, py - h * 0.1 + 5, h * 0.16, h * 0.2, DARK, 2, drop) + rect(px - h * 0.08, py - h * 0.1, h * 0.16, h * 0.2, LIGHT, 2)
+            out += rect(px - h * 0.065, py - h * 0.085, h * 0.13, h * 0.025, DARK, 1)
+            for k in range(5):
+                out += rect(px - h * 0.065, py - h * 0.045 + k * h * 0.025, h * (0.13 if k % 2 else 0.09), h * 0.008, mix(DARK, WHITE, 0.6), 1)
+            out += '</g>'
+        else:  # toast soldiers for dipping
+            for k in range(3):
+                t = 'transform="rotate(%d %.1f %.1f)"' % (-20 + k * 12, px, py)
+                out += rect(px - h * 0.012 + k * h * 0.03, py - h * 0.05, h * 0.024, h * 0.1, mix(AMBER, BROWN, 0.25), 3, t) + \
+                    rect(px - h * 0.008 + k * h * 0.03, py - h * 0.045, h * 0.016, h * 0.09, mix(CREAM, AMBER, 0.3), 2, t)
     x, y = w * fx, h * fy
     if item == 'pan':
         out += ellipse(x + h * 0.03, y + h * 0.04, h * 0.36, h * 0.35, DARK, 'fill-opacity="0.15"') + pan(x, y, h * 0.34, 3)
