@@ -610,8 +610,8 @@ def breakfast_table(w, h, d, focus, item):
              (0.68, 0.32), (0.3, 0.3), (0.3, 0.75), (0.7, 0.72)]
     # Each table is laid with things of its own, so no two tiles of the grid repeat a thing.
     kinds = {
-        'halves': ['salt', 'eggs', 'cress', 'glass', 'spoon', 'salt', 'cress', 'glass', 'eggs', 'spoon', 'salt', 'cress', 'glass'],
-        'coffee': ['jam', 'paper', 'toast', 'jam', 'paper', 'toast', 'jam', 'toast', 'paper', 'jam', 'toast', 'paper', 'jam'],
+        'halves': ['salt', 'cress', 'glass', 'cress', 'salt', 'glass', 'cress', 'salt', 'glass', 'cress', 'salt', 'glass', 'cress'],
+        'coffee': ['jam', 'paper', 'toast', 'jam', 'toast', 'toast', 'jam', 'toast', 'jam', 'toast', 'jam', 'toast', 'jam'],
         'eggcup': ['soldiers', 'juice', 'spoon', 'soldiers', 'juice', 'eggs', 'spoon', 'soldiers', 'juice', 'spoon', 'eggs', 'soldiers', 'juice'],
     }.get(item, ['eggs'] * len(spots))
     for (x, y), kind in zip(spots, kinds):
@@ -672,7 +672,13 @@ def breakfast_table(w, h, d, focus, item):
         out += circle(x, y + h * 0.02, h * 0.04, TEAL) + circle(x + h * 0.025, y, h * 0.025, DEEPTEAL)
     elif item == 'coffee':
         out += circle(x - h * 0.1 + h * 0.02, y + h * 0.04, h * 0.22, DARK, 'fill-opacity="0.12"') + circle(x - h * 0.1, y + h * 0.02, h * 0.22, WHITE)
-        out += circle(x - h * 0.1, y + h * 0.02, h * 0.17, mix(WHITE, GREYTEAL, 0.12)) + toast(x - h * 0.14, y, h * 0.16) + fried_egg(x - h * 0.04, y + h * 0.07, h * 0.09, 0.7)
+        out += circle(x - h * 0.1, y + h * 0.02, h * 0.17, mix(WHITE, GREYTEAL, 0.12)) + toast(x - h * 0.16, y - h * 0.02, h * 0.14)
+        # A folded omelette beside the toast (the frying pan has its own tile), chives on top.
+        ox, oy = x - h * 0.05, y + h * 0.08
+        out += path('M%.1f,%.1f A%.1f,%.1f 0 0 0 %.1f,%.1f Z' % (ox - h * 0.1, oy, h * 0.1, h * 0.08, ox + h * 0.1, oy), mix(AMBER, BROWN, 0.15))
+        out += path('M%.1f,%.1f A%.1f,%.1f 0 0 0 %.1f,%.1f Z' % (ox - h * 0.085, oy - h * 0.004, h * 0.085, h * 0.065, ox + h * 0.085, oy - h * 0.004), mix(AMBER, CREAM, 0.3))
+        for k in range(4):
+            out += line(ox - h * 0.05 + k * h * 0.03, oy + h * 0.03 + (k % 2) * h * 0.01, ox - h * 0.04 + k * h * 0.03, oy + h * 0.02 + (k % 2) * h * 0.01, TEAL, h * 0.006)
         out += circle(x + h * 0.22, y + h * 0.14, h * 0.12, DARK, 'fill-opacity="0.15"') + circle(x + h * 0.2, y + h * 0.12, h * 0.12, ORANGE)
         out += circle(x + h * 0.2, y + h * 0.12, h * 0.095, mix(BROWN, DARK, 0.35)) + rect(x + h * 0.3, y + h * 0.1, h * 0.07, h * 0.04, ORANGE, 6)
     else:
