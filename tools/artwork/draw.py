@@ -664,7 +664,7 @@ def bust(w, h, p, defs, head_only=False):
         cx + 9 * s, cx + 16 * s, 30 * s, cx + 12 * s, 55 * s, cx + 2 * s, 75 * s, w, 75 * s, w), shade, 'fill-opacity="0.45"')
     # Cheekbone and jaw planes: a touch of light on the near cheek, shade under the far cheekbone.
     planes += ellipse(fx - 10 * s, 45 * s, 4.5 * s, 3.2 * s, WHITE, 'fill-opacity="0.06"')
-    planes += ellipse(fx + 12 * s, 52 * s, 4 * s, 6 * s, deep, 'fill-opacity="0.18"')
+    planes += ellipse(fx + 12 * s, 52 * s, 4 * s, 6 * s, deep, 'fill-opacity="0.1"')
     planes += ellipse(cx, (62 + chin) * s, jw * 0.8 * s, 2.5 * s, deep, 'fill-opacity="0.14"')
     out += '<g %s>%s</g>' % (clip, planes)
     if p.get('earrings'):
@@ -700,16 +700,17 @@ def bust(w, h, p, defs, head_only=False):
             cx + (fw - 2) * s, 32 * s, cx + 9 * s * part, (fringe - 4) * s, cx + 4 * s * part, (fringe - 1) * s,
             cx - 8 * s * part, (fringe + 2) * s, cx - (fw - 1) * s, 30 * s, cx - (fw + 1.5) * s, 44 * s)
         if hs == 'bun':
-            out += circle(cx + 2 * s, 11 * s, 6.8 * s, mix(hair, DARK, 0.08))
+            out += circle(cx + 2 * s, 13.5 * s, 6 * s, mix(hair, DARK, 0.1))
         out += _hair_volume(d, hair, defs, cx, s, fw)
         # A few strands in the fringe, swept from the parting.
-        strand = mix(hair, DARK, 0.3 if hair not in (HAIR[4], HAIR[7]) else 0.15)
-        for k in range(3):
+        # (Grey and white hair shows its light and shade alone: dark strands on it read as scratches.)
+        strand = mix(hair, DARK, 0.3)
+        for k in range(3 if hair not in (HAIR[4], HAIR[7]) else 0):
             out += path('M%.1f,%.1f Q%.1f,%.1f %.1f,%.1f' % (cx + (4 + 3 * k) * s * part, (fringe - 9 + k) * s, cx + (1 - 2 * k) * s * part, (fringe - 5) * s,
                                                            cx - (6 + 3 * k) * s * part, (fringe + 1 - k) * s),
                         'none', 'stroke="%s" stroke-width="%.1f" stroke-linecap="round" stroke-opacity="0.45"' % (strand, 0.5 * s))
         if hs == 'bun':
-            out += circle(cx, 9 * s, 2.6 * s, hc, 'fill-opacity="0.5"')
+            out += circle(cx + 0.5 * s, 11.5 * s, 2.2 * s, hc, 'fill-opacity="0.5"')
     # Eyes: almond whites, a coloured iris with a pupil and a catchlight, the lid's line above.
     ey = 41.5 * s
     gap = p.get('eyes', 7.0)
@@ -761,7 +762,7 @@ def bust(w, h, p, defs, head_only=False):
     else:  # hooked
         out += path('M%.1f,%.1f Q%.1f,%.1f %.1f,%.1f Q%.1f,%.1f %.1f,%.1f' % (
             fx - 0.5 * s, 42 * s, fx + 3.5 * s, 46 * s, fx + 2 * s, 50.5 * s, fx, 51 * s, fx - 2 * s, 49.8 * s), 'none', nc)
-    out += ellipse(fx - 10.5 * s, 50 * s, 3.4 * s, 2 * s, RUST, 'fill-opacity="0.08"') + ellipse(fx + 10.5 * s, 50 * s, 3.4 * s, 2 * s, RUST, 'fill-opacity="0.08"')
+    out += ellipse(fx - 10.5 * s, 50 * s, 3.4 * s, 2 * s, RUST, 'fill-opacity="0.05"') + ellipse(fx + 10.5 * s, 50 * s, 3.4 * s, 2 * s, RUST, 'fill-opacity="0.05"')
     # Beard or moustache, then the mouth.
     beard = p.get('beard')
     bc = hair if hs != 'bald' else HAIR[7]
