@@ -112,13 +112,16 @@ def scene_image(fn, w, h, *args, **kw):
     return render_svg(D.document(w, h, body, d), w, h).convert('RGB')
 
 
-def save_jpeg(img, rel, budget):
-    """Saves a JPEG at the best quality that keeps it inside its budget (with a margin)."""
+def save_jpeg(img, rel, budget, half_colour=False):
+    """Saves a JPEG at the best quality that keeps it inside its budget (with a margin).
+
+    `half_colour` stores colour at half resolution at every quality: for portraits, which the pages
+    always show smaller than they are drawn, so the saving costs nothing that can be seen."""
     path = os.path.join(WEB, rel)
     os.makedirs(os.path.dirname(path), exist_ok=True)
     for q in (88, 84, 80, 76, 72, 68, 64, 60, 55, 50):
         buf = io.BytesIO()
-        img.save(buf, 'JPEG', quality=q, optimize=True, progressive=True, subsampling=0 if q >= 80 else 2)
+        img.save(buf, 'JPEG', quality=q, optimize=True, progressive=True, subsampling=0 if q >= 80 and not half_colour else 2)
         if buf.tell() <= budget * 0.9:
             break
     else:
@@ -525,8 +528,8 @@ def jobs(data):
     thumb(I + '03.jpg', S.carton_top)
     thumb(I + '04.jpg', S.hen_closeup)
     thumb(I + '05.jpg', S.pullets)
-    job(I + 'portrait-chair.jpg', lambda: save_jpeg(bust_image(CHAIR, 720), I + 'portrait-chair.jpg', PORTRAIT_BUDGET))
-    job(I + 'portrait-ceo.jpg', lambda: save_jpeg(bust_image(CEO, 720), I + 'portrait-ceo.jpg', PORTRAIT_BUDGET))
+    job(I + 'portrait-chair.jpg', lambda: save_jpeg(bust_image(CHAIR, 720), I + 'portrait-chair.jpg', PORTRAIT_BUDGET, True))
+    job(I + 'portrait-ceo.jpg', lambda: save_jpeg(bust_image(CEO, 720), I + 'portrait-ceo.jpg', PORTRAIT_BUDGET, True))
     job(I + REGION + '-zones-map.png', lambda: save_png(zones_map(), I + REGION + '-zones-map.png'))
 
     P = 'start-images/'
@@ -553,10 +556,10 @@ def jobs(data):
     for p in grid['directors']:
         first = p['name'].split(' ')[0]
         fname = 'D-%s.jpg' % (p['name'] if firsts.count(first) > 1 else first)
-        job(M + fname, lambda n=p['name'], f=fname: save_jpeg(bust_image(n, 480), M + f, PORTRAIT_BUDGET))
+        job(M + fname, lambda n=p['name'], f=fname: save_jpeg(bust_image(n, 480), M + f, PORTRAIT_BUDGET, True))
     for p in grid['seniorManagement']:
         fname = 'SM-%s.jpg' % p['name']
-        job(M + fname, lambda n=p['name'], f=fname: save_jpeg(bust_image(n, 480), M + f, PORTRAIT_BUDGET))
+        job(M + fname, lambda n=p['name'], f=fname: save_jpeg(bust_image(n, 480), M + f, PORTRAIT_BUDGET, True))
 
     A = 'assets/'
     job(A + 'egg1.svg', lambda: write_text(A + 'egg1.svg', egg1_svg()))
