@@ -107,7 +107,7 @@ const CONTENTS_DATA = {
       title: 'Financial Statements',
       body: 'Revenue of $187.1 million, a surplus of $8.2 million and net assets of $74.3 million: the audited statements for the 52 weeks ended December 27, 2025.',
       image: 'assets/images/contents/financial-overview.jpg',
-      imageAlt: 'Illustration of a bar chart rising beside an egg and a ledger',
+      imageAlt: 'Illustration of the signed auditors’ report on the statements, with a pen and reading glasses on the desk',
       imageScale: 1.0,
       imagePosition: 'center',
       link: '#financial-overview',

@@ -393,16 +393,19 @@ ARMS = {
 
 
 def figure(x, y, s, shirt=TEAL, trousers=NAVY, skin=SKIN[1], hair=HAIR[0], style='short', flip=False, arm_up=False,
-           hold='', pose=None, child=False, shoes=DARK, skirt=False, beard=None, tie=None, collar=None):
+           hold='', pose=None, child=False, shoes=DARK, skirt=False, beard=None, tie=None, collar=None, glasses=None, head=None):
     """A standing person about s tall with feet on (x, y), facing the viewer, lit from the upper left.
 
     `hold` is SVG in the figure's unit frame, drawn between the body and the hands, so that what
     the person holds sits in their hands; `pose` names the arms (see ARMS). `beard`, `tie` and
-    `collar` are colours, so that a person of the portraits keeps their beard and dress here."""
+    `collar` are colours, so that a person of the portraits keeps their beard and dress here; so is
+    `glasses`, the colour of their frames. `head`, SVG in the figure's unit frame, replaces the
+    drawn head and neck (a portrait's head, kept unmirrored when the figure is flipped)."""
     pose = pose or ('wave' if arm_up else 'stand')
     (le, lw), (re, rw) = ARMS[pose]
     shade = 'fill-opacity="0.14"'
     out = shadow(0, 0, 0.17, opacity=0.25)
+    given_head = head
     # Legs: tapered trouser legs with a small gap between them, then shoes.
     if skirt:
         out += poly([(-0.1, -0.5), (0.1, -0.5), (0.13, -0.26), (-0.13, -0.26)], trousers)
@@ -430,6 +433,9 @@ def figure(x, y, s, shirt=TEAL, trousers=NAVY, skin=SKIN[1], hair=HAIR[0], style
         n = math.hypot(dx, dy) or 1
         out += circle(wx + dx / n * 0.022, wy + dy / n * 0.022, 0.03, skin)
     # Head: neck, ears, face, hair over the top of the head (never a bare crown unless bald).
+    if given_head:
+        out += '<g transform="scale(%d 1)">%s</g>' % (-1 if flip else 1, given_head)
+        return place(x, y, s, out, flip)
     head = rect(-0.022, -0.845, 0.044, 0.05, mix(skin, DARK, 0.12))
     if style == 'long':
         head += path('M-0.078,-0.9 C-0.09,-1.0 0.09,-1.0 0.078,-0.9 L0.085,-0.78 L-0.085,-0.78 Z', hair)
@@ -454,16 +460,44 @@ def figure(x, y, s, shirt=TEAL, trousers=NAVY, skin=SKIN[1], hair=HAIR[0], style
     head += circle(-0.024, -0.895, 0.0085, DARK) + circle(0.024, -0.895, 0.0085, DARK)
     head += path('M-0.022,-0.862 Q0,-0.846 0.022,-0.862', 'none', 'stroke="%s" stroke-width="0.008" stroke-linecap="round"' % mix(RUST, DARK, 0.3))
     head += ellipse(-0.038, -0.872, 0.012, 0.007, ORANGE, 'fill-opacity="0.25"') + ellipse(0.038, -0.872, 0.012, 0.007, ORANGE, 'fill-opacity="0.25"')
+    if glasses:
+        g = 'fill="none" stroke="%s" stroke-width="0.0065"' % glasses
+        head += '<circle cx="-0.025" cy="-0.895" r="0.019" %s/><circle cx="0.025" cy="-0.895" r="0.019" %s/>' % (g, g)
+        head += line(-0.006, -0.897, 0.006, -0.897, glasses, 0.006)
     if child:
         head = '<g transform="translate(0 -0.8) scale(1.3) translate(0 0.8)">%s</g>' % head
     out += head
     return place(x, y, s, out, flip)
 
 
+# The portrait's frame of 100 units set on a figure's head: the face's middle (50, 42) on the head's
+# middle, its cheeks as wide as the figure's head.
+PORTRAIT_HEAD = 'translate(0 -0.905) scale(0.00385) translate(-50 -42)'
+
+
+# How a hairstyle of the portraits is drawn on a standing figure.
+FIGURE_HAIR = {'bald': 'bald', 'bun': 'bun', 'long': 'long', 'bob': 'long', 'wavy': 'long'}
+
+
+def person_figure(x, y, s, look, defs, trousers=DARK, **kw):
+    """A person of the portraits standing in a scene: the head of their portrait and the clothes it
+    shows, so that they look the same wherever they appear."""
+    head = '<g transform="%s">%s</g>' % (PORTRAIT_HEAD, bust(100, 100, look, defs, head_only=True))
+    jacket = look.get('jacket')
+    beard = look['hair'] if look.get('beard') == 'full' else None
+    return figure(x, y, s, jacket or look['shirt'], trousers, look['skin'], look['hair'], FIGURE_HAIR.get(look['hairstyle'], 'short'),
+                  beard=beard, tie=look.get('tie'), collar=look['shirt'] if jacket else None, glasses=look.get('glasses'), head=head, **kw)
+
+
 # ---------------------------------------------------------------- portraits
 
-# Backgrounds, one treatment per group: directors on pale teal, managers on warm amber.
-PORTRAIT_GROUNDS = {'directors': (mix(PALETEAL, WHITE, 0.45), PALETEAL), 'management': (mix(AMBER, WHITE, 0.55), mix(AMBER, WHITE, 0.15))}
+# Grounds, one per group, each a setting of its own: the directors out on the land they represent
+# (pale-teal sky, the hills, a far layer barn, the near field in the colour of their zone on the
+# zones map), the managers indoors at the office window. The light comes from the upper left.
+PORTRAIT_GROUNDS = {'directors': (mix(PALETEAL, WHITE, 0.55), mix(PALETEAL, WHITE, 0.2)),
+                    'management': (mix(AMBER, WHITE, 0.62), mix(AMBER, WHITE, 0.3))}
+# How far every sitter turns towards the light, in portrait units: one pose for the whole set.
+PORTRAIT_TURN = -1.4
 
 
 def _face_path(cx, s, fw, jw, chin, top=17.0):
@@ -479,59 +513,134 @@ def _face_path(cx, s, fw, jw, chin, top=17.0):
         p(-fw, top + 8), p(-fw * 0.62, top), p(0, top)))
 
 
-def bust(w, h, p, defs):
+def _portrait_ground(w, h, s, p, defs):
+    group = p.get('group', 'directors')
+    top, bottom = PORTRAIT_GROUNDS[group]
+    out = rect(0, 0, w, h, defs.linear([(0, top), (1, bottom)], 0, 0, 0.3, 1))
+    if group == 'directors':
+        out += sun(14 * s, 16 * s, 7 * s, mix(AMBER, WHITE, 0.35))
+        out += cloud(80 * s, 20 * s, 7 * s, WHITE, 0.55)
+        out += hill(w, 70 * s, 3.5 * s, 0.8, mix(PALETEAL, WHITE, 0.3), h, 1.4)
+        out += layer_barn(84 * s, 71 * s, 5.5 * s, mix(WHITE, PALETEAL, 0.15), mix(TEAL, PALETEAL, 0.45), length=3.4, fans=False)
+        out += tree(8 * s, 72.5 * s, 8 * s, mix(TEAL, PALETEAL, 0.4), mix(BROWN, PALETEAL, 0.4))
+        field = mix(p.get('field', GREYTEAL), PALETEAL, 0.55)
+        out += hill(w, 77 * s, 2.5 * s, 2.1, field, h, 1.0)
+        out += field_rows(0, 80 * s, w, h, mix(field, DARK, 0.25), 9, 0.6 * s)
+    else:
+        # A tall office window at the left, the country beyond it, and its light on the wall.
+        wx, wy, ww, wh = 3 * s, 6 * s, 27 * s, 64 * s
+        out += path('M%.1f,%.1f L%.1f,%.1f L%.1f,%.1f L%.1f,%.1f Z' % (wx + ww, wy, wx + ww + 22 * s, wy + 10 * s, wx + ww + 26 * s, h,
+                                                                   wx + ww, h), WHITE, 'fill-opacity="0.16"')
+        out += rect(wx - 1.2 * s, wy - 1.2 * s, ww + 2.4 * s, wh + 2.4 * s, mix(AMBER, BROWN, 0.35))
+        view = rect(wx, wy, ww, wh, defs.linear([(0, mix(PALETEAL, WHITE, 0.5)), (1, mix(CREAM, WHITE, 0.2))]))
+        view += hill(wx + ww, wy + wh * 0.7, 2 * s, 1.0, mix(GREYTEAL, WHITE, 0.35), wy + wh, 1.2)
+        view += layer_barn(wx + ww * 0.55, wy + wh * 0.8, 3.2 * s, WHITE, mix(TEAL, WHITE, 0.3), length=3.0, fans=False)
+        view += hill(wx + ww, wy + wh * 0.86, 1.5 * s, 2.4, mix(TEAL, WHITE, 0.35), wy + wh, 0.8)
+        out += '<g %s>%s</g>' % (defs.clip(rect(wx, wy, ww, wh, '#000')), view)
+        out += rect(wx + ww / 2 - 0.7 * s, wy, 1.4 * s, wh, mix(AMBER, BROWN, 0.35)) + rect(wx, wy + wh * 0.42, ww, 1.4 * s, mix(AMBER, BROWN, 0.35))
+        out += rect(wx - 3 * s, wy + wh + 1.2 * s, ww + 6 * s, 2.2 * s, mix(AMBER, BROWN, 0.5))
+        # A framed chart on the far wall: the office of an egg marketing board.
+        fx0, fy0 = 76 * s, 14 * s
+        out += rect(fx0, fy0, 18 * s, 22 * s, mix(AMBER, BROWN, 0.45), 0.6 * s) + rect(fx0 + 1.4 * s, fy0 + 1.4 * s, 15.2 * s, 19.2 * s, mix(CREAM, WHITE, 0.5))
+        out += bars(fx0 + 3.2 * s, fy0 + 18 * s, 11.6 * s, 12 * s, [3, 4, 5, 7], [mix(GREYTEAL, WHITE, 0.2), mix(TEAL, WHITE, 0.15), mix(ORANGE, WHITE, 0.15)], rx=0.3 * s)
+    return out
+
+
+def _hair_volume(d, hair, defs, cx, s, fw):
+    """Light on the upper-left mass of a hair shape and shade down its right side."""
+    clip = defs.clip(path(d, '#000'))
+    lit = mix(hair, WHITE, 0.22 if hair not in (HAIR[4], HAIR[7]) else 0.35)
+    inner = ellipse(cx - fw * 0.45 * s, 16 * s, fw * 0.55 * s, 4.2 * s, lit, 'fill-opacity="0.75" transform="rotate(-22 %.1f %.1f)"' % (cx - fw * 0.45 * s, 16 * s))
+    inner += ellipse(cx - fw * 0.2 * s, 21 * s, fw * 0.4 * s, 1.4 * s, lit, 'fill-opacity="0.5" transform="rotate(-14 %.1f %.1f)"' % (cx - fw * 0.2 * s, 21 * s))
+    inner += path('M%.1f,0 C%.1f,%.1f %.1f,%.1f %.1f,%.1f L%.1f,%.1f L%.1f,0 Z' % (
+        cx + fw * 0.55 * s, cx + fw * 0.9 * s, 20 * s, cx + fw * 0.8 * s, 45 * s, cx + fw * 0.6 * s, 95 * s, cx + 60 * s, 95 * s, cx + 60 * s), DARK, 'fill-opacity="0.16"')
+    return path(d, hair) + '<g %s>%s</g>' % (clip, inner)
+
+
+def bust(w, h, p, defs, head_only=False):
     """A head-and-shoulders portrait filling a w x h frame, from person parameters p.
 
     Face shape, nose, mouth, age, build and clothes all come from p, so that no two people
-    share a face; the light comes from the upper left."""
+    share a face; every sitter turns a little towards the light, which comes from the upper left,
+    and the features sit with that turn. Drawn in the flat, lit manner of the report's scenes.
+    `head_only` leaves out the ground and the clothes: the head and neck that a person's figure
+    wears in the scenes, so that they have the face of their portrait there too."""
     cx = w / 2
     s = h / 100.0
     skin, hair = p['skin'], p['hair']
-    top, bottom = PORTRAIT_GROUNDS[p.get('group', 'directors')]
-    out = rect(0, 0, w, h, defs.linear([(0, top), (1, bottom)], 0, 0, 0.4, 1))
-    out += circle(cx - 34 * s, 10 * s, 40 * s, WHITE, 'fill-opacity="0.18"')
+    out = '' if head_only else _portrait_ground(w, h, s, p, defs)
     build = p.get('build', 1.0)
     fw, jw, chin = p.get('face', (18.5, 14.0, 2.0))
     hs = p['hairstyle']
     shade = mix(skin, BROWN, 0.22)
+    deep = mix(skin, BROWN, 0.4)
+    fx = cx + PORTRAIT_TURN * s  # the middle of the features, turned towards the light
     # Hair that falls behind the head and shoulders.
     if hs in ('long', 'bob', 'wavy'):
         drop = {'long': 88, 'bob': 60, 'wavy': 74}[hs]
         wide = fw + (6 if hs != 'bob' else 5)
-        out += path('M%.1f,%.1f C%.1f,%.1f %.1f,%.1f %.1f,%.1f L%.1f,%.1f C%.1f,%.1f %.1f,%.1f %.1f,%.1f Z' % (
+        back = 'M%.1f,%.1f C%.1f,%.1f %.1f,%.1f %.1f,%.1f L%.1f,%.1f C%.1f,%.1f %.1f,%.1f %.1f,%.1f Z' % (
             cx - wide * s, 40 * s, cx - wide * s, 8 * s, cx + wide * s, 8 * s, cx + wide * s, 40 * s,
-            cx + (wide - 1) * s, drop * s, cx + 8 * s, (drop + 3) * s, cx - 8 * s, (drop + 3) * s, cx - (wide - 1) * s, drop * s), hair)
+            cx + (wide - 1) * s, drop * s, cx + 8 * s, (drop + 3) * s, cx - 8 * s, (drop + 3) * s, cx - (wide - 1) * s, drop * s)
+        out += path(back, mix(hair, DARK, 0.12))
+        if hs == 'wavy':
+            for k in (-1, 1):
+                out += path('M%.1f,%.1f q%.1f,%.1f 0,%.1f q%.1f,%.1f 0,%.1f' % (cx + k * (wide - 2) * s, 48 * s, 2.5 * k * s, 5 * s, 10 * s, -2.5 * k * s, 5 * s, 10 * s),
+                            'none', 'stroke="%s" stroke-width="%.1f" stroke-linecap="round" stroke-opacity="0.6"' % (mix(hair, WHITE, 0.2), 0.8 * s))
     # Shoulders and clothes: the outer layer's colour on the shoulders, the shirt in the neckline.
+    clothes_at = len(out)
     sw = 44 * build
     outer = p.get('jacket') or p['shirt']
     body = 'M%.1f,%.1f C%.1f,%.1f %.1f,%.1f %.1f,%.1f L%.1f,%.1f C%.1f,%.1f %.1f,%.1f %.1f,%.1f Z' % (
         cx - sw * s, h + 2, cx - sw * s, 80 * s, cx - 24 * s, 73 * s, cx - 9 * s, 72 * s,
         cx + 9 * s, 72 * s, cx + 24 * s, 73 * s, cx + sw * s, 80 * s, cx + sw * s, h + 2)
     out += path(body, outer)
+    # Light along the near shoulder, shade down the far side and a sleeve seam on each.
+    out += path('M%.1f,%.1f C%.1f,%.1f %.1f,%.1f %.1f,%.1f C%.1f,%.1f %.1f,%.1f %.1f,%.1f Z' % (
+        cx - (sw - 2) * s, 88 * s, cx - (sw - 4) * s, 79 * s, cx - 26 * s, 75 * s, cx - 13 * s, 74 * s,
+        cx - 24 * s, 77 * s, cx - (sw - 8) * s, 81 * s, cx - (sw - 2) * s, 88 * s), WHITE, 'fill-opacity="0.16"')
     out += path('M%.1f,%.1f C%.1f,%.1f %.1f,%.1f %.1f,%.1f L%.1f,%.1f L%.1f,%.1f Z' % (
         cx + 12 * s, 72.5 * s, cx + 26 * s, 73.5 * s, cx + sw * s, 80 * s, cx + sw * s, h + 2, cx + sw * s, h + 2, cx + 14 * s, h + 2),
-        DARK, 'fill-opacity="0.12"')
-    # Neck, shaded under the jaw.
+        DARK, 'fill-opacity="0.14"')
+    for k in (-1, 1):
+        out += path('M%.1f,%.1f Q%.1f,%.1f %.1f,%.1f' % (cx + k * (sw - 9) * s, 79 * s, cx + k * (sw - 11) * s, 90 * s, cx + k * (sw - 10) * s, h + 2),
+                    'none', 'stroke="%s" stroke-width="%.1f" stroke-opacity="0.3"' % (mix(outer, DARK, 0.3), 0.5 * s))
+    # Neck, with the shadow the jaw casts on it.
+    neck_at = len(out)
     nw = 7.5 * (0.85 + 0.15 * build)
-    out += rect(cx - nw * s, 56 * s, 2 * nw * s, 19 * s, skin) + path('M%.1f,%.1f L%.1f,%.1f L%.1f,%.1f Z' % (
-        cx - nw * s, 58 * s, cx + nw * s, 58 * s, cx, 68 * s), shade, 'fill-opacity="0.7"')
+    out += rect(cx - nw * s, 56 * s, 2 * nw * s, 19 * s, skin)
+    out += path('M%.1f,%.1f L%.1f,%.1f L%.1f,%.1f C%.1f,%.1f %.1f,%.1f %.1f,%.1f Z' % (
+        cx - nw * s, 56 * s, cx + nw * s, 56 * s, cx + nw * s, 66 * s, cx + 2 * s, 62 * s, cx - 4 * s, 61 * s, cx - nw * s, 60.5 * s), deep, 'fill-opacity="0.55"')
+    out += rect(cx + (nw - 3) * s, 56 * s, 3 * s, 19 * s, deep, 0, 'fill-opacity="0.3"')
+    dress_at = len(out)
     dress = p.get('dress', 'jacket' if p.get('jacket') else 'crew')
     if dress == 'jacket':
         shirt, collar = p['shirt'], p.get('collar', WHITE)
         out += poly([(cx - 9 * s, 72 * s), (cx + 9 * s, 72 * s), (cx + 2 * s, h + 2), (cx - 2 * s, h + 2)], shirt)
-        out += poly([(cx - 9 * s, 71 * s), (cx, 79 * s), (cx + 9 * s, 71 * s), (cx + 6 * s, 69 * s), (cx, 75 * s), (cx - 6 * s, 69 * s)], collar)
+        out += poly([(cx - 9 * s, 71 * s), (cx - 1 * s, 80 * s), (cx, 77 * s), (cx - 6.5 * s, 69 * s)], collar)
+        out += poly([(cx + 9 * s, 71 * s), (cx + 1 * s, 80 * s), (cx, 77 * s), (cx + 6.5 * s, 69 * s)], mix(collar, DARK, 0.08))
         if p.get('tie'):
-            out += poly([(cx - 2 * s, 78 * s), (cx + 2 * s, 78 * s), (cx + 3.5 * s, 96 * s), (cx, h + 2), (cx - 3.5 * s, 96 * s)], p['tie'])
+            tie = p['tie']
+            out += poly([(cx - 2.2 * s, 77.5 * s), (cx + 2.2 * s, 77.5 * s), (cx + 1.6 * s, 81 * s), (cx - 1.6 * s, 81 * s)], mix(tie, DARK, 0.15))
+            out += poly([(cx - 1.6 * s, 81 * s), (cx + 1.6 * s, 81 * s), (cx + 3.5 * s, 96 * s), (cx, h + 2), (cx - 3.5 * s, 96 * s)], tie)
+            out += poly([(cx + 0.4 * s, 81 * s), (cx + 1.6 * s, 81 * s), (cx + 3.5 * s, 96 * s), (cx + 1 * s, h + 1)], DARK, 'fill-opacity="0.15"')
         lapel = mix(outer, DARK, 0.25)
-        out += poly([(cx - 9 * s, 72 * s), (cx - 2 * s, h + 2), (cx - 7 * s, h + 2), (cx - 15 * s, 84 * s), (cx - 11 * s, 80 * s), (cx - 14 * s, 75 * s)], lapel)
+        out += poly([(cx - 9 * s, 72 * s), (cx - 2 * s, h + 2), (cx - 7 * s, h + 2), (cx - 15 * s, 84 * s), (cx - 11 * s, 80 * s), (cx - 14 * s, 75 * s)],
+                    mix(outer, WHITE, 0.1))
         out += poly([(cx + 9 * s, 72 * s), (cx + 2 * s, h + 2), (cx + 7 * s, h + 2), (cx + 15 * s, 84 * s), (cx + 11 * s, 80 * s), (cx + 14 * s, 75 * s)], lapel)
+        out += line(cx - 14.5 * s, 84 * s, cx - 7.5 * s, h + 1, mix(outer, DARK, 0.35), 0.5 * s)
+        out += line(cx + 20 * s, 88 * s, cx + 27 * s, 88 * s, mix(outer, DARK, 0.35), 0.6 * s)  # breast pocket
     elif dress == 'collar':
         out += poly([(cx - 8 * s, 71 * s), (cx, 80 * s), (cx + 8 * s, 71 * s), (cx + 12 * s, 79 * s), (cx, 84 * s), (cx - 12 * s, 79 * s)],
                     mix(outer, WHITE, 0.2))
+        out += poly([(cx, 80 * s), (cx + 8 * s, 71 * s), (cx + 12 * s, 79 * s), (cx, 84 * s)], DARK, 'fill-opacity="0.1"')
         out += poly([(cx - 8 * s, 71 * s), (cx, 80 * s), (cx + 8 * s, 71 * s)], skin)
         out += line(cx, 84 * s, cx, h, mix(outer, DARK, 0.25), 0.6 * s)
+        for k in range(2):
+            out += circle(cx + 1.4 * s, (88 + k * 8) * s, 0.7 * s, mix(outer, WHITE, 0.35))
     elif dress == 'vneck':
         out += poly([(cx - 9 * s, 72 * s), (cx + 9 * s, 72 * s), (cx, 84 * s)], skin)
+        out += poly([(cx + 1 * s, 72 * s), (cx + 9 * s, 72 * s), (cx, 84 * s)], deep, 'fill-opacity="0.25"')
         out += path('M%.1f,%.1f L%.1f,%.1f L%.1f,%.1f' % (cx - 9 * s, 72 * s, cx, 84 * s, cx + 9 * s, 72 * s), 'none',
                     'stroke="%s" stroke-width="%.1f"' % (mix(outer, DARK, 0.2), 1.6 * s))
         if p.get('necklace'):
@@ -540,52 +649,86 @@ def bust(w, h, p, defs):
     else:  # crew neck
         out += path('M%.1f,%.1f Q%.1f,%.1f %.1f,%.1f' % (cx - 9.5 * s, 72 * s, cx, 80 * s, cx + 9.5 * s, 72 * s), 'none',
                     'stroke="%s" stroke-width="%.1f"' % (mix(outer, DARK, 0.2), 2.4 * s))
+    if head_only:
+        out = out[:clothes_at] + out[neck_at:dress_at]
     # Ears, then the face with the side away from the light in shade.
     for sx in (-1, 1):
-        out += ellipse(cx + sx * (fw + 0.5) * s, 42 * s, 3.4 * s, 5.4 * s, mix(skin, BROWN, 0.08 if sx < 0 else 0.18))
+        ex_ = cx + sx * (fw + 0.5) * s
+        out += ellipse(ex_, 42 * s, 3.4 * s, 5.4 * s, mix(skin, BROWN, 0.08 if sx < 0 else 0.2))
+        out += path('M%.1f,%.1f q%.1f,%.1f 0,%.1f' % (ex_ + sx * 0.6 * s, 38.5 * s, sx * 1.8 * s, 3 * s, 7 * s), 'none',
+                    'stroke="%s" stroke-width="%.1f" stroke-linecap="round"' % (deep, 0.7 * s))
     face = _face_path(cx, s, fw, jw, chin)
     out += path(face, skin)
     clip = defs.clip(path(face, '#000'))
-    out += '<g %s>%s</g>' % (clip, path('M%.1f,0 C%.1f,%.1f %.1f,%.1f %.1f,%.1f L%.1f,%.1f L%.1f,0 Z' % (
-        cx + 8 * s, cx + 15 * s, 30 * s, cx + 12 * s, 55 * s, cx + 2 * s, 75 * s, w, 75 * s, w), shade, 'fill-opacity="0.45"'))
+    planes = path('M%.1f,0 C%.1f,%.1f %.1f,%.1f %.1f,%.1f L%.1f,%.1f L%.1f,0 Z' % (
+        cx + 9 * s, cx + 16 * s, 30 * s, cx + 12 * s, 55 * s, cx + 2 * s, 75 * s, w, 75 * s, w), shade, 'fill-opacity="0.45"')
+    # Cheekbone and jaw planes: a touch of light on the near cheek, shade under the far cheekbone.
+    planes += ellipse(fx - 10 * s, 45 * s, 4.5 * s, 3.2 * s, WHITE, 'fill-opacity="0.06"')
+    planes += ellipse(fx + 12 * s, 52 * s, 4 * s, 6 * s, deep, 'fill-opacity="0.1"')
+    planes += ellipse(cx, (62 + chin) * s, jw * 0.8 * s, 2.5 * s, deep, 'fill-opacity="0.14"')
+    out += '<g %s>%s</g>' % (clip, planes)
     if p.get('earrings'):
-        out += circle(cx - (fw + 0.5) * s, 49 * s, 1.6 * s, AMBER) + circle(cx + (fw + 0.5) * s, 49 * s, 1.6 * s, AMBER)
+        out += circle(cx - (fw + 0.5) * s, 49 * s, 1.6 * s, AMBER) + circle(cx + (fw + 0.5) * s, 49 * s, 1.6 * s, mix(AMBER, BROWN, 0.3))
     # Hair over the top of the head.
     hc = mix(hair, WHITE, 0.12)
     if hs == 'bald':
         for sx in (-1, 1):
             out += path('M%.1f,%.1f C%.1f,%.1f %.1f,%.1f %.1f,%.1f L%.1f,%.1f Z' % (
                 cx + sx * (fw + 0.6) * s, 47 * s, cx + sx * (fw + 1.5) * s, 36 * s, cx + sx * (fw - 1) * s, 28 * s, cx + sx * (fw - 4) * s, 27 * s,
-                cx + sx * (fw - 2) * s, 44 * s), hair)
-        out += ellipse(cx - 6 * s, 22 * s, 5 * s, 2.5 * s, WHITE, 'fill-opacity="0.25" transform="rotate(-20 %.1f %.1f)"' % (cx - 6 * s, 22 * s))
+                cx + sx * (fw - 2) * s, 44 * s), hair if sx < 0 else mix(hair, DARK, 0.15))
+        out += ellipse(cx - 6 * s, 22 * s, 5 * s, 2.5 * s, WHITE, 'fill-opacity="0.3" transform="rotate(-20 %.1f %.1f)"' % (cx - 6 * s, 22 * s))
     elif hs == 'curly':
         for i in range(11):
             a = math.pi * (0.92 + i * 1.16 / 10)
-            out += circle(cx + (fw + 1) * s * math.cos(a), 33 * s + 17 * s * math.sin(a), 6.5 * s, hair)
+            c = mix(hair, DARK, 0.12) if math.cos(a) > 0.3 else hair
+            out += circle(cx + (fw + 1) * s * math.cos(a), 33 * s + 17 * s * math.sin(a), 6.5 * s, c)
         out += ellipse(cx, 21 * s, fw * 0.85 * s, 8 * s, hair)
+        for i in range(5):
+            a = math.pi * (1.05 + i * 0.12)
+            out += path('M%.1f,%.1f a%.1f,%.1f 0 0 1 %.1f,%.1f' % (cx + (fw - 2) * s * math.cos(a), 30 * s + 14 * s * math.sin(a), 2.5 * s, 2.5 * s, 3.5 * s, -1 * s),
+                        'none', 'stroke="%s" stroke-width="%.1f" stroke-linecap="round"' % (mix(hair, WHITE, 0.3), 0.8 * s))
     elif hs == 'crop':
-        out += path('M%.1f,%.1f C%.1f,%.1f %.1f,%.1f %.1f,%.1f C%.1f,%.1f %.1f,%.1f %.1f,%.1f Z' % (
+        d = 'M%.1f,%.1f C%.1f,%.1f %.1f,%.1f %.1f,%.1f C%.1f,%.1f %.1f,%.1f %.1f,%.1f Z' % (
             cx - (fw + 0.5) * s, 36 * s, cx - fw * s, 12 * s, cx + fw * s, 12 * s, cx + (fw + 0.5) * s, 36 * s,
-            cx + (fw - 2) * s, 25 * s, cx - (fw - 2) * s, 25 * s, cx - (fw + 0.5) * s, 36 * s), hair)
+            cx + (fw - 2) * s, 25 * s, cx - (fw - 2) * s, 25 * s, cx - (fw + 0.5) * s, 36 * s)
+        out += _hair_volume(d, hair, defs, cx, s, fw)
     else:
         part = p.get('part', -1)
         fringe = {'bun': 27, 'bob': 28, 'long': 29, 'wavy': 28, 'short': 26, 'swept': 25}.get(hs, 27)
-        out += path('M%.1f,%.1f C%.1f,%.1f %.1f,%.1f %.1f,%.1f C%.1f,%.1f %.1f,%.1f %.1f,%.1f C%.1f,%.1f %.1f,%.1f %.1f,%.1f Z' % (
+        d = 'M%.1f,%.1f C%.1f,%.1f %.1f,%.1f %.1f,%.1f C%.1f,%.1f %.1f,%.1f %.1f,%.1f C%.1f,%.1f %.1f,%.1f %.1f,%.1f Z' % (
             cx - (fw + 1.5) * s, 44 * s, cx - (fw + 4) * s, 8 * s, cx + (fw + 4) * s, 8 * s, cx + (fw + 1.5) * s, 44 * s,
             cx + (fw - 2) * s, 32 * s, cx + 9 * s * part, (fringe - 4) * s, cx + 4 * s * part, (fringe - 1) * s,
-            cx - 8 * s * part, (fringe + 2) * s, cx - (fw - 1) * s, 30 * s, cx - (fw + 1.5) * s, 44 * s), hair)
+            cx - 8 * s * part, (fringe + 2) * s, cx - (fw - 1) * s, 30 * s, cx - (fw + 1.5) * s, 44 * s)
         if hs == 'bun':
-            out += circle(cx + 2 * s, 9.5 * s, 8 * s, hair) + circle(cx, 7.5 * s, 3 * s, hc, 'fill-opacity="0.5"')
-    # Eyes, brows, lines of age.
+            out += circle(cx + 2 * s, 13.5 * s, 6 * s, mix(hair, DARK, 0.1))
+        out += _hair_volume(d, hair, defs, cx, s, fw)
+        # A few strands in the fringe, swept from the parting.
+        # (Grey and white hair shows its light and shade alone: dark strands on it read as scratches.)
+        strand = mix(hair, DARK, 0.3)
+        for k in range(3 if hair not in (HAIR[4], HAIR[7]) else 0):
+            out += path('M%.1f,%.1f Q%.1f,%.1f %.1f,%.1f' % (cx + (4 + 3 * k) * s * part, (fringe - 9 + k) * s, cx + (1 - 2 * k) * s * part, (fringe - 5) * s,
+                                                           cx - (6 + 3 * k) * s * part, (fringe + 1 - k) * s),
+                        'none', 'stroke="%s" stroke-width="%.1f" stroke-linecap="round" stroke-opacity="0.45"' % (strand, 0.5 * s))
+        if hs == 'bun':
+            out += circle(cx + 0.5 * s, 11.5 * s, 2.2 * s, hc, 'fill-opacity="0.5"')
+    # Eyes: almond whites, a coloured iris with a pupil and a catchlight, the lid's line above.
     ey = 41.5 * s
     gap = p.get('eyes', 7.0)
     age = p.get('age', 45)
+    iris = p.get('iris', mix(HAIR[1], DARK, 0.35))
+    lidc = mix(hair if hs != 'bald' else HAIR[0], DARK, 0.5)
     for sx in (-1, 1):
-        ex = cx + sx * gap * s
-        out += ellipse(ex, ey, 2.3 * s, 1.7 * s, WHITE) + circle(ex + 0.2 * s, ey, 1.45 * s, p.get('iris', DARK)) + \
-            circle(ex + 0.7 * s, ey - 0.5 * s, 0.45 * s, WHITE)
-        out += path('M%.1f,%.1f Q%.1f,%.1f %.1f,%.1f' % (ex - 2.6 * s, ey - 0.4 * s, ex, ey - 2.4 * s, ex + 2.6 * s, ey - 0.4 * s), 'none',
-                    'stroke="%s" stroke-width="%.1f" stroke-linecap="round"' % (mix(skin, DARK, 0.55), 0.6 * s))
+        ex = fx + sx * gap * s
+        almond = 'M%.1f,%.1f Q%.1f,%.1f %.1f,%.1f Q%.1f,%.1f %.1f,%.1f Z' % (
+            ex - 2.7 * s, ey + 0.2 * s, ex - 0.2 * s, ey - 2.5 * s, ex + 2.7 * s, ey, ex + 0.2 * s, ey + 2.0 * s, ex - 2.7 * s, ey + 0.2 * s)
+        out += path(almond, mix(WHITE, skin, 0.15))
+        eye = circle(ex + 0.1 * s, ey - 0.1 * s, 1.55 * s, iris) + circle(ex + 0.1 * s, ey - 0.1 * s, 0.75 * s, DARK) + \
+            circle(ex - 0.45 * s, ey - 0.7 * s, 0.45 * s, WHITE)
+        out += '<g %s>%s</g>' % (defs.clip(path(almond, '#000')), eye)
+        out += path('M%.1f,%.1f Q%.1f,%.1f %.1f,%.1f' % (ex - 2.8 * s, ey + 0.3 * s, ex - 0.2 * s, ey - 2.6 * s, ex + 2.9 * s, ey + 0.1 * s), 'none',
+                    'stroke="%s" stroke-width="%.1f" stroke-linecap="round"' % (lidc, 0.75 * s))
+        out += path('M%.1f,%.1f Q%.1f,%.1f %.1f,%.1f' % (ex - 2.4 * s, ey - 1.9 * s, ex, ey - 3.6 * s, ex + 2.6 * s, ey - 1.6 * s), 'none',
+                    'stroke="%s" stroke-width="%.1f" stroke-linecap="round" stroke-opacity="0.6"' % (mix(skin, DARK, 0.35), 0.45 * s))
         bw = p.get('brow', 1.3)
         tilt = p.get('brow_tilt', 0.6)
         browc = mix(hair if hs != 'bald' else HAIR[7], DARK, 0.35)
@@ -595,64 +738,84 @@ def bust(w, h, p, defs):
             for k in (0, 1):
                 out += line(ex + sx * (4.2 + k * 0.4) * s, ey + (0.2 + k * 1.4) * s, ex + sx * (5.8 + k * 0.2) * s, ey + (-0.4 + k * 2.0) * s,
                             mix(skin, DARK, 0.3), 0.45 * s)
+        if age >= 45:
+            out += path('M%.1f,%.1f Q%.1f,%.1f %.1f,%.1f' % (ex - 1.8 * s, ey + 2.6 * s, ex, ey + 3.3 * s, ex + 1.8 * s, ey + 2.6 * s), 'none',
+                        'stroke="%s" stroke-width="%.1f" stroke-linecap="round" stroke-opacity="0.45"' % (mix(skin, DARK, 0.3), 0.4 * s))
     if age >= 50:
         for k in range(2 if age < 60 else 3):
-            out += path('M%.1f,%.1f Q%.1f,%.1f %.1f,%.1f' % (cx - 6 * s, (28.5 + k * 2.2) * s, cx, (27.8 + k * 2.2) * s, cx + 6 * s, (28.5 + k * 2.2) * s),
+            out += path('M%.1f,%.1f Q%.1f,%.1f %.1f,%.1f' % (fx - 6 * s, (28.5 + k * 2.2) * s, fx, (27.8 + k * 2.2) * s, fx + 6 * s, (28.5 + k * 2.2) * s),
                         'none', 'stroke="%s" stroke-width="%.1f" stroke-opacity="0.5" stroke-linecap="round"' % (mix(skin, DARK, 0.3), 0.45 * s))
-    # Nose.
-    nc = 'stroke="%s" stroke-width="%.1f" stroke-linecap="round" stroke-linejoin="round"' % (mix(skin, DARK, 0.38), 1.0 * s)
+    # Nose: its shaded side plane, the shadow under the tip, then its drawn line.
+    out += path('M%.1f,%.1f C%.1f,%.1f %.1f,%.1f %.1f,%.1f C%.1f,%.1f %.1f,%.1f %.1f,%.1f Z' % (
+        fx + 1.2 * s, 41 * s, fx + 3.2 * s, 45 * s, fx + 4 * s, 49 * s, fx + 2.5 * s, 50.5 * s,
+        fx + 1.6 * s, 49 * s, fx + 1.8 * s, 45 * s, fx + 1.2 * s, 41 * s), deep, 'fill-opacity="0.3"')
+    out += ellipse(fx + 0.8 * s, 51.8 * s, 3 * s, 0.9 * s, deep, 'fill-opacity="0.35"')
+    nc = 'stroke="%s" stroke-width="%.1f" stroke-linecap="round" stroke-linejoin="round"' % (mix(skin, DARK, 0.38), 0.9 * s)
     nose = p.get('nose', 'button')
     if nose == 'button':
-        out += path('M%.1f,%.1f Q%.1f,%.1f %.1f,%.1f' % (cx - 2.2 * s, 49 * s, cx, 50.6 * s, cx + 2.2 * s, 49 * s), 'none', nc)
+        out += path('M%.1f,%.1f Q%.1f,%.1f %.1f,%.1f' % (fx - 2.2 * s, 49 * s, fx, 50.6 * s, fx + 2.2 * s, 49 * s), 'none', nc)
     elif nose == 'long':
-        out += path('M%.1f,%.1f L%.1f,%.1f Q%.1f,%.1f %.1f,%.1f' % (cx + 0.5 * s, 41 * s, cx + 2.6 * s, 49 * s, cx + 1.5 * s, 51 * s, cx - 1.5 * s, 50 * s), 'none', nc)
+        out += path('M%.1f,%.1f L%.1f,%.1f Q%.1f,%.1f %.1f,%.1f' % (fx + 0.5 * s, 41 * s, fx + 2.6 * s, 49 * s, fx + 1.5 * s, 51 * s, fx - 1.5 * s, 50 * s), 'none', nc)
     elif nose == 'wide':
         out += path('M%.1f,%.1f Q%.1f,%.1f %.1f,%.1f Q%.1f,%.1f %.1f,%.1f' % (
-            cx - 3.5 * s, 48 * s, cx - 3.6 * s, 51 * s, cx - 1 * s, 50.5 * s, cx + 2 * s, 51.5 * s, cx + 3.5 * s, 48 * s), 'none', nc)
+            fx - 3.5 * s, 48 * s, fx - 3.6 * s, 51 * s, fx - 1 * s, 50.5 * s, fx + 2 * s, 51.5 * s, fx + 3.5 * s, 48 * s), 'none', nc)
     else:  # hooked
         out += path('M%.1f,%.1f Q%.1f,%.1f %.1f,%.1f Q%.1f,%.1f %.1f,%.1f' % (
-            cx - 0.5 * s, 42 * s, cx + 3.5 * s, 46 * s, cx + 2 * s, 50.5 * s, cx, 51 * s, cx - 2 * s, 49.8 * s), 'none', nc)
-    out += ellipse(cx - 10.5 * s, 50 * s, 3.2 * s, 1.8 * s, ORANGE, 'fill-opacity="0.16"') + ellipse(cx + 10.5 * s, 50 * s, 3.2 * s, 1.8 * s, ORANGE, 'fill-opacity="0.16"')
+            fx - 0.5 * s, 42 * s, fx + 3.5 * s, 46 * s, fx + 2 * s, 50.5 * s, fx, 51 * s, fx - 2 * s, 49.8 * s), 'none', nc)
+    out += ellipse(fx - 10.5 * s, 50 * s, 3.4 * s, 2 * s, RUST, 'fill-opacity="0.05"') + ellipse(fx + 10.5 * s, 50 * s, 3.4 * s, 2 * s, RUST, 'fill-opacity="0.05"')
     # Beard or moustache, then the mouth.
     beard = p.get('beard')
     bc = hair if hs != 'bald' else HAIR[7]
     if beard is True or beard == 'full':
         bw_ = fw - 0.3
-        out += path('M%.1f,%.1f C%.1f,%.1f %.1f,%.1f %.1f,%.1f C%.1f,%.1f %.1f,%.1f %.1f,%.1f C%.1f,%.1f %.1f,%.1f %.1f,%.1f Z' % (
+        bd = 'M%.1f,%.1f C%.1f,%.1f %.1f,%.1f %.1f,%.1f C%.1f,%.1f %.1f,%.1f %.1f,%.1f C%.1f,%.1f %.1f,%.1f %.1f,%.1f Z' % (
             cx - bw_ * s, 45 * s, cx - bw_ * s, 62 * s, cx - 8 * s, 67 * s, cx, 67 * s, cx + 8 * s, 67 * s, cx + bw_ * s, 62 * s, cx + bw_ * s, 45 * s,
-            cx + 9 * s, 55 * s, cx - 9 * s, 55 * s, cx - bw_ * s, 45 * s), bc)
+            fx + 9 * s, 55 * s, fx - 9 * s, 55 * s, cx - bw_ * s, 45 * s)
+        out += path(bd, bc)
+        out += '<g %s>%s</g>' % (defs.clip(path(bd, '#000')), path('M%.1f,%.1f C%.1f,%.1f %.1f,%.1f %.1f,%.1f L%.1f,%.1f L%.1f,%.1f Z' % (
+            cx + 6 * s, 50 * s, cx + 12 * s, 56 * s, cx + 8 * s, 64 * s, cx + 1 * s, 68 * s, cx + 30 * s, 70 * s, cx + 30 * s, 40 * s), DARK, 'fill-opacity="0.18"'))
     if beard in (True, 'full', 'moustache'):
         out += path('M%.1f,%.1f C%.1f,%.1f %.1f,%.1f %.1f,%.1f C%.1f,%.1f %.1f,%.1f %.1f,%.1f Z' % (
-            cx - 7 * s, 55.5 * s, cx - 5 * s, 51.5 * s, cx + 5 * s, 51.5 * s, cx + 7 * s, 55.5 * s, cx + 3 * s, 53.5 * s, cx - 3 * s, 53.5 * s,
-            cx - 7 * s, 55.5 * s), mix(bc, DARK, 0.15))
+            fx - 7 * s, 55.5 * s, fx - 5 * s, 51.5 * s, fx + 5 * s, 51.5 * s, fx + 7 * s, 55.5 * s, fx + 3 * s, 53.5 * s, fx - 3 * s, 53.5 * s,
+            fx - 7 * s, 55.5 * s), mix(bc, DARK, 0.15))
     mouth = p.get('mouth', 'smile')
-    lip = mix(RUST, skin, 0.25)
+    lip = mix(RUST, skin, 0.35)
+    upper = mix(lip, DARK, 0.18)
     my = 56.5 * s
     if beard in (True, 'full'):
-        out += path('M%.1f,%.1f Q%.1f,%.1f %.1f,%.1f Z' % (cx - 4.5 * s, my, cx, my + 4 * s, cx + 4.5 * s, my), lip)
+        out += path('M%.1f,%.1f Q%.1f,%.1f %.1f,%.1f Z' % (fx - 4.5 * s, my, fx, my + 4 * s, fx + 4.5 * s, my), lip)
     elif mouth == 'grin':
-        out += path('M%.1f,%.1f Q%.1f,%.1f %.1f,%.1f Z' % (cx - 6 * s, my - 0.5 * s, cx, my + 7 * s, cx + 6 * s, my - 0.5 * s), mix(RUST, DARK, 0.35))
-        out += path('M%.1f,%.1f Q%.1f,%.1f %.1f,%.1f L%.1f,%.1f Z' % (cx - 5.6 * s, my - 0.2 * s, cx, my + 1.6 * s, cx + 5.6 * s, my - 0.2 * s,
-                                                                 cx - 5.6 * s, my - 0.2 * s), WHITE)
+        out += path('M%.1f,%.1f Q%.1f,%.1f %.1f,%.1f Z' % (fx - 5 * s, my - 0.4 * s, fx, my + 5.2 * s, fx + 5 * s, my - 0.4 * s), mix(RUST, DARK, 0.4))
+        out += path('M%.1f,%.1f Q%.1f,%.1f %.1f,%.1f L%.1f,%.1f Z' % (fx - 4.6 * s, my - 0.2 * s, fx, my + 1.4 * s, fx + 4.6 * s, my - 0.2 * s,
+                                                                 fx - 4.6 * s, my - 0.2 * s), mix(WHITE, skin, 0.1))
+        out += path('M%.1f,%.1f Q%.1f,%.1f %.1f,%.1f' % (fx - 5.2 * s, my - 0.5 * s, fx, my - 1.6 * s, fx + 5.2 * s, my - 0.5 * s), 'none',
+                    'stroke="%s" stroke-width="%.1f" stroke-linecap="round"' % (upper, 0.9 * s))
+        out += path('M%.1f,%.1f Q%.1f,%.1f %.1f,%.1f' % (fx - 2.5 * s, my + 6.2 * s, fx, my + 7 * s, fx + 2.5 * s, my + 6.2 * s), 'none',
+                    'stroke="%s" stroke-width="%.1f" stroke-linecap="round" stroke-opacity="0.5"' % (deep, 0.6 * s))
     elif mouth == 'closed':
-        out += path('M%.1f,%.1f Q%.1f,%.1f %.1f,%.1f' % (cx - 5 * s, my, cx, my + 2.2 * s, cx + 5 * s, my), 'none',
-                    'stroke="%s" stroke-width="%.1f" stroke-linecap="round"' % (mix(lip, DARK, 0.2), 1.3 * s))
-        out += path('M%.1f,%.1f Q%.1f,%.1f %.1f,%.1f Z' % (cx - 3 * s, my + 1.8 * s, cx, my + 3.6 * s, cx + 3 * s, my + 1.8 * s), lip, 'fill-opacity="0.6"')
-    else:  # smile with lips
+        out += path('M%.1f,%.1f Q%.1f,%.1f %.1f,%.1f' % (fx - 5 * s, my, fx, my + 2.2 * s, fx + 5 * s, my), 'none',
+                    'stroke="%s" stroke-width="%.1f" stroke-linecap="round"' % (mix(lip, DARK, 0.25), 1.1 * s))
+        out += path('M%.1f,%.1f Q%.1f,%.1f %.1f,%.1f Z' % (fx - 3 * s, my + 1.8 * s, fx, my + 3.6 * s, fx + 3 * s, my + 1.8 * s), lip, 'fill-opacity="0.6"')
+    else:  # smile with lips: the upper lip darker than the lower
         out += path('M%.1f,%.1f Q%.1f,%.1f %.1f,%.1f Q%.1f,%.1f %.1f,%.1f Z' % (
-            cx - 5.5 * s, my - 0.3 * s, cx, my + 1 * s, cx + 5.5 * s, my - 0.3 * s, cx, my + 4.5 * s, cx - 5.5 * s, my - 0.3 * s), lip)
+            fx - 5.5 * s, my - 0.3 * s, fx, my + 1 * s, fx + 5.5 * s, my - 0.3 * s, fx, my + 4.5 * s, fx - 5.5 * s, my - 0.3 * s), lip)
+        out += path('M%.1f,%.1f Q%.1f,%.1f %.1f,%.1f Q%.1f,%.1f %.1f,%.1f Z' % (
+            fx - 5.5 * s, my - 0.3 * s, fx - 1.5 * s, my - 1.6 * s, fx, my - 0.9 * s, fx + 5.5 * s, my - 0.3 * s, fx - 5.5 * s, my - 0.3 * s), upper)
+        out += ellipse(fx - 1.2 * s, my + 2.4 * s, 1.6 * s, 0.6 * s, WHITE, 'fill-opacity="0.25"')
     if p.get('glasses'):
-        g = 'fill="%s" fill-opacity="0.12" stroke="%s" stroke-width="%.1f"' % (WHITE, p['glasses'], 1.3 * s)
+        g = 'fill="%s" fill-opacity="0.12" stroke="%s" stroke-width="%.1f"' % (WHITE, p['glasses'], 1.2 * s)
         shape = p.get('frames', 'round')
         for sx in (-1, 1):
-            ex = cx + sx * gap * s
+            ex = fx + sx * gap * s
             if shape == 'round':
                 out += '<circle cx="%.1f" cy="%.1f" r="%.1f" %s/>' % (ex, ey, 4.8 * s, g)
             else:
                 out += '<rect x="%.1f" y="%.1f" width="%.1f" height="%.1f" rx="%.1f" %s/>' % (ex - 5.2 * s, ey - 3.6 * s, 10.4 * s, 7.4 * s, 1.8 * s, g)
-            out += line(ex + sx * 4.9 * s, ey - 1 * s, cx + sx * (fw + 0.5) * s, ey - 2 * s, p['glasses'], 1.1 * s)
-        out += path('M%.1f,%.1f Q%.1f,%.1f %.1f,%.1f' % (cx - (gap - 4.8) * s, ey - 0.5 * s, cx, ey - 2 * s, cx + (gap - 4.8) * s, ey - 0.5 * s), 'none',
-                    'stroke="%s" stroke-width="%.1f"' % (p['glasses'], 1.2 * s))
+            out += path('M%.1f,%.1f l%.1f,%.1f' % (ex - 3.2 * s, ey - 2.2 * s, 1.6 * s, -0.9 * s), 'none',
+                        'stroke="%s" stroke-width="%.1f" stroke-linecap="round" stroke-opacity="0.7"' % (WHITE, 0.6 * s))
+            out += line(ex + sx * 4.9 * s, ey - 1 * s, cx + sx * (fw + 0.5) * s, ey - 2 * s, p['glasses'], 1.0 * s)
+        out += path('M%.1f,%.1f Q%.1f,%.1f %.1f,%.1f' % (fx - (gap - 4.8) * s, ey - 0.5 * s, fx, ey - 2 * s, fx + (gap - 4.8) * s, ey - 0.5 * s), 'none',
+                    'stroke="%s" stroke-width="%.1f"' % (p['glasses'], 1.1 * s))
     return out
 
 
@@ -846,3 +1009,15 @@ def arrow_up(x0, y0, x1, y1, colour, width):
     hy = y1 - width * 2.2 * math.sin(ang)
     px, py = -math.sin(ang) * width * 1.6, math.cos(ang) * width * 1.6
     return line(x0, y0, hx, hy, colour, width) + poly([(x1, y1), (hx + px, hy + py), (hx - px, hy - py)], colour)
+
+
+# The partner's signature for the firm, as pen strokes: a looped H, a running B, a trailing line of
+# small loops and the underline, in ink blue with round ends (drawn, not set in a typeface), in a 360 x 90 frame.
+SIGNATURE_STROKES = [
+    (2.4, 'M22,70 C18,48 24,22 30,12 C33,30 30,52 26,74'),
+    (2.2, 'M14,46 C30,40 46,38 58,40'),
+    (2.4, 'M52,14 C50,36 48,56 46,76 C40,58 74,18 80,40 C84,52 62,54 56,50 C78,44 96,56 84,70 C76,78 58,74 54,66'),
+    (1.8, 'M92,60 C98,48 104,48 104,58 C104,66 110,50 116,52 C120,54 118,64 124,60 C130,50 134,48 136,58 '
+          'C138,66 146,50 152,52 C158,56 154,64 162,58 C170,48 178,50 182,58 C186,64 196,52 206,56 C222,62 240,52 262,46'),
+    (1.6, 'M10,84 C80,78 170,86 270,74'),
+]

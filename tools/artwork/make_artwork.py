@@ -79,6 +79,8 @@ PEOPLE = {
                             glasses=D.AMBER, age=62, build=1.0, face=(18.8, 14.5, 2.0), nose='wide', mouth='grin', eyes=7.3, brow=1.6),
 }
 CHAIR = 'Ruth Brennan'
+# The directors at the zones map on the board's contents card, left to right.
+BOARD_AT_MAP = ['Margaret Coyle', 'Ruth Brennan', 'Daniel Okafor', 'Hendrik Aalders']
 CEO = 'Graham Tessier'
 
 
@@ -110,13 +112,16 @@ def scene_image(fn, w, h, *args, **kw):
     return render_svg(D.document(w, h, body, d), w, h).convert('RGB')
 
 
-def save_jpeg(img, rel, budget):
-    """Saves a JPEG at the best quality that keeps it inside its budget (with a margin)."""
+def save_jpeg(img, rel, budget, half_colour=False):
+    """Saves a JPEG at the best quality that keeps it inside its budget (with a margin).
+
+    `half_colour` stores colour at half resolution at every quality: for portraits, which the pages
+    always show smaller than they are drawn, so the saving costs nothing that can be seen."""
     path = os.path.join(WEB, rel)
     os.makedirs(os.path.dirname(path), exist_ok=True)
     for q in (88, 84, 80, 76, 72, 68, 64, 60, 55, 50):
         buf = io.BytesIO()
-        img.save(buf, 'JPEG', quality=q, optimize=True, progressive=True, subsampling=0 if q >= 80 else 2)
+        img.save(buf, 'JPEG', quality=q, optimize=True, progressive=True, subsampling=0 if q >= 80 and not half_colour else 2)
         if buf.tell() <= budget * 0.9:
             break
     else:
@@ -147,9 +152,23 @@ def write_text(rel, text):
     return rel, None, os.path.getsize(path)
 
 
+# Each director's zone, from the data (filled in by jobs()): the field behind a director's portrait
+# takes the zone's colour on the zones map; the director for pullet growers stands by an amber field.
+ZONE_OF = {}
+
+
+def look_of(name):
+    """A person's look, with the colour of the field behind a director."""
+    look = dict(PEOPLE[name])
+    if look.get('group', 'directors') == 'directors':
+        zone = ZONE_OF.get(name)
+        look['field'] = ZONE_FILLS[zone - 1] if zone else D.AMBER
+    return look
+
+
 def bust_image(name, size):
     d = D.Defs()
-    body = D.bust(size, size, PEOPLE[name], d)
+    body = D.bust(size, size, look_of(name), d)
     return render_svg(D.document(size, size, body, d), size, size).convert('RGB')
 
 
@@ -396,22 +415,10 @@ def auditors_pdf(auditors, rel):
     return rel, None, os.path.getsize(path)
 
 
-# The partner's signature for the firm, as pen strokes: a looped H, a running B, a trailing line of
-# small loops and the underline, in ink blue with round ends (drawn, not set in a typeface).
-SIGNATURE_STROKES = [
-    (2.4, 'M22,70 C18,48 24,22 30,12 C33,30 30,52 26,74'),
-    (2.2, 'M14,46 C30,40 46,38 58,40'),
-    (2.4, 'M52,14 C50,36 48,56 46,76 C40,58 74,18 80,40 C84,52 62,54 56,50 C78,44 96,56 84,70 C76,78 58,74 54,66'),
-    (1.8, 'M92,60 C98,48 104,48 104,58 C104,66 110,50 116,52 C120,54 118,64 124,60 C130,50 134,48 136,58 '
-          'C138,66 146,50 152,52 C158,56 154,64 162,58 C170,48 178,50 182,58 C186,64 196,52 206,56 C222,62 240,52 262,46'),
-    (1.6, 'M10,84 C80,78 170,86 270,74'),
-]
-
-
 def signature_png():
     """The audit firm's handwritten signature, drawn as pen strokes in ink blue."""
     paths = ''.join('<path d="%s" fill="none" stroke="#1f3a6e" stroke-width="%.1f" stroke-linecap="round" '
-                    'stroke-linejoin="round"/>' % (d, w) for w, d in SIGNATURE_STROKES)
+                    'stroke-linejoin="round"/>' % (d, w) for w, d in D.SIGNATURE_STROKES)
     svg = '<svg xmlns="http://www.w3.org/2000/svg" width="720" height="180" viewBox="0 0 360 90">%s</svg>' % paths
     buf = io.BytesIO()
     render_svg(svg, 720, 180).save(buf, 'PNG')
@@ -471,6 +478,7 @@ def jobs(data):
     grid = [b for b in people['blocks'] if b['type'] == 'people-grid'][0]
     fin = [r for r in data['stories'] if r['panelId'] == 'panel-financials'][0]
     auditors = [b for b in fin['blocks'] if b['type'] == 'financial-dashboard'][0]['auditors']
+    ZONE_OF.update((p['name'], p.get('zone')) for p in grid['directors'])
 
     J = []
 
@@ -498,13 +506,13 @@ def jobs(data):
     hdr(H + 'bynumbers.jpg', S.by_numbers)
 
     C = 'assets/images/contents/'
-    chair, ceo = dict(PEOPLE[CHAIR]), dict(PEOPLE[CEO])
+    chair, ceo = look_of(CHAIR), look_of(CEO)
     job(C + 'ceo-message.jpg', lambda: save_jpeg(scene_image(lambda w, h, d: S.leaders_duo(w, h, d, chair, ceo), 1200, 800), C + 'ceo-message.jpg', CARD_BUDGET))
     card(C + 'grand-arrival.jpg', S.horizons)
     card(C + 'field-stories.jpg', S.farm_stories)
     card(C + 'time-tides.jpg', S.time_tides)
     card(C + 'financial-overview.jpg', S.finances)
-    job(C + 'network-marvels.jpg', lambda: save_jpeg(scene_image(lambda w, h, d: S.board_map(w, h, d, zones_uri()), 1200, 800),
+    job(C + 'network-marvels.jpg', lambda: save_jpeg(scene_image(lambda w, h, d: S.board_map(w, h, d, zones_uri(), [look_of(n) for n in BOARD_AT_MAP]), 1200, 800),
                                                    C + 'network-marvels.jpg', CARD_BUDGET))
     card(C + 'redefining-scale.jpg', S.pricing)
     card(C + 'maiden-programme.jpg', S.market_growth)
@@ -520,8 +528,8 @@ def jobs(data):
     thumb(I + '03.jpg', S.carton_top)
     thumb(I + '04.jpg', S.hen_closeup)
     thumb(I + '05.jpg', S.pullets)
-    job(I + 'portrait-chair.jpg', lambda: save_jpeg(bust_image(CHAIR, 720), I + 'portrait-chair.jpg', PORTRAIT_BUDGET))
-    job(I + 'portrait-ceo.jpg', lambda: save_jpeg(bust_image(CEO, 720), I + 'portrait-ceo.jpg', PORTRAIT_BUDGET))
+    job(I + 'portrait-chair.jpg', lambda: save_jpeg(bust_image(CHAIR, 720), I + 'portrait-chair.jpg', PORTRAIT_BUDGET, True))
+    job(I + 'portrait-ceo.jpg', lambda: save_jpeg(bust_image(CEO, 720), I + 'portrait-ceo.jpg', PORTRAIT_BUDGET, True))
     job(I + REGION + '-zones-map.png', lambda: save_png(zones_map(), I + REGION + '-zones-map.png'))
 
     P = 'start-images/'
@@ -548,10 +556,10 @@ def jobs(data):
     for p in grid['directors']:
         first = p['name'].split(' ')[0]
         fname = 'D-%s.jpg' % (p['name'] if firsts.count(first) > 1 else first)
-        job(M + fname, lambda n=p['name'], f=fname: save_jpeg(bust_image(n, 480), M + f, PORTRAIT_BUDGET))
+        job(M + fname, lambda n=p['name'], f=fname: save_jpeg(bust_image(n, 480), M + f, PORTRAIT_BUDGET, True))
     for p in grid['seniorManagement']:
         fname = 'SM-%s.jpg' % p['name']
-        job(M + fname, lambda n=p['name'], f=fname: save_jpeg(bust_image(n, 480), M + f, PORTRAIT_BUDGET))
+        job(M + fname, lambda n=p['name'], f=fname: save_jpeg(bust_image(n, 480), M + f, PORTRAIT_BUDGET, True))
 
     A = 'assets/'
     job(A + 'egg1.svg', lambda: write_text(A + 'egg1.svg', egg1_svg()))

@@ -33,10 +33,11 @@ def _grass(w, h, d, top, colour=None, seed=1):
     return out
 
 
-def _farmstead(w, h, d, horizon=0.5, sun_x=0.85, dusk=False):
+def _farmstead(w, h, d, horizon=0.5, sun_x=0.85, dusk=False, with_sun=True):
     """Sky, hills and a pair of long layer barns on the horizon."""
     out = _land(w, h, d, horizon, dusk)
-    out += sun(w * sun_x, h * 0.16, h * 0.06)
+    if with_sun:
+        out += sun(w * sun_x, h * 0.16, h * 0.06)
     out += cloud(w * 0.25, h * 0.14, h * 0.06, WHITE, 0.6) + cloud(w * 0.62, h * 0.22, h * 0.045, WHITE, 0.5)
     out += layer_barn(w * 0.3, h * (horizon + 0.06), h * 0.09, length=4.0) + layer_barn(w * 0.72, h * (horizon + 0.05), h * 0.075, length=3.6)
     out += tree(w * 0.05, h * (horizon + 0.07), h * 0.13, DEEPTEAL) + tree(w * 0.52, h * (horizon + 0.06), h * 0.1, TEAL)
@@ -284,10 +285,7 @@ def leader(w, h, d, focus='C', look=None):
     out += bars(w * 0.56, h * 0.52, w * 0.3, h * 0.3, [4, 5, 5, 7, 9], [GREYTEAL, GREYTEAL, GREYTEAL, TEAL, ORANGE])
     out += circle(w * 0.2, h * 0.25, h * 0.3, AMBER, 'fill-opacity="0.08"')
     if look:
-        style = {'bald': 'bald', 'bun': 'bun', 'long': 'long'}.get(look['hairstyle'], 'short')
-        beard = look['hair'] if look.get('beard') == 'full' else None
-        out += figure(w * 0.3, h * 0.86, h * 0.62, look.get('jacket', look['shirt']), DARK, look['skin'], look['hair'], style,
-                      beard=beard, tie=look.get('tie'), collar=look['shirt'] if look.get('jacket') else None)
+        out += person_figure(w * 0.3, h * 0.86, h * 0.62, look, d)
     else:
         out += figure(w * 0.3, h * 0.86, h * 0.62, ORANGE, DARK, SKIN[2], HAIR[1], 'short')
     out += lectern(w * 0.33, h * 0.96, h * 0.38)
@@ -340,17 +338,81 @@ def by_numbers(w, h, d, focus='C'):
 
 
 def finances(w, h, d, focus='C'):
-    """A ledger and a rising bar chart, with an egg as the paperweight."""
-    out = rect(0, 0, w, h, d.linear([(0, NAVY), (1, DARK)]))
-    out += rect(w * 0.08, h * 0.25, w * 0.42, h * 0.6, LIGHT, 6, 'transform="rotate(-4 %.1f %.1f)"' % (w * 0.3, h * 0.5))
+    """The audited statements on the desk, seen from above: the auditors' report with the firm's
+    pen signature, the statement of financial position under it with ticks against its lines and
+    the year's paired bars, the pen, reading glasses, a mug and an egg as the paperweight."""
+    out = rect(0, 0, w, h, d.linear([(0, NAVY), (1, DARK)], 0, 0, 1, 1))
+    out += rect(w * 0.05, h * 0.07, w * 0.9, h * 0.86, mix(TEAL, DARK, 0.55), 14)  # the desk's blotter
+    out += rect(w * 0.05, h * 0.07, w * 0.9, h * 0.02, WHITE, 8, 'fill-opacity="0.06"')
+
+    def page(cx, cy, pw, ph, rot, inner):
+        t = 'transform="rotate(%.1f %.1f %.1f)"' % (rot, cx, cy)
+        return ('<g %s>' % t + rect(cx - pw / 2 + h * 0.014, cy - ph / 2 + h * 0.02, pw, ph, DARK, 3, 'fill-opacity="0.3"') +
+                rect(cx - pw / 2, cy - ph / 2, pw, ph, SHELL_WHITE, 3) + inner + '</g>')
+
+    # The statement of financial position: columns of figures, ticks against them, paired bars.
+    sx, sy, sw, sh = w * 0.63, h * 0.5, h * 0.62, h * 0.78
+    x0, y0 = sx - sw / 2, sy - sh / 2
+    inner = rect(x0 + sw * 0.08, y0 + sh * 0.06, sw * 0.6, sh * 0.035, TEAL, 2) + rect(x0 + sw * 0.08, y0 + sh * 0.115, sw * 0.38, sh * 0.02, GREYTEAL, 2)
     for i in range(9):
-        y = h * (0.33 + i * 0.055)
-        out += line(w * 0.12, y, w * 0.3, y - w * 0.012, mix(DARK, WHITE, 0.6), h * 0.008, 'transform="rotate(-4 %.1f %.1f)"' % (w * 0.3, h * 0.5))
-        out += line(w * 0.36, y - w * 0.014, w * 0.45, y - w * 0.02, TEAL if i != 8 else ORANGE, h * 0.008,
-                    'transform="rotate(-4 %.1f %.1f)"' % (w * 0.3, h * 0.5))
-    out += bars(w * 0.58, h * 0.82, w * 0.34, h * 0.55, [5, 6, 6.5, 7.5, 9], [GREYTEAL, GREYTEAL, GREYTEAL, TEAL, ORANGE])
-    out += rect(w * 0.56, h * 0.82, w * 0.38, h * 0.006, WHITE, 0, 'fill-opacity="0.4"')
-    out += egg(w * 0.42, h * 0.8, h * 0.07, SHELL) + coin(w * 0.16, h * 0.86, h * 0.045)
+        y = y0 + sh * (0.2 + i * 0.045)
+        total = i in (4, 8)
+        c = mix(DARK, WHITE, 0.35 if total else 0.62)
+        inner += rect(x0 + sw * 0.08, y, sw * (0.3 if i % 3 else 0.4), sh * 0.014, c, 1)
+        inner += rect(x0 + sw * 0.58, y, sw * 0.14, sh * 0.014, c, 1) + rect(x0 + sw * 0.77, y, sw * 0.14, sh * 0.014, mix(c, WHITE, 0.3), 1)
+        if total:
+            inner += rect(x0 + sw * 0.56, y - sh * 0.008, sw * 0.36, sh * 0.004, c)
+        # The auditor's tick against each line they agreed to the ledgers.
+        tx, ty = x0 + sw * 0.94, y + sh * 0.008
+        inner += path('M%.1f,%.1f l%.1f,%.1f l%.1f,%.1f' % (tx - sw * 0.012, ty, sw * 0.01, sh * 0.01, sw * 0.02, -sh * 0.022), 'none',
+                      'stroke="%s" stroke-width="%.1f" stroke-linecap="round" stroke-linejoin="round"' % (ORANGE, h * 0.004))
+    base = y0 + sh * 0.92
+    for k, (cur, prior) in enumerate(((0.55, 0.5), (0.42, 0.45), (0.7, 0.62), (0.35, 0.3))):
+        bx = x0 + sw * (0.12 + k * 0.21)
+        inner += rect(bx, base - sh * 0.26 * prior, sw * 0.07, sh * 0.26 * prior, mix(GREYTEAL, WHITE, 0.35), 1)
+        inner += rect(bx + sw * 0.08, base - sh * 0.26 * cur, sw * 0.07, sh * 0.26 * cur, TEAL if k != 2 else ORANGE, 1)
+    inner += rect(x0 + sw * 0.08, base, sw * 0.84, sh * 0.005, mix(DARK, WHITE, 0.5))
+    out += page(sx, sy, sw, sh, 4, inner)
+
+    # The auditors' report on top: the firm's letterhead, its paragraphs and the signature in ink.
+    ax, ay, aw, ah = w * 0.33, h * 0.5, h * 0.6, h * 0.78
+    x0, y0 = ax - aw / 2, ay - ah / 2
+    inner = rect(x0 + aw * 0.08, y0 + ah * 0.05, aw * 0.08, aw * 0.09, SLATE, 3) + circle(x0 + aw * 0.16, y0 + ah * 0.055, aw * 0.028, GREYTEAL)
+    inner += rect(x0 + aw * 0.2, y0 + ah * 0.06, aw * 0.34, ah * 0.018, DARK, 1) + rect(x0 + aw * 0.2, y0 + ah * 0.09, aw * 0.5, ah * 0.012, mix(DARK, WHITE, 0.55), 1)
+    inner += rect(x0 + aw * 0.08, y0 + ah * 0.13, aw * 0.84, ah * 0.005, ORANGE)
+    inner += rect(x0 + aw * 0.08, y0 + ah * 0.17, aw * 0.62, ah * 0.028, DARK, 2)
+    y = y0 + ah * 0.24
+    for para in (5, 4, 5, 3):
+        inner += rect(x0 + aw * 0.08, y, aw * 0.34, ah * 0.014, TEAL, 1)
+        y += ah * 0.03
+        for k in range(para):
+            inner += rect(x0 + aw * 0.08, y, aw * (0.84 if k < para - 1 else 0.5), ah * 0.01, mix(DARK, WHITE, 0.62), 1)
+            y += ah * 0.022
+        y += ah * 0.018
+    sig = ''.join('<path d="%s" fill="none" stroke="%s" stroke-width="%.1f" stroke-linecap="round" stroke-linejoin="round"/>' % (dd, NAVY, sw_ * 1.2)
+                  for sw_, dd in SIGNATURE_STROKES)
+    inner += '<g transform="translate(%.1f %.1f) scale(%.4f)">%s</g>' % (x0 + aw * 0.07, y0 + ah * 0.8, aw * 0.5 / 360, sig)
+    inner += rect(x0 + aw * 0.08, y0 + ah * 0.92, aw * 0.3, ah * 0.01, mix(DARK, WHITE, 0.55), 1)
+    out += page(ax, ay, aw, ah, -5, inner)
+
+    # The pen that signed it, uncapped beside the signature.
+    out += '<g transform="translate(%.1f %.1f) rotate(-32)">' % (w * 0.49, h * 0.83)
+    out += rect(-h * 0.16 + 4, -h * 0.014 + 6, h * 0.32, h * 0.028, DARK, h * 0.014, 'fill-opacity="0.3"')
+    out += rect(-h * 0.16, -h * 0.014, h * 0.26, h * 0.028, NAVY, h * 0.014) + rect(-h * 0.02, -h * 0.016, h * 0.025, h * 0.032, AMBER, 2)
+    out += poly([(h * 0.1, -h * 0.012), (h * 0.16, 0), (h * 0.1, h * 0.012)], mix(AMBER, WHITE, 0.3)) + rect(-h * 0.15, -h * 0.01, h * 0.22, h * 0.005, WHITE, 2, 'fill-opacity="0.25"')
+    out += '</g>'
+    # Reading glasses folded at the top, a mug of coffee and the egg that holds the pages down.
+    gx, gy = w * 0.84, h * 0.18
+    g = 'fill="%s" fill-opacity="0.15" stroke="%s" stroke-width="%.1f"' % (WHITE, BROWN, h * 0.008)
+    out += '<g transform="rotate(-12 %.1f %.1f)">' % (gx, gy) + ellipse(gx - h * 0.055 + 4, gy + 6, h * 0.045, h * 0.035, DARK, 'fill-opacity="0.25"')
+    out += '<ellipse cx="%.1f" cy="%.1f" rx="%.1f" ry="%.1f" %s/><ellipse cx="%.1f" cy="%.1f" rx="%.1f" ry="%.1f" %s/>' % (
+        gx - h * 0.055, gy, h * 0.045, h * 0.035, g, gx + h * 0.055, gy, h * 0.045, h * 0.035, g)
+    out += line(gx - h * 0.012, gy - h * 0.005, gx + h * 0.012, gy - h * 0.005, BROWN, h * 0.008) + line(gx - h * 0.1, gy - h * 0.01, gx + h * 0.1, gy - h * 0.02, BROWN, h * 0.006) + '</g>'
+    mx, my = w * 0.9, h * 0.8
+    out += circle(mx + h * 0.012, my + h * 0.016, h * 0.075, DARK, 'fill-opacity="0.3"') + circle(mx, my, h * 0.075, TEAL) + \
+        circle(mx, my, h * 0.058, mix(BROWN, DARK, 0.35)) + ellipse(mx - h * 0.02, my - h * 0.02, h * 0.02, h * 0.01, WHITE, 'fill-opacity="0.2"') + \
+        rect(mx - h * 0.005, my + h * 0.065, h * 0.024, h * 0.045, TEAL, 4)
+    out += ellipse(w * 0.09 + h * 0.02, h * 0.85 + h * 0.03, h * 0.06, h * 0.05, DARK, 'fill-opacity="0.3"') + egg(w * 0.09, h * 0.85, h * 0.06, SHELL, -20)
     return out
 
 
@@ -363,16 +425,21 @@ def leaders_duo(w, h, d, chair, ceo):
     return out + a + b + rect(half - 3, 0, 6, h, WHITE)
 
 
-def board_map(w, h, d, zones_png_uri):
-    """Board members gathered around the map of the ten zones."""
+def board_map(w, h, d, zones_png_uri, people):
+    """Board members, as their portraits show them, gathered round the map of the ten zones on the
+    boardroom table: two on each side, the inner two pointing out their zones."""
     out = rect(0, 0, w, h, d.linear([(0, TEAL), (1, DEEPTEAL)]))
-    out += rect(w * 0.1, h * 0.58, w * 0.8, h * 0.14, mix(BROWN, DARK, 0.1), 10)
+    # The boardroom wall: panelling, and the board on which the map is pinned.
+    for i in range(7):
+        out += rect(w * (0.02 + i * 0.14), h * 0.04, w * 0.12, h * 0.5, WHITE, 6, 'fill-opacity="0.04"')
+    out += rect(w * 0.28, h * 0.05, w * 0.44, h * 0.56, mix(DEEPTEAL, DARK, 0.3), 8) + rect(w * 0.29, h * 0.065, w * 0.42, h * 0.53, mix(TEAL, DEEPTEAL, 0.45), 6)
+    out += rect(w * 0.1, h * 0.58, w * 0.8, h * 0.14, mix(BROWN, DARK, 0.1), 10) + rect(w * 0.1, h * 0.58, w * 0.8, h * 0.018, mix(BROWN, AMBER, 0.3), 4)
+    out += shadow(w * 0.5, h * 0.6, w * 0.17, opacity=0.3)
     out += '<image x="%.1f" y="%.1f" width="%.1f" height="%.1f" href="%s" preserveAspectRatio="xMidYMid meet"/>' % (
         w * 0.32, h * 0.1, w * 0.36, h * 0.52, zones_png_uri)
-    people = [(0.12, ORANGE, SKIN[0], HAIR[3], 'long'), (0.24, NAVY, SKIN[3], HAIR[0], 'short'), (0.76, GREYTEAL, SKIN[1], HAIR[4], 'short'),
-              (0.88, BROWN, SKIN[4], HAIR[5], 'long')]
-    for i, (x, shirt, skin, hair, st) in enumerate(people):
-        out += figure(w * x, h * 1.02, h * 0.7, shirt, DARK, skin, hair, st, flip=x > 0.5, arm_up=(i in (1, 2)))
+    spots = [(0.12, 'stand'), (0.25, 'point'), (0.75, 'point'), (0.88, 'stand')]
+    for (x, pose), look in zip(spots, people):
+        out += person_figure(w * x, h * 1.02, h * 0.7, look, d, flip=x > 0.5, pose=pose)
     return out
 
 
@@ -393,7 +460,7 @@ def on_farm(w, h, d, focus='C'):
 def hen_closeup(w, h, d, focus='C'):
     """A hen in the foreground of a free-range yard, other hens and the barns behind."""
     fx, fy = FOCUS[focus]
-    out = _farmstead(w, h, d, 0.42, 1 - fx)
+    out = _farmstead(w, h, d, 0.42, 1 - fx, with_sun=False)
     out += _grass(w, h, d, h * 0.52, seed=7)
     others = [(0.08, 0.62), (0.3, 0.58), (0.55, 0.64), (0.8, 0.6), (0.95, 0.7), (0.18, 0.93), (0.62, 0.9), (0.9, 0.96), (0.42, 0.97)]
     out += _flock(w, h, [(x, y) for x, y in others if abs(x - fx) > 0.22], 0.12)
@@ -425,25 +492,41 @@ def carton_top(w, h, d, focus='C'):
 
 
 def basket_scene(w, h, d, focus='C'):
-    """A basket of fresh eggs on straw, hens around it in the yard."""
+    """A basket of new-laid eggs set down on the farmhouse step, two hens come to look."""
     fx, fy = FOCUS[focus]
-    out = _farmstead(w, h, d, 0.36, 1 - fx)
-    out += _grass(w, h, d, h * 0.46, mix(AMBER, CREAM, 0.2), seed=11)
-    for i in range(40):
+    # The house's board wall, its door ajar on the kitchen, a window with the morning in it.
+    out = rect(0, 0, w, h, d.linear([(0, mix(CREAM, WHITE, 0.2)), (1, mix(CREAM, AMBER, 0.35))]))
+    for i in range(int(h / (h * 0.07)) + 1):
+        out += rect(0, i * h * 0.07, w, h * 0.006, BROWN, 0, 'fill-opacity="0.12"')
+    dx = w * (0.78 if fx < 0.5 else 0.22)  # the door, and the window on the other side of the basket
+    out += rect(dx - h * 0.2, h * 0.08, h * 0.4, h * 0.62, mix(BROWN, DARK, 0.15), 4) + rect(dx - h * 0.17, h * 0.11, h * 0.34, h * 0.59, mix(DARK, BROWN, 0.3))
+    out += poly([(dx - h * 0.17, h * 0.11), (dx + h * 0.05, h * 0.14), (dx + h * 0.05, h * 0.67), (dx - h * 0.17, h * 0.7)], TEAL)
+    out += circle(dx + h * 0.01, h * 0.42, h * 0.012, AMBER)
+    out += path('M%.1f,%.1f L%.1f,%.1f L%.1f,%.1f L%.1f,%.1f Z' % (dx + h * 0.05, h * 0.7, dx + h * 0.17, h * 0.7, dx + h * 0.3, h * 0.98, dx + h * 0.1, h * 0.98),
+                AMBER, 'fill-opacity="0.25"')
+    wx = w * (0.2 if fx < 0.5 else 0.8)
+    out += rect(wx - h * 0.14, h * 0.12, h * 0.28, h * 0.26, mix(BROWN, DARK, 0.15), 3) + rect(wx - h * 0.12, h * 0.14, h * 0.24, h * 0.22, mix(PALETEAL, WHITE, 0.35))
+    out += rect(wx - h * 0.005, h * 0.14, h * 0.01, h * 0.22, mix(BROWN, DARK, 0.15)) + rect(wx - h * 0.12, h * 0.245, h * 0.24, h * 0.01, mix(BROWN, DARK, 0.15))
+    out += rect(wx - h * 0.16, h * 0.38, h * 0.32, h * 0.025, mix(BROWN, DARK, 0.15))
+    # The step, then the yard.
+    out += rect(0, h * 0.7, w, h * 0.06, mix(GREYTEAL, WHITE, 0.35)) + rect(0, h * 0.76, w, h * 0.02, mix(GREYTEAL, DARK, 0.2))
+    out += rect(0, h * 0.78, w, h * 0.22, mix(AMBER, BROWN, 0.25))
+    for i in range(30):
         x = ((i * 389) % 97) / 97
-        y = 0.5 + ((i * 211) % 89) / 89 * 0.48
-        out += line(w * x, h * y, w * x + h * 0.04, h * y - h * 0.012 * (i % 3 - 1), mix(AMBER, BROWN, 0.3), h * 0.004)
-    out += _flock(w, h, [(x, y) for x, y in [(0.1, 0.55), (0.35, 0.58), (0.6, 0.54), (0.88, 0.58), (0.15, 0.9), (0.85, 0.92), (0.5, 0.96)]
-                         if abs(x - fx) > 0.25 or abs(y - fy - 0.2) > 0.3], 0.13)
-    out += basket(w * fx, h * min(0.96, fy + 0.3), h * 0.55)
+        y = 0.8 + ((i * 211) % 89) / 89 * 0.18
+        out += line(w * x, h * y, w * x + h * 0.04, h * y - h * 0.012 * (i % 3 - 1), mix(AMBER, BROWN, 0.45), h * 0.004)
+    bx = w * fx
+    out += hen(bx + h * (0.42 if fx < 0.5 else -0.42), h * 0.97, h * 0.3, WHITE, fx < 0.5, True, mix(WHITE, GREYTEAL, 0.3))
+    out += hen(bx + h * (-0.36 if fx < 0.5 else 0.36), h * 0.95, h * 0.26, mix(BROWN, AMBER, 0.45), fx > 0.5, wing=BROWN)
+    out += basket(bx, h * 0.76, h * 0.44)
     return out
 
 
 def barn_scene(w, h, d, focus='C'):
-    """A layer farm: two long barns with their feed bins, a lane and a flock outside."""
+    """A layer farm at the day's end: two long barns with their feed bins, a lane and a flock outside."""
     fx, fy = FOCUS[focus]
-    out = _land(w, h, d, 0.5)
-    out += sun(w * (1 - fx), h * 0.16, h * 0.07) + cloud(w * 0.5, h * 0.12, h * 0.06, WHITE, 0.6)
+    out = _land(w, h, d, 0.5, dusk=True)
+    out += ellipse(w * 0.5, h * 0.46, w * 0.6, h * 0.08, AMBER, 'fill-opacity="0.25"') + cloud(w * 0.5, h * 0.12, h * 0.06, mix(ORANGE, WHITE, 0.5), 0.5)
     out += layer_barn(w * (1 - fx), h * 0.6, h * 0.1, length=3.0)
     out += _grass(w, h, d, h * 0.62, seed=13)
     out += layer_barn(w * (fx - 0.06 if fx > 0.5 else fx + 0.02), h * (0.72 if fy < 0.5 else 0.8), h * 0.22, length=3.6)
@@ -453,9 +536,14 @@ def barn_scene(w, h, d, focus='C'):
 
 
 def farmer_scene(w, h, d, focus='C'):
-    """A producer holding a fresh egg, hens at her feet and the barns behind."""
+    """A producer holding a fresh egg out in the range, hens at her feet, a shelter belt of pines
+    along the far fence under a sky of cloud."""
     fx, fy = FOCUS[focus]
-    out = _farmstead(w, h, d, 0.42, 1 - fx)
+    out = _land(w, h, d, 0.42)
+    for i, (cx_, cy_, cs) in enumerate(((0.15, 0.12, 0.07), (0.45, 0.2, 0.05), (0.72, 0.1, 0.08), (0.92, 0.24, 0.05))):
+        out += cloud(w * cx_, h * cy_, h * cs, WHITE, 0.75)
+    for i in range(int(w / (h * 0.06)) + 1):
+        out += pine(i * h * 0.06 + h * 0.02 * (i % 2), h * (0.52 + 0.01 * (i % 3)), h * (0.12 + 0.03 * (i % 2)), DEEPTEAL if i % 3 else TEAL)
     out += _grass(w, h, d, h * 0.55, seed=17)
     out += fence(0, w, h * 0.58, h * 0.06, WHITE)
     out += _flock(w, h, [(x, y) for x, y in [(0.1, 0.7), (0.45, 0.75), (0.7, 0.68), (0.92, 0.78), (0.6, 0.95), (0.85, 0.93), (0.3, 0.95)]
@@ -483,8 +571,21 @@ def fried_scene(w, h, d, focus='C'):
 
 
 def truck_scene(w, h, d, focus='C'):
-    """The VREL truck on the road past the layer barns."""
-    out = _farmstead(w, h, d, 0.45)
+    """The VREL truck on the road into Port Aldwin: the town's roofs and the harbour crane behind."""
+    out = _land(w, h, d, 0.45)
+    out += cloud(w * 0.3, h * 0.12, h * 0.05, WHITE, 0.6)
+    roofs = [TEAL, RUST, SLATE, BROWN, GREYTEAL, TEAL, RUST, SLATE]
+    n = int(w / (h * 0.14)) + 1
+    for i in range(n):
+        x = i * h * 0.14 + h * 0.03 * (i % 2)
+        bh = h * (0.1 + 0.04 * ((i * 5) % 3))
+        base = h * 0.56
+        out += rect(x, base - bh, h * 0.11, bh, [LIGHT, CREAM, mix(PALETEAL, WHITE, 0.5)][i % 3])
+        out += poly([(x - h * 0.01, base - bh), (x + h * 0.055, base - bh - h * 0.06), (x + h * 0.12, base - bh)], roofs[i % len(roofs)])
+        out += rect(x + h * 0.03, base - bh + h * 0.03, h * 0.02, h * 0.025, mix(AMBER, WHITE, 0.3)) + rect(x + h * 0.065, base - bh + h * 0.03, h * 0.02, h * 0.025, mix(AMBER, WHITE, 0.3))
+    cx_ = w * 0.88
+    out += line(cx_, h * 0.56, cx_, h * 0.2, SLATE, h * 0.012) + line(cx_ - h * 0.05, h * 0.22, cx_ + h * 0.2, h * 0.22, SLATE, h * 0.01) + \
+        line(cx_ + h * 0.17, h * 0.22, cx_ + h * 0.17, h * 0.34, SLATE, h * 0.003)
     out += _grass(w, h, d, h * 0.56, seed=19)
     out += rect(0, h * 0.68, w, h * 0.2, mix(DARK, MID, 0.5)) + rect(0, h * 0.775, w, h * 0.01, AMBER)
     fx, fy = FOCUS[focus]
@@ -507,27 +608,55 @@ def breakfast_table(w, h, d, focus, item):
     # Supporting things laid around the table, some running off its edges; the corner dish comes last.
     spots = [(0.12, 0.15), (0.5, 0.1), (0.88, 0.15), (0.1, 0.55), (0.42, 0.5), (0.9, 0.55), (0.15, 0.92), (0.55, 0.9), (0.92, 0.92),
              (0.68, 0.32), (0.3, 0.3), (0.3, 0.75), (0.7, 0.72)]
-    kinds = ['mug', 'eggs', 'toast', 'plate', 'napkin', 'cup', 'eggs', 'toast', 'mug', 'plate', 'cup', 'napkin', 'eggs']
+    # Each table is laid with things of its own, so no two tiles of the grid repeat a thing.
+    kinds = {
+        'halves': ['salt', 'cress', 'glass', 'cress', 'salt', 'glass', 'cress', 'salt', 'glass', 'cress', 'salt', 'glass', 'cress'],
+        'coffee': ['jam', 'paper', 'toast', 'jam', 'toast', 'toast', 'jam', 'toast', 'jam', 'toast', 'jam', 'toast', 'jam'],
+        'eggcup': ['soldiers', 'juice', 'spoon', 'soldiers', 'juice', 'eggs', 'spoon', 'soldiers', 'juice', 'spoon', 'eggs', 'soldiers', 'juice'],
+    }.get(item, ['eggs'] * len(spots))
     for (x, y), kind in zip(spots, kinds):
         reach = 0.45 if item == 'pan' else 0.3  # the pan's handle reaches further
         if abs(x - fx) < reach and abs(y - fy) < 0.3:
             continue
         px, py = w * x, h * y
-        if kind == 'mug':
-            out += circle(px + h * 0.01, py + h * 0.012, h * 0.07, DARK, 'fill-opacity="0.15"') + circle(px, py, h * 0.07, TEAL) + \
-                circle(px, py, h * 0.055, mix(BROWN, DARK, 0.3)) + rect(px + h * 0.06, py - h * 0.012, h * 0.04, h * 0.024, TEAL, 4)
-        elif kind == 'eggs':
+        drop = 'fill-opacity="0.14"'
+        if kind == 'eggs':
             out += egg(px, py, h * 0.035, SHELL, 30) + egg(px + h * 0.06, py + h * 0.03, h * 0.032, SHELL_WHITE, -15)
         elif kind == 'toast':
             out += toast(px, py, h * 0.08) + toast(px + h * 0.05, py + h * 0.03, h * 0.08)
-        elif kind == 'plate':
-            out += circle(px + h * 0.012, py + h * 0.015, h * 0.11, DARK, 'fill-opacity="0.12"') + circle(px, py, h * 0.11, WHITE) + \
-                circle(px, py, h * 0.08, mix(WHITE, GREYTEAL, 0.12)) + fried_egg(px, py, h * 0.06, 1.3)
-        elif kind == 'napkin':
-            out += rect(px - h * 0.07, py - h * 0.09, h * 0.14, h * 0.18, ORANGE, 3, 'transform="rotate(12 %.1f %.1f)"' % (px, py)) + \
-                rect(px - h * 0.01, py - h * 0.09, h * 0.02, h * 0.18, LIGHT, 2, 'transform="rotate(12 %.1f %.1f)"' % (px, py))
-        else:
-            out += circle(px, py, h * 0.05, WHITE) + egg_cup(px, py + h * 0.04, h * 0.07, TEAL)
+        elif kind == 'salt':  # salt and pepper, seen from above
+            for k, c in enumerate((WHITE, SLATE)):
+                out += circle(px + k * h * 0.05 + 3, py + 4, h * 0.022, DARK, drop) + circle(px + k * h * 0.05, py, h * 0.022, c) + \
+                    circle(px + k * h * 0.05, py, h * 0.01, mix(c, DARK, 0.25))
+        elif kind == 'cress':  # a pot of cress
+            out += circle(px + 4, py + 5, h * 0.045, DARK, drop) + circle(px, py, h * 0.045, mix(BROWN, AMBER, 0.3))
+            for k in range(7):
+                a = k * 0.9
+                out += circle(px + math.cos(a) * h * 0.02, py + math.sin(a) * h * 0.02, h * 0.014, TEAL if k % 2 else mix(TEAL, WHITE, 0.3))
+        elif kind == 'glass':  # a glass of milk
+            out += circle(px + 4, py + 5, h * 0.04, DARK, drop) + circle(px, py, h * 0.04, mix(PALETEAL, WHITE, 0.5)) + circle(px, py, h * 0.032, WHITE)
+        elif kind == 'juice':
+            out += circle(px + 4, py + 5, h * 0.042, DARK, drop) + circle(px, py, h * 0.042, mix(AMBER, WHITE, 0.5)) + circle(px, py, h * 0.034, AMBER) + \
+                ellipse(px - h * 0.012, py - h * 0.012, h * 0.01, h * 0.006, WHITE, 'fill-opacity="0.5"')
+        elif kind == 'spoon':
+            t = 'transform="rotate(35 %.1f %.1f)"' % (px, py)
+            out += '<g %s>' % t + ellipse(px, py - h * 0.05, h * 0.016, h * 0.024, mix(LIGHT, GREYTEAL, 0.3)) + \
+                rect(px - h * 0.005, py - h * 0.03, h * 0.01, h * 0.09, mix(LIGHT, GREYTEAL, 0.3), 3) + '</g>'
+        elif kind == 'jam':
+            out += circle(px + 4, py + 5, h * 0.04, DARK, drop) + circle(px, py, h * 0.04, RUST) + circle(px, py, h * 0.03, mix(RUST, DARK, 0.25)) + \
+                ellipse(px - h * 0.012, py - h * 0.015, h * 0.01, h * 0.005, WHITE, 'fill-opacity="0.4"')
+        elif kind == 'paper':  # the morning's paper, folded
+            t = 'transform="rotate(-10 %.1f %.1f)"' % (px, py)
+            out += '<g %s>' % t + rect(px - h * 0.08 + 4, py - h * 0.1 + 5, h * 0.16, h * 0.2, DARK, 2, drop) + rect(px - h * 0.08, py - h * 0.1, h * 0.16, h * 0.2, LIGHT, 2)
+            out += rect(px - h * 0.065, py - h * 0.085, h * 0.13, h * 0.025, DARK, 1)
+            for k in range(5):
+                out += rect(px - h * 0.065, py - h * 0.045 + k * h * 0.025, h * (0.13 if k % 2 else 0.09), h * 0.008, mix(DARK, WHITE, 0.6), 1)
+            out += '</g>'
+        else:  # toast soldiers for dipping
+            for k in range(3):
+                t = 'transform="rotate(%d %.1f %.1f)"' % (-20 + k * 12, px, py)
+                out += rect(px - h * 0.012 + k * h * 0.03, py - h * 0.05, h * 0.024, h * 0.1, mix(AMBER, BROWN, 0.25), 3, t) + \
+                    rect(px - h * 0.008 + k * h * 0.03, py - h * 0.045, h * 0.016, h * 0.09, mix(CREAM, AMBER, 0.3), 2, t)
     x, y = w * fx, h * fy
     if item == 'pan':
         out += ellipse(x + h * 0.03, y + h * 0.04, h * 0.36, h * 0.35, DARK, 'fill-opacity="0.15"') + pan(x, y, h * 0.34, 3)
@@ -543,7 +672,13 @@ def breakfast_table(w, h, d, focus, item):
         out += circle(x, y + h * 0.02, h * 0.04, TEAL) + circle(x + h * 0.025, y, h * 0.025, DEEPTEAL)
     elif item == 'coffee':
         out += circle(x - h * 0.1 + h * 0.02, y + h * 0.04, h * 0.22, DARK, 'fill-opacity="0.12"') + circle(x - h * 0.1, y + h * 0.02, h * 0.22, WHITE)
-        out += circle(x - h * 0.1, y + h * 0.02, h * 0.17, mix(WHITE, GREYTEAL, 0.12)) + toast(x - h * 0.14, y, h * 0.16) + fried_egg(x - h * 0.04, y + h * 0.07, h * 0.09, 0.7)
+        out += circle(x - h * 0.1, y + h * 0.02, h * 0.17, mix(WHITE, GREYTEAL, 0.12)) + toast(x - h * 0.16, y - h * 0.02, h * 0.14)
+        # A folded omelette beside the toast (the frying pan has its own tile), chives on top.
+        ox, oy = x - h * 0.05, y + h * 0.08
+        out += path('M%.1f,%.1f A%.1f,%.1f 0 0 0 %.1f,%.1f Z' % (ox - h * 0.1, oy, h * 0.1, h * 0.08, ox + h * 0.1, oy), mix(AMBER, BROWN, 0.15))
+        out += path('M%.1f,%.1f A%.1f,%.1f 0 0 0 %.1f,%.1f Z' % (ox - h * 0.085, oy - h * 0.004, h * 0.085, h * 0.065, ox + h * 0.085, oy - h * 0.004), mix(AMBER, CREAM, 0.3))
+        for k in range(4):
+            out += line(ox - h * 0.05 + k * h * 0.03, oy + h * 0.03 + (k % 2) * h * 0.01, ox - h * 0.04 + k * h * 0.03, oy + h * 0.02 + (k % 2) * h * 0.01, TEAL, h * 0.006)
         out += circle(x + h * 0.22, y + h * 0.14, h * 0.12, DARK, 'fill-opacity="0.15"') + circle(x + h * 0.2, y + h * 0.12, h * 0.12, ORANGE)
         out += circle(x + h * 0.2, y + h * 0.12, h * 0.095, mix(BROWN, DARK, 0.35)) + rect(x + h * 0.3, y + h * 0.1, h * 0.07, h * 0.04, ORANGE, 6)
     else:
