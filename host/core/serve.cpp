@@ -1,5 +1,7 @@
 #include "serve.h"
 
+#include <array>
+
 #include "content_type.h"
 #include "file_kind.h"
 #include "string_match.h"
@@ -10,6 +12,12 @@ namespace {
 
 constexpr std::string_view kIndexKey = "/index.html";
 
+// The keys tried in order for a request of `key`: the key itself, as a page, as a folder's page,
+// then the start page.
+std::array<std::string, 4> fallbackKeys(const std::string& key) {
+  return {key, key + ".html", key + "/index.html", std::string(kIndexKey)};
+}
+
 }  // namespace
 
 std::string assetKeyOf(std::string_view path) {
@@ -17,10 +25,6 @@ std::string assetKeyOf(std::string_view path) {
   std::string key = "/";
   key += path;
   return key;
-}
-
-std::array<std::string, 4> fallbackKeys(const std::string& key) {
-  return {key, key + ".html", key + "/index.html", std::string(kIndexKey)};
 }
 
 std::string_view Response::header(std::string_view name) const noexcept {

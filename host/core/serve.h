@@ -2,7 +2,6 @@
 // shell's scheme handler and the web edition's HTTP server.
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -45,10 +44,6 @@ std::string requestedPath(std::string_view url, std::string_view origin);
 // The asset key of a requested path: the path with a "/" put in front when it has none.
 std::string assetKeyOf(std::string_view path);
 
-// The keys tried in order for a request of `key`: the key itself, as a page, as a folder's page,
-// then the start page.
-std::array<std::string, 4> fallbackKeys(const std::string& key);
-
 // What a file source found at a key.
 struct Found {
   enum class Outcome : std::uint8_t {
@@ -75,7 +70,8 @@ class FileSource {
   virtual Found find(const std::string& key, Response& response) const = 0;
 };
 
-// Answers `url` from `source`, trying the keys of fallbackKeys() in turn. The first file found
+// Answers `url` from `source`, trying in turn the requested key, the key as a page, as a folder's
+// page, then the start page. The first file found
 // answers 200, with the Content-Type of that file (a fallback page is a page, whatever name was
 // asked for) put first among its headers, and `missedKey` set when it is a fallback.
 Response serve(const FileSource& source, std::string_view url, std::string_view origin);
