@@ -14,7 +14,8 @@ const ASSETS = [
   './assets/images/04.jpg',
   './assets/images/05.jpg',
 ];
-// Paths answered from the network first (compared as written: ".HTML" is not one of them).
+// Paths answered from the network first (compared as written: ".HTML" is not one of them): the
+// kinds that host/core/file_kind.cpp marks networkFirst, which a unit test holds equal to this list.
 const DOCUMENT_SUFFIXES = ['.html', '.js', '.css'];
 
 // All or nothing: one failed download fails the installation and the previous worker stays. Every

@@ -21,25 +21,26 @@ bool startsWithNoCase(std::string_view s, std::string_view prefix) noexcept {
   return true;
 }
 
-// Binary signatures, matched at the first byte.
+// Binary signatures, matched at the first byte, each with the extension of the kind whose type
+// it marks.
 struct Signature {
   std::string_view bytes;
-  std::string_view type;
+  std::string_view extension;
 };
 
 constexpr std::array<Signature, 11> kBinarySignatures{{
     // Literals with their length: several signatures hold NUL bytes.
-    {"\xFF\xD8\xFF"sv, "image/jpeg"},
-    {"\x89PNG\r\n\x1A\n"sv, "image/png"},
-    {"%PDF-"sv, "application/pdf"},
-    {"GIF87a"sv, "image/gif"},
-    {"GIF89a"sv, "image/gif"},
-    {"wOFF"sv, "font/woff"},
-    {"wOF2"sv, "font/woff2"},
-    {"\x00\x00\x01\x00"sv, "image/x-icon"},
-    {"BM"sv, "image/bmp"},
-    {"\x00\x61\x73\x6D"sv, "application/wasm"},
-    {"OggS\x00"sv, "application/ogg"},
+    {"\xFF\xD8\xFF"sv, "jpg"},
+    {"\x89PNG\r\n\x1A\n"sv, "png"},
+    {"%PDF-"sv, "pdf"},
+    {"GIF87a"sv, "gif"},
+    {"GIF89a"sv, "gif"},
+    {"wOFF"sv, "woff"},
+    {"wOF2"sv, "woff2"},
+    {"\x00\x00\x01\x00"sv, "ico"},
+    {"BM"sv, "bmp"},
+    {"\x00\x61\x73\x6D"sv, "wasm"},
+    {"OggS\x00"sv, "ogg"},
 }};
 
 // Tags that mark an HTML document when they open the body after white space, followed by a blank
@@ -81,12 +82,12 @@ bool looksLikeHtml(std::string_view body) noexcept {
 constexpr std::uint8_t kWebpSignature = kBinarySignatures.size() + 1;
 constexpr std::uint8_t kHtmlSignature = kBinarySignatures.size() + 2;
 
-std::string_view typeOfSignature(std::uint8_t signature) noexcept {
+std::string_view typeOfSignature(std::uint8_t signature) {
   if (signature >= 1 && signature <= kBinarySignatures.size()) {
-    return kBinarySignatures[signature - 1].type;
+    return typeOfExtension(kBinarySignatures[signature - 1].extension);
   }
-  if (signature == kWebpSignature) return "image/webp";
-  if (signature == kHtmlSignature) return "text/html";
+  if (signature == kWebpSignature) return typeOfExtension("webp");
+  if (signature == kHtmlSignature) return typeOfExtension("html");
   return {};
 }
 
@@ -109,7 +110,7 @@ std::string contentTypeFor(std::string_view path, std::uint8_t signature) {
     if (!sniffed.empty()) return std::string(sniffed);
   }
   if (const auto kind = fileKindOf(path)) return std::string(kind->type);
-  return "text/html";
+  return std::string(typeOfExtension("html"));
 }
 
 std::string contentTypeFor(std::string_view path, std::string_view body) {

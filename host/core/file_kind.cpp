@@ -1,39 +1,43 @@
 #include "file_kind.h"
 
 #include <array>
+#include <stdexcept>
+#include <string>
 
 #include "string_match.h"
 
 namespace vrel {
 namespace {
 
-// extension, type, compressed, text, cacheable
-constexpr std::array<FileKind, 25> kFileKinds{{
-    {"html", "text/html", false, true, false},
-    {"htm", "text/html", false, true, false},
-    {"js", "text/javascript", false, true, false},
-    {"mjs", "text/javascript", false, true, false},
-    {"json", "application/json", false, true, false},
-    {"map", "application/json", false, true, false},
-    {"webmanifest", "application/manifest+json", false, true, false},
-    {"css", "text/css", false, true, false},
-    {"svg", "image/svg+xml", false, true, true},
-    {"txt", "text/plain", false, true, false},
-    {"xml", "application/xml", false, true, false},
-    {"ico", "image/x-icon", false, false, true},
-    {"ttf", "font/ttf", false, false, false},
-    {"wasm", "application/wasm", false, false, false},
-    {"jpg", "image/jpeg", true, false, true},
-    {"jpeg", "image/jpeg", true, false, true},
-    {"png", "image/png", true, false, true},
-    {"gif", "image/gif", true, false, true},
-    {"webp", "image/webp", true, false, true},
-    {"pdf", "application/pdf", true, false, true},
-    {"woff", "font/woff", true, false, false},
-    {"woff2", "font/woff2", true, false, false},
-    {"zip", "application/zip", true, false, false},
-    {"gz", "application/gzip", true, false, false},
-    {"mp4", "video/mp4", true, false, false},
+// extension, type, compressed, text, cacheable, networkFirst
+constexpr std::array<FileKind, 27> kFileKinds{{
+    {"html", "text/html", false, true, false, true},
+    {"htm", "text/html", false, true, false, false},
+    {"js", "text/javascript", false, true, false, true},
+    {"mjs", "text/javascript", false, true, false, false},
+    {"json", "application/json", false, true, false, false},
+    {"map", "application/json", false, true, false, false},
+    {"webmanifest", "application/manifest+json", false, true, false, false},
+    {"css", "text/css", false, true, false, true},
+    {"svg", "image/svg+xml", false, true, true, false},
+    {"txt", "text/plain", false, true, false, false},
+    {"xml", "application/xml", false, true, false, false},
+    {"ico", "image/x-icon", false, false, true, false},
+    {"ttf", "font/ttf", false, false, false, false},
+    {"wasm", "application/wasm", false, false, false, false},
+    {"jpg", "image/jpeg", true, false, true, false},
+    {"jpeg", "image/jpeg", true, false, true, false},
+    {"png", "image/png", true, false, true, false},
+    {"gif", "image/gif", true, false, true, false},
+    {"webp", "image/webp", true, false, true, false},
+    {"bmp", "image/bmp", false, false, true, false},
+    {"pdf", "application/pdf", true, false, true, false},
+    {"woff", "font/woff", true, false, false, false},
+    {"woff2", "font/woff2", true, false, false, false},
+    {"zip", "application/zip", true, false, false, false},
+    {"gz", "application/gzip", true, false, false, false},
+    {"mp4", "video/mp4", true, false, false, false},
+    {"ogg", "application/ogg", true, false, false, false},
 }};
 
 }  // namespace
@@ -54,5 +58,14 @@ std::optional<FileKind> fileKindOf(std::string_view path) noexcept {
 }
 
 const FileKind& fileKindAt(std::size_t index) noexcept { return kFileKinds[index]; }
+
+std::size_t fileKindCount() noexcept { return kFileKinds.size(); }
+
+std::string_view typeOfExtension(std::string_view extension) {
+  for (const FileKind& kind : kFileKinds) {
+    if (equalsNoCase(extension, kind.extension)) return kind.type;
+  }
+  throw std::out_of_range("no file kind for the extension \"" + std::string(extension) + "\"");
+}
 
 }  // namespace vrel

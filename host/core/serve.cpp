@@ -1,5 +1,7 @@
 #include "serve.h"
 
+#include <array>
+
 #include "content_type.h"
 #include "file_kind.h"
 #include "string_match.h"
@@ -10,6 +12,12 @@ namespace {
 
 constexpr std::string_view kIndexKey = "/index.html";
 
+// The keys tried in order for a request of `key`: the key itself, as a page, as a folder's page,
+// then the start page.
+std::array<std::string, 4> fallbackKeys(const std::string& key) {
+  return {key, key + ".html", key + "/index.html", std::string(kIndexKey)};
+}
+
 }  // namespace
 
 std::string assetKeyOf(std::string_view path) {
@@ -17,10 +25,6 @@ std::string assetKeyOf(std::string_view path) {
   std::string key = "/";
   key += path;
   return key;
-}
-
-std::array<std::string, 4> fallbackKeys(const std::string& key) {
-  return {key, key + ".html", key + "/index.html", std::string(kIndexKey)};
 }
 
 std::string_view Response::header(std::string_view name) const noexcept {
@@ -71,29 +75,50 @@ bool loadBody(const AssetTable& table, std::string_view key, const AssetInfo& in
   return true;
 }
 
+// The compiled-in table as a file source.
+class TableSource final : public FileSource {
+ public:
+  TableSource(const AssetTable& table, bool acceptsBrotli) noexcept
+      : table_(table), acceptsBrotli_(acceptsBrotli) {}
+
+  Found find(const std::string& key, Response& response) const override {
+    const auto info = table_.info(key);
+    if (!info || !loadBody(table_, key, *info, acceptsBrotli_, response)) return {};
+    return {Found::Outcome::kFile, info->kind, info->signature};
+  }
+
+ private:
+  const AssetTable& table_;
+  bool acceptsBrotli_;
+};
+
 }  // namespace
 
-Response serve(const AssetTable& table, std::string_view url, std::string_view origin,
-               bool acceptsBrotli) {
+Response serve(const FileSource& source, std::string_view url, std::string_view origin) {
   const std::string path = requestedPath(url, origin);
   const std::string key = assetKeyOf(path);
   const std::array<std::string, 4> candidates = fallbackKeys(key);
   for (std::size_t i = 0; i < candidates.size(); ++i) {
-    const auto info = table.info(candidates[i]);
     Response response;
-    if (!info || !loadBody(table, candidates[i], *info, acceptsBrotli, response)) continue;
+    const Found found = source.find(candidates[i], response);
+    if (found.outcome == Found::Outcome::kMissing) continue;
+    if (found.outcome == Found::Outcome::kAnswered) return response;
     response.status = 200;
     if (i > 0) response.missedKey = key;
     response.cacheable =
-        info->kind >= 0 && fileKindAt(static_cast<std::size_t>(info->kind)).cacheable;
-    // The type is that of the file sent: a fallback page is a page, whatever name was asked for.
+        found.kind >= 0 && fileKindAt(static_cast<std::size_t>(found.kind)).cacheable;
     response.headers.insert(response.headers.begin(),
-                            {"Content-Type", contentTypeFor(candidates[i], info->signature)});
+                            {"Content-Type", contentTypeFor(candidates[i], found.signature)});
     return response;
   }
   Response failed;  // not even the start page: the request fails
   failed.missedKey = key;
   return failed;
+}
+
+Response serve(const AssetTable& table, std::string_view url, std::string_view origin,
+               bool acceptsBrotli) {
+  return serve(TableSource(table, acceptsBrotli), url, origin);
 }
 
 }  // namespace vrel

@@ -2,7 +2,7 @@
 // shell's scheme handler and the web edition's HTTP server.
 #pragma once
 
-#include <array>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -44,9 +44,37 @@ std::string requestedPath(std::string_view url, std::string_view origin);
 // The asset key of a requested path: the path with a "/" put in front when it has none.
 std::string assetKeyOf(std::string_view path);
 
-// The keys tried in order for a request of `key`: the key itself, as a page, as a folder's page,
-// then the start page. Shared by every source of files, so they fall back alike.
-std::array<std::string, 4> fallbackKeys(const std::string& key);
+// What a file source found at a key.
+struct Found {
+  enum class Outcome : std::uint8_t {
+    kMissing,   // no file there: serve() tries the next key
+    kFile,      // the response holds the file's body (and any Content-Encoding)
+    kAnswered,  // the response is a complete answer of its own (a refusal, an error): sent as is
+  };
+  Outcome outcome = Outcome::kMissing;
+  std::int32_t kind = -1;      // kFile: position in the file-kind table, -1 for an unknown one
+  std::uint8_t signature = 0;  // kFile: the signature the file's first bytes carry
+};
+
+// A place serve() answers from: the compiled-in table, or a folder on disk.
+class FileSource {
+ public:
+  FileSource() = default;
+  FileSource(const FileSource&) = delete;
+  FileSource& operator=(const FileSource&) = delete;
+  FileSource(FileSource&&) = delete;
+  FileSource& operator=(FileSource&&) = delete;
+  virtual ~FileSource() = default;
+
+  // Looks up the "/"-rooted `key`, filling the fresh `response` as the outcome says.
+  virtual Found find(const std::string& key, Response& response) const = 0;
+};
+
+// Answers `url` from `source`, trying in turn the requested key, the key as a page, as a folder's
+// page, then the start page. The first file found
+// answers 200, with the Content-Type of that file (a fallback page is a page, whatever name was
+// asked for) put first among its headers, and `missedKey` set when it is a fallback.
+Response serve(const FileSource& source, std::string_view url, std::string_view origin);
 
 // Answers `url` from `table`. `origin` is the prefix that URLs of this front door start with
 // ("vrel://localhost" for the desktop, "http://127.0.0.1:8080" for the web edition). With

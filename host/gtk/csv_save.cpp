@@ -9,6 +9,7 @@
 #include <string>
 #include <utility>
 
+#include "log_line.h"
 #include "object_ref.h"
 
 namespace vrel::gtk {
@@ -84,8 +85,9 @@ void dialogResponse(GtkNativeDialog* /*dialog*/, gint response, gpointer data) {
   if (g_file_replace_contents(file.get(), text.data(), text.size(), nullptr, FALSE,
                               G_FILE_CREATE_NONE, nullptr, nullptr, OutError(error)) == FALSE) {
     const GCharPtr path(g_file_get_parse_name(file.get()));
-    std::fprintf(stderr, "%s: could not save %s: %s\n", g_get_prgname(), path.get(),
-                 error ? error->message : "unknown error");
+    std::fprintf(stderr, "%s: could not save %s: %s\n", g_get_prgname(),
+                 escapedForLog(path.get()).c_str(),
+                 escapedForLog(error ? error->message : "unknown error").c_str());
     showSaveError(state->parent, path.get(), error ? error->message : "unknown error");
   }
 }

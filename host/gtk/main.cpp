@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "application.h"
+#include "log_line.h"
 #include "memory_reuse.h"
 #include "start_error.h"
 
@@ -46,7 +47,7 @@ int main(int argc, char** argv) {
     vrel::gtk::ReportApplication application(automation);
     application.run();
   } catch (const vrel::gtk::StartError& error) {
-    std::fprintf(stderr, "%s: %s\n", kStartFailure, error.what());
+    std::fprintf(stderr, "%s: %s\n", kStartFailure, vrel::escapedForLog(error.what()).c_str());
     std::fflush(stderr);
     std::abort();
   }

@@ -16,6 +16,7 @@
 
 #include "host_config.h"
 #include "link_rule.h"
+#include "log_line.h"
 #include "object_ref.h"
 #include "pdf_handoff.h"
 
@@ -55,8 +56,8 @@ bool mayLoad(std::string_view address) {
 }
 
 void reportOpenFailure(std::string_view what, const char* reason) {
-  std::fprintf(stderr, "%s: could not open %.*s: %s\n", g_get_prgname(),
-               static_cast<int>(what.size()), what.data(), reason);
+  std::fprintf(stderr, "%s: could not open %s: %s\n", g_get_prgname(), escapedForLog(what).c_str(),
+               escapedForLog(reason).c_str());
 }
 
 // Hands `address` to the system's default handler for its scheme.

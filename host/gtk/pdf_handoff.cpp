@@ -12,6 +12,7 @@
 #include <cstring>
 #include <string>
 
+#include "file_kind.h"
 #include "host_config.h"
 #include "object_ref.h"
 #include "serve.h"
@@ -19,7 +20,6 @@
 namespace vrel::gtk {
 namespace {
 
-constexpr std::string_view kPdfContentType = "application/pdf";
 constexpr std::string_view kPdfSuffix = ".pdf";
 constexpr mode_t kFolderMode = 0700;
 constexpr int kFileMode = 0600;
@@ -94,7 +94,7 @@ std::optional<std::string> writePrivatePdfCopy(std::string_view address) {
   const std::string uri(address);
   Response response = serve(reportAssets(), uri, kHostConfig.origin);
   if (!response.ok() || !response.missedKey.empty() ||
-      response.header("Content-Type") != kPdfContentType) {
+      response.header("Content-Type") != typeOfExtension("pdf")) {
     return std::nullopt;
   }
   const std::string folder = privateFolder();

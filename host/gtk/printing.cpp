@@ -15,6 +15,7 @@
 #include <utility>
 
 #include "host_config.h"
+#include "log_line.h"
 #include "object_ref.h"
 #include "pdf_finish.h"
 
@@ -139,8 +140,8 @@ void finishJob(std::unique_ptr<PrintJob> job) {
   }
   std::string error;
   if (!finishPrintedReport(job->printed, job->target, job->report, error)) {
-    std::fprintf(stderr, "cannot export the report to %s: %s\n", job->target.c_str(),
-                 error.c_str());
+    std::fprintf(stderr, "cannot export the report to %s: %s\n", escapedForLog(job->target).c_str(),
+                 escapedForLog(error).c_str());
     job->done("");
     return;
   }
@@ -152,7 +153,7 @@ void printToPrivateFile(std::unique_ptr<PrintJob> job) {
   char* name = nullptr;
   const int fd = g_file_open_tmp("vrel-report-XXXXXX.pdf", &name, OutError(error));
   if (fd < 0) {
-    std::fprintf(stderr, "cannot print the report: %s\n", error->message);
+    std::fprintf(stderr, "cannot print the report: %s\n", escapedForLog(error->message).c_str());
     job->done("");
     return;
   }
@@ -161,7 +162,7 @@ void printToPrivateFile(std::unique_ptr<PrintJob> job) {
   g_free(name);
   GCharPtr uri(g_filename_to_uri(job->printed.c_str(), nullptr, OutError(error)));
   if (!uri) {
-    std::fprintf(stderr, "cannot print the report: %s\n", error->message);
+    std::fprintf(stderr, "cannot print the report: %s\n", escapedForLog(error->message).c_str());
     job->done("");
     return;
   }
@@ -181,7 +182,8 @@ void printToPrivateFile(std::unique_ptr<PrintJob> job) {
   PrintJob* raw = job.release();  // owned by the operation's signals until "finished"
   g_signal_connect(operation.get(), "failed",
                    G_CALLBACK(+[](WebKitPrintOperation*, GError* err, gpointer data) {
-                     std::fprintf(stderr, "printing the report failed: %s\n", err->message);
+                     std::fprintf(stderr, "printing the report failed: %s\n",
+                                  escapedForLog(err->message).c_str());
                      static_cast<PrintJob*>(data)->failed = true;
                    }),
                    raw);
@@ -209,7 +211,8 @@ void startJob(std::unique_ptr<PrintJob> job) {
                 WEBKIT_WEB_VIEW(source), result, OutError(error)));
         if (!value) {
           // The report still prints; its contents page and bookmarks then stay without numbers.
-          std::fprintf(stderr, "preparing the report for printing failed: %s\n", error->message);
+          std::fprintf(stderr, "preparing the report for printing failed: %s\n",
+                       escapedForLog(error->message).c_str());
         } else if (jsc_value_is_object(value.get())) {
           auto language =
               ObjectRef<JSCValue>::adopt(jsc_value_object_get_property(value.get(), "language"));
@@ -293,7 +296,7 @@ void printReport(GtkWindow* parent, WebKitWebView* view) {
   char* name = nullptr;
   const int fd = g_file_open_tmp("vrel-report-print-XXXXXX.pdf", &name, OutError(error));
   if (fd < 0) {
-    std::fprintf(stderr, "cannot print the report: %s\n", error->message);
+    std::fprintf(stderr, "cannot print the report: %s\n", escapedForLog(error->message).c_str());
     return;
   }
   close(fd);
@@ -315,7 +318,8 @@ void printReport(GtkWindow* parent, WebKitWebView* view) {
                                  sharedSettings->get(), sharedSetup->get()));
            GErrorPtr err;
            if (!gtk_print_job_set_source_file(sending->job.get(), path.c_str(), OutError(err))) {
-             std::fprintf(stderr, "printing the report failed: %s\n", err->message);
+             std::fprintf(stderr, "printing the report failed: %s\n",
+                          escapedForLog(err->message).c_str());
              return;
            }
            GtkPrintJob* job = sending->job.get();
@@ -325,7 +329,8 @@ void printReport(GtkWindow* parent, WebKitWebView* view) {
                job,
                +[](GtkPrintJob*, gpointer, const GError* sendError) {
                  if (sendError)
-                   std::fprintf(stderr, "printing the report failed: %s\n", sendError->message);
+                   std::fprintf(stderr, "printing the report failed: %s\n",
+                                escapedForLog(sendError->message).c_str());
                },
                sending.release(),
                +[](gpointer data) {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "host_config.h"
+#include "log_line.h"
 #include "object_ref.h"
 #include "serve.h"
 
@@ -16,7 +17,7 @@ void schemeRequestReceived(WebKitURISchemeRequest* request, gpointer /*userData*
   Response response = serve(reportAssets(), uri, kHostConfig.origin);
   if (!response.missedKey.empty()) {
     std::fprintf(stderr, "%s: no file %s in the asset table; answered with the start page\n",
-                 g_get_prgname(), response.missedKey.c_str());
+                 g_get_prgname(), escapedForLog(response.missedKey).c_str());
   }
   if (!response.ok()) {
     GErrorPtr error(g_error_new(G_IO_ERROR, G_IO_ERROR_NOT_FOUND,

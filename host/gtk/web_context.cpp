@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "host_config.h"
+#include "log_line.h"
 #include "scheme_handler.h"
 #include "start_error.h"
 
@@ -34,10 +35,9 @@ void contextDownloadStarted(WebKitWebContext* /*context*/, WebKitDownload* downl
   webkit_download_cancel(download);
   const char* uri = webkit_uri_request_get_uri(webkit_download_get_request(download));
   const std::string_view address = uri != nullptr ? uri : "";
-  const std::string_view noted = address.substr(0, kNotedAddressLength);
-  std::fprintf(stderr, "%s: refused a download of %.*s%s\n", g_get_prgname(),
-               static_cast<int>(noted.size()), noted.data(),
-               noted.size() < address.size() ? "..." : "");
+  const std::string noted = escapedForLog(address.substr(0, kNotedAddressLength));
+  std::fprintf(stderr, "%s: refused a download of %s%s\n", g_get_prgname(), noted.c_str(),
+               kNotedAddressLength < address.size() ? "..." : "");
 }
 
 }  // namespace

@@ -11,7 +11,6 @@ namespace {
 // Pictures and the PDF change only with a new release; a day in the browser's cache spares the
 // network without keeping an old picture long.
 constexpr std::string_view kCacheable = "public, max-age=86400";
-constexpr std::string_view kHex = "0123456789ABCDEF";
 
 std::string_view trimmed(std::string_view text) noexcept {
   while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
@@ -53,22 +52,6 @@ bool acceptsBrotli(std::string_view acceptEncoding) {
     return true;
   }
   return false;
-}
-
-std::string escapedForLog(std::string_view text) {
-  std::string out;
-  out.reserve(text.size());
-  for (const char c : text) {
-    const auto byte = static_cast<unsigned char>(c);
-    if (byte < 0x20 || byte > 0x7E || c == '"' || c == '\\') {
-      out += "\\x";
-      out += kHex[byte >> 4];
-      out += kHex[byte & 0xF];
-    } else {
-      out += c;
-    }
-  }
-  return out;
 }
 
 }  // namespace vrel::edition

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "asset_table.h"
+#include "log_line.h"
 #include "serve.h"
 
 namespace vrel::edition {
@@ -24,8 +25,7 @@ std::vector<std::pair<std::string, std::string>> frontDoorHeaders(const Response
 // Whether an Accept-Encoding value accepts "br": the coding named (any case), not with q=0.
 bool acceptsBrotli(std::string_view acceptEncoding);
 
-// `text` fit for one log line: control characters, '"', '\\' and bytes above 0x7E become \xHH,
-// so a URL cannot forge lines or send escape sequences to a terminal.
-std::string escapedForLog(std::string_view text);
+// The access log's escaping is the one both shells use (see log_line.h).
+using vrel::escapedForLog;
 
 }  // namespace vrel::edition

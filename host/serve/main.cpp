@@ -34,6 +34,7 @@
 #include "asset_table.h"
 #include "connection_guard.h"
 #include "content_check.h"
+#include "file_kind.h"
 #include "folder_watch.h"
 #include "front_door.h"
 #include "listen_socket.h"
@@ -467,7 +468,7 @@ MHD_Result Server::answer(MHD_Connection* connection, const std::string& method,
   std::uint64_t fileSize = 0;
   if (method != MHD_HTTP_METHOD_GET && method != MHD_HTTP_METHOD_HEAD) {
     status = MHD_HTTP_METHOD_NOT_ALLOWED;
-    headers = {{"Allow", "GET, HEAD"}, {"Content-Type", "text/plain"}};
+    headers = {{"Allow", "GET, HEAD"}, {"Content-Type", std::string(vrel::typeOfExtension("txt"))}};
     *owned = "Method not allowed\n";
   } else {
     vrel::edition::PreviewAnswer found = lookUp(connection, url);
@@ -487,7 +488,7 @@ MHD_Result Server::answer(MHD_Connection* connection, const std::string& method,
       }
     } else if (answer.decodedBody.empty()) {
       status = MHD_HTTP_NOT_FOUND;
-      headers = {{"Content-Type", "text/plain"}};
+      headers = {{"Content-Type", std::string(vrel::typeOfExtension("txt"))}};
       *owned = "Not found\n";
     } else {  // the previewed folder refused the path, or a page names a missing file
       status = static_cast<unsigned>(answer.status);
@@ -545,7 +546,7 @@ vrel::edition::PreviewAnswer Server::lookUp(MHD_Connection* connection, const ch
   const std::string_view path(url);
   if (path == kPreviewState) {
     found.response.status = 200;
-    found.response.headers = {{"Content-Type", "application/json"}};
+    found.response.headers = {{"Content-Type", std::string(vrel::typeOfExtension("json"))}};
     found.response.decodedBody = preview_->hub->stateJson();
     return found;
   }
@@ -575,7 +576,8 @@ MHD_Result Server::refuse(MHD_Connection* connection, const std::string& method,
   MHD_Response* response = MHD_create_response_from_buffer(
       kBody.size(), const_cast<char*>(kBody.data()), MHD_RESPMEM_PERSISTENT);
   if (response == nullptr) return MHD_NO;
-  MHD_add_response_header(response, MHD_HTTP_HEADER_CONTENT_TYPE, "text/plain");
+  MHD_add_response_header(response, MHD_HTTP_HEADER_CONTENT_TYPE,
+                          std::string(vrel::typeOfExtension("txt")).c_str());
   MHD_add_response_header(response, MHD_HTTP_HEADER_CONNECTION, "close");
   const MHD_Result queued = MHD_queue_response(connection, MHD_HTTP_BAD_REQUEST, response);
   MHD_destroy_response(response);
@@ -586,9 +588,10 @@ void Server::refuseLength(MHD_Connection* connection) {
   const MHD_ConnectionInfo* info =
       MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CONNECTION_FD);
   if (info == nullptr) return;
-  static constexpr std::string_view kAnswer =
-      "HTTP/1.1 400 Bad Request\r\nConnection: close\r\nContent-Type: text/plain\r\n"
-      "X-Content-Type-Options: nosniff\r\nContent-Length: 12\r\n\r\nBad request\n";
+  static const std::string kAnswer =
+      "HTTP/1.1 400 Bad Request\r\nConnection: close\r\nContent-Type: " +
+      std::string(vrel::typeOfExtension("txt")) +
+      "\r\nX-Content-Type-Options: nosniff\r\nContent-Length: 12\r\n\r\nBad request\n";
   // Everything earlier on this connection is written already: the library reads a request's
   // head only once the answer before it is sent.
   if (send(info->connect_fd, kAnswer.data(), kAnswer.size(), MSG_DONTWAIT | MSG_NOSIGNAL) ==

@@ -46,7 +46,7 @@ bool climbs(std::string_view key) {
 Response plainAnswer(int status, std::string text) {
   Response response;
   response.status = status;
-  response.headers = {{"Content-Type", "text/plain; charset=utf-8"}};
+  response.headers = {{"Content-Type", std::string(typeOfExtension("txt")) + "; charset=utf-8"}};
   response.decodedBody = std::move(text);
   return response;
 }
@@ -131,64 +131,86 @@ Reach PreviewFolder::read(std::string_view key, std::string& body) const {
   return readToEnd(file.get(), body) ? Reach::kFile : Reach::kMissing;
 }
 
-PreviewAnswer PreviewFolder::serve(std::string_view url, std::string_view origin,
-                                   std::string_view addition) const {
-  const std::string path = requestedPath(url, origin);
-  const std::string key = assetKeyOf(path);
-  const std::array<std::string, 4> candidates = fallbackKeys(key);
-  for (std::size_t i = 0; i < candidates.size(); ++i) {
-    PreviewAnswer answer;
-    const Reach reach = open(candidates[i], answer.file);
-    if (reach == Reach::kOutside) {
-      answer.response = plainAnswer(403, "Forbidden: " + path + " leads outside the folder\n");
-      return answer;
-    }
-    if (reach == Reach::kMissing) continue;
+namespace {
 
-    Response& response = answer.response;
-    response.status = 200;
-    if (i > 0) response.missedKey = key;
+// The folder as a file source for serve(). A page is read and inlined; any other file is left
+// open in `answer`, to be sent as it is read.
+class FolderSource final : public FileSource {
+ public:
+  FolderSource(const PreviewFolder& folder, const std::set<std::string>& separate,
+               std::string_view path, std::string_view addition, PreviewAnswer& answer) noexcept
+      : folder_(folder), separate_(separate), path_(path), addition_(addition), answer_(answer) {}
+
+  Found find(const std::string& key, Response& response) const override {
+    answer_.file = Fd();
+    answer_.size = 0;
+    const Reach reach = folder_.open(key, answer_.file);
+    if (reach == Reach::kOutside) {
+      response =
+          plainAnswer(403, "Forbidden: " + std::string(path_) + " leads outside the folder\n");
+      return {Found::Outcome::kAnswered};
+    }
+    if (reach == Reach::kMissing) return {};
     std::string body;
-    const bool page = endsWith(candidates[i], ".html");
+    const bool page = endsWith(key, ".html");
     if (page) {
-      if (!readToEnd(answer.file.get(), body)) continue;
-      answer.file = Fd();
-      const ReadKey readReferenced = [this, &candidates, i](const std::string& referenced) {
+      if (!readToEnd(answer_.file.get(), body)) return {};
+      answer_.file = Fd();
+      const ReadKey readReferenced = [this, &key](const std::string& referenced) {
         std::string text;
-        const Reach found = read(referenced, text);
+        const Reach found = folder_.read(referenced, text);
         if (found == Reach::kFile) return text;
-        throw std::runtime_error(candidates[i].substr(1) + " refers to " + referenced.substr(1) +
+        throw std::runtime_error(key.substr(1) + " refers to " + referenced.substr(1) +
                                  (found == Reach::kOutside ? ", which leads outside the folder"
                                                            : ", which is not in the folder"));
       };
       std::set<std::string> inlined;
       try {
-        body = inlinePage(sanitizeUtf8(body), candidates[i], separate_, readReferenced, inlined);
+        body = inlinePage(sanitizeUtf8(body), key, separate_, readReferenced, inlined);
       } catch (const std::exception& e) {
-        answer.response = plainAnswer(500, std::string(e.what()) + "\n");
-        return answer;
+        response = plainAnswer(500, std::string(e.what()) + "\n");
+        return {Found::Outcome::kAnswered};
       }
       const std::size_t close = findLastNoCase(body, "</body");
-      body.insert(close == std::string::npos ? body.size() : close, addition);
+      body.insert(close == std::string::npos ? body.size() : close, addition_);
     } else {
       // The type comes from the file's first bytes, as browsers sniff them; the rest is sent
       // from the file as it is read.
       struct stat info {};
-      if (fstat(answer.file.get(), &info) != 0) continue;
-      answer.size = static_cast<std::uint64_t>(info.st_size);
+      if (fstat(answer_.file.get(), &info) != 0) return {};
+      answer_.size = static_cast<std::uint64_t>(info.st_size);
       std::array<char, 512> head{};
-      const ssize_t got = pread(answer.file.get(), head.data(), head.size(), 0);
+      const ssize_t got = pread(answer_.file.get(), head.data(), head.size(), 0);
       body.assign(head.data(), got > 0 ? static_cast<std::size_t>(got) : 0);
     }
-    const auto kind = fileKindOf(candidates[i]);
-    response.cacheable = kind && kind->cacheable;
-    response.headers = {{"Content-Type", contentTypeFor(candidates[i], body)}};
+    const auto kind = fileKindIndexOf(key);
+    const Found found{Found::Outcome::kFile, kind ? static_cast<std::int32_t>(*kind) : -1,
+                      bodySignature(body)};
     if (page) response.decodedBody = std::move(body);
-    return answer;
+    return found;
   }
-  PreviewAnswer failed;  // not even the start page
-  failed.response.missedKey = key;
-  return failed;
+
+ private:
+  const PreviewFolder& folder_;
+  const std::set<std::string>& separate_;
+  std::string_view path_;
+  std::string_view addition_;
+  PreviewAnswer& answer_;
+};
+
+}  // namespace
+
+PreviewAnswer PreviewFolder::serve(std::string_view url, std::string_view origin,
+                                   std::string_view addition) const {
+  PreviewAnswer answer;
+  const std::string path = requestedPath(url, origin);
+  answer.response =
+      vrel::serve(FolderSource(*this, separate_, path, addition, answer), url, origin);
+  if (!answer.response.ok()) {
+    answer.file = Fd();  // a refusal or no file at all: nothing is sent from a file
+    answer.size = 0;
+  }
+  return answer;
 }
 
 }  // namespace vrel::edition

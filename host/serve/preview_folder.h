@@ -42,10 +42,11 @@ class PreviewFolder {
   // Reads the regular file at `key` into `body`, as open() finds it.
   Reach read(std::string_view key, std::string& body) const;
 
-  // Answers `url` as serve() answers from the built table (the same fallback chain and content
-  // types), from the files as they are now. Each page is answered inlined, with `addition` put in
-  // before its "</body>". A path that leads outside the folder is answered 403 and a page that
-  // names a file the folder lacks 500, each with the reason as a plain-text body.
+  // Answers `url` through serve() with the folder as its file source (so with the fallback chain
+  // and content types of the built table), from the files as they are now. Each page is answered
+  // inlined, with `addition` put in before its "</body>". A path that leads outside the folder is
+  // answered 403 and a page that names a file the folder lacks 500, each with the reason as a
+  // plain-text body.
   [[nodiscard]] PreviewAnswer serve(std::string_view url, std::string_view origin,
                                     std::string_view addition) const;
 

@@ -1,5 +1,5 @@
-// The web edition's own pieces: its listening socket, extra headers, log escaping, connection
-// guard and export.
+// The web edition's own pieces: its listening socket, extra headers, connection guard and
+// export.
 #include <arpa/inet.h>
 #include <dirent.h>
 #include <fcntl.h>
@@ -156,25 +156,6 @@ TEST(FrontDoor, ReadsWhetherAClientAcceptsBrotli) {
   for (const auto& [header, accepted] : cases) {
     SCOPED_TRACE(header);
     EXPECT_EQ(edition::acceptsBrotli(header), accepted);
-  }
-}
-
-TEST(FrontDoor, LogTextHasNoControlCharacters) {
-  struct Case {
-    std::string in;
-    std::string out;
-  };
-  const std::array<Case, 6> cases{{
-      {"/index.html?x=1", "/index.html?x=1"},
-      {"/\x1b[31mred", R"(/\x1B[31mred)"},
-      {"/a\nforged line", R"(/a\x0Aforged line)"},
-      {"/\r\t\x7f", R"(/\x0D\x09\x7F)"},
-      {R"(/"quoted" \)", R"(/\x22quoted\x22 \x5C)"},
-      {"/\xc3\xbc", R"(/\xC3\xBC)"},
-  }};
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.out);
-    EXPECT_EQ(edition::escapedForLog(c.in), c.out);
   }
 }
 

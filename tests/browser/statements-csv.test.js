@@ -7,6 +7,7 @@ const fs = require('node:fs');
 const path = require('node:path');
 const { describe, it, before } = require('node:test');
 const { useSuite, openReport, moveTo } = require('./helpers');
+const { statementFigureTenths } = require('../../tools/content-check/check');
 
 // The statement of cash flows as its file must read, byte for byte, written out by hand from the statement.
 const CASH_FLOWS_CSV = fs.readFileSync(path.join(__dirname, 'fixtures', 'statement-of-cash-flows.csv'), 'utf8');
@@ -49,13 +50,13 @@ function parseCsv(text) {
   return rows;
 }
 
-// What a figure as the report shows it means: "$1,234.5" 1234.5, "$(2.5)" -2.5, "—" 0, "" nothing.
+// What a figure as the report shows it means, read as the content check reads it: "$1,234.5" 1234.5,
+// "$(2.5)" -2.5, "—" 0, "" nothing.
 function figureValue(shown) {
   if (shown === '') return '';
-  if (shown === '—') return 0;
-  const m = /^\$(\()?([\d,]+(?:\.\d+)?)\)?$/.exec(shown);
-  assert.ok(m, `a figure the test can read: ${shown}`);
-  return (m[1] ? -1 : 1) * Number(m[2].replace(/,/g, ''));
+  const tenths = statementFigureTenths(shown);
+  assert.ok(tenths !== null, `a figure the test can read: ${shown}`);
+  return tenths / 10;
 }
 
 // Clicks a CSV button and returns the downloaded file's name and text (read as UTF-8).

@@ -9,7 +9,7 @@ const fs = require('node:fs');
 const path = require('node:path');
 const vm = require('node:vm');
 const zlib = require('node:zlib');
-const { quotedFigures, knownFigures } = require('../../tools/content-check/check');
+const { quotedFigures, knownFigures, statementFigureTenths } = require('../../tools/content-check/check');
 
 const WEB = path.join(__dirname, '..', '..', 'web');
 
@@ -199,13 +199,12 @@ test('text conventions: markup is well-formed, plain-text fields hold no markup,
 
 // ---------------------------------------------------------------- the financial statements
 
-// "$1,234.5" -> 12345 tenths, "$(6.9)" -> -69, "—" -> 0; metric forms end in "M".
+// "$1,234.5" -> 12345 tenths, "$(6.9)" -> -69, "—" -> 0, read as the page and the content check read
+// them; metric forms end in "M".
 function tenths(s) {
-  if (s === '—') return 0;
-  const m = /^\$(\()?([\d,]+\.\d)(\))?M?$/.exec(s);
-  assert.ok(m && Boolean(m[1]) === Boolean(m[3]), `a formatted amount: ${s}`);
-  const v = Math.round(Number(m[2].replace(/,/g, '')) * 10);
-  return m[1] ? -v : v;
+  const v = statementFigureTenths(String(s).replace(/M$/, ''));
+  assert.ok(v !== null, `a formatted amount: ${s}`);
+  return v;
 }
 
 // Lines whose figures combine other totals rather than the lines above them.

@@ -47,18 +47,25 @@ describe('the app origin and navigation policy', () => {
         const response = await fetch(url);
         return {status: response.status, type: response.headers.get('Content-Type'), body: await response.text()};
       };
-      Promise.all([read('/'), read('/assets/images/no-such-picture.jpg'), read('/no/such/page?x=1')])
+      Promise.all([read('/'), read('/assets/images/no-such-picture.jpg'), read('/no/such/page?x=1'),
+        read('/no%0Aforged%1B%5B31m%22line')])
           .then(done, (error) => done(String(error)));`);
     assert.ok(Array.isArray(answers), String(answers));
-    const [start, picture, page] = answers;
+    const [start, picture, page, hostile] = answers;
     assert.equal(start.status, 200);
     assert.match(start.type, /^text\/html/);
-    for (const missing of [picture, page]) {
+    for (const missing of [picture, page, hostile]) {
       assert.deepEqual(missing, start);
     }
     await waitFor(() => suite.driver.process.stderr.includes(
         'vrel-annual-report: no file /assets/images/no-such-picture.jpg in the asset table; ' +
         'answered with the start page\n'), 'the miss noted on standard error');
+    // A name from the page cannot forge a line or drive the terminal: it is noted escaped.
+    await waitFor(() => suite.driver.process.stderr.includes(
+        'vrel-annual-report: no file /no\\x0Aforged\\x1B[31m\\x22line in the asset table; ' +
+        'answered with the start page\n'), 'the hostile miss noted escaped');
+    assert.doesNotMatch(suite.driver.process.stderr, /^forged/m);
+    assert.doesNotMatch(suite.driver.process.stderr, /\x1b/);
   });
 
   test('the auditors\' report answers application/pdf', async () => {

@@ -18,9 +18,19 @@ const ITEM_TYPES = ['text', 'person', 'image'];
 // Keys whose values are pasted into style attributes, and keys holding picture paths.
 const CSS_KEYS = new Set(['heroBg', 'gradient', 'imagePosition', 'heroHeight', 'avatarGradient', 'color', 'imageHeight']);
 const PICTURE_KEYS = new Set(['image', 'photo']);
-// A statement figure as written: a dollar sign, the amount with one decimal and thousands grouped by
-// commas ($1.5, $1,234.5), in parentheses after the sign when negative ($(0.3)); an em dash for nil.
-const FIGURE = /^\$(\()?(\d{1,3}(?:,\d{3})*\.\d)(\))?$/;
+
+/*
+ * Runs a script of the page (a file under web/ of this checkout, one that names nothing of the page)
+ * as the page runs it, a classic script in a global scope of its own, and returns that scope.
+ */
+function pageScript(file) {
+  const context = vm.createContext({});
+  vm.runInContext(fs.readFileSync(path.join(__dirname, '..', '..', 'web', file), 'utf8'), context, { filename: file });
+  return context;
+}
+
+// How the page reads statement figures ($1.5, $(0.3), —), shared with the tests.
+const { statementFigureTenths, figureParts } = pageScript('js/statement-figures.js');
 
 // One finding: where it is, which record and field, and what is expected.
 function finding(file, line, record, field, message) {
@@ -138,13 +148,10 @@ function checkItems(c, root, keys) {
   });
 }
 
-// A statement figure ($1.5, $(0.3), —) in tenths; 0 for nil, null when it cannot be read.
+// A statement figure ($1.5, $(0.3), —) in tenths; 0 for nil or no figure, null when it cannot be read.
 function tenths(s) {
-  if (!isText(s) || s === '—' || s === '') return 0;
-  const m = FIGURE.exec(s);
-  if (!m || !m[1] !== !m[3]) return null;
-  const n = Math.round(Number(m[2].replace(/,/g, '')) * 10);
-  return m[1] ? -n : n;
+  if (!isText(s) || s === '') return 0;
+  return statementFigureTenths(s);
 }
 
 // A statement's figures in tenths: its subtotal and total rows each equal the rows they close.
@@ -539,4 +546,4 @@ function checkContent(dir) {
   return out;
 }
 
-module.exports = { checkContent, quotedFigures, knownFigures, sentencesOf };
+module.exports = { checkContent, quotedFigures, knownFigures, sentencesOf, statementFigureTenths, figureParts };

@@ -1,5 +1,5 @@
-// Counts in the reader's digit grouping: the people grid's figures and the story renderer's
-// progress bars.
+// Counts in the reader's digit grouping, and counts in millions: the people grid's figures and the
+// story renderer's progress bars.
 
 /*
  * The number formats, made once, on first use: the first format a page makes costs the engine
@@ -45,6 +45,11 @@ function formatCount(n) {
   const formats = countFormats();
   const text = formats.reader.format(value);
   return /^\d{5,}$/.test(text) ? formats.english.format(value) : text;
+}
+
+// A count in millions with two decimals: 2 500 000 reads 2.50M.
+function formatMillions(n) {
+  return `${((n || 0) / 1000000).toFixed(2)}M`;
 }
 
 /*

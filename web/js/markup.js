@@ -1,5 +1,6 @@
-// Markup shared by the pages' scripts: which page is being built, text escaped for markup, the read
-// marker with its check mark, and work put off until the page is idle.
+// Markup shared by the pages' scripts: which page is being built, text escaped for markup, text
+// folded for comparison, the read marker with its check mark, and work put off until the page is
+// idle.
 
 // The standalone contents page (html data-page="standalone") builds the contents cards and the
 // settings bar without the report around them.
@@ -36,6 +37,17 @@ function escapeHtml(text) {
     .replace(/>/g, '&gt;')
     .replace(/"/g, '&quot;')
     .replace(/'/g, '&#39;');
+}
+
+// Characters that may decompose into a letter and its accents; text without them (most of the
+// report: ASCII with typographic quotes and dashes) needs no decomposition.
+const FOLD_DECOMPOSABLE = /[\u00c0-\u1fff\u2000\u2001\u2070-\uffff]/;
+
+// Lower case without accents, so that "Cote" finds "Côté" and "LEVY" finds "levy" (the search), and
+// "Côté" names a file "cote" (the CSV files).
+function foldText(text) {
+  if (!FOLD_DECOMPOSABLE.test(text)) return text.toLowerCase();
+  return text.normalize('NFD').replace(/[\u0300-\u036f]/g, '').toLowerCase();
 }
 
 // A read marker for a panel; the reading progress shows it once the panel is read.

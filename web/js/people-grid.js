@@ -52,11 +52,6 @@ function pgInitials(name) {
     .slice(0, 2);
 }
 
-// A count in millions with two decimals: 2 500 000 reads 2.50M.
-function pgMillions(n) {
-  return `${((n || 0) / 1000000).toFixed(2)}M`;
-}
-
 function pgCellHtml(pgId, mode, person, i) {
   const face = person.photo ? `<img src="${person.photo}"${pictureLoadingAttr()} alt="${person.name}">` : `<div class="pg-cell-placeholder">${pgInitials(person.name)}</div>`;
   return `<div class="pg-cell" id="${pgId}-${PG_MODES[mode].letter}-${i}" role="button" ${KEY_CLICK_ATTRS} onclick="pgSelect('${pgId}', '${mode}', ${i})">${face}</div>`;
@@ -113,9 +108,9 @@ function pgInfoHtml(p) {
     if (p.eqh) {
       const cells = [
         [formatCount(p.eqh), 'Egg Quota Holders'],
-        [pgMillions(p.layers), 'Layers'],
+        [formatMillions(p.layers), 'Layers'],
       ];
-      if (p.pqh) cells.push([String(p.pqh), 'Pullet Quota Holders'], [pgMillions(p.pullets), 'Pullets']);
+      if (p.pqh) cells.push([String(p.pqh), 'Pullet Quota Holders'], [formatMillions(p.pullets), 'Pullets']);
       html += pgStatsHtml(cells);
     }
   } else if (p.role) {
@@ -124,7 +119,7 @@ function pgInfoHtml(p) {
   if (p.totalPqh) {
     html += pgStatsHtml([
       [String(p.totalPqh), 'Total Pullet Quota Holders'],
-      [pgMillions(p.totalPullets), 'Total Pullets'],
+      [formatMillions(p.totalPullets), 'Total Pullets'],
     ]);
   }
   return html;

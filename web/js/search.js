@@ -21,16 +21,6 @@ const SEARCH_PERSON_MODES = [
   ['senior', 'mgmt', 'Senior Management'],
 ];
 
-// Characters that may decompose into a letter and its accents; text without them (most of the
-// report: ASCII with typographic quotes and dashes) needs no decomposition.
-const SEARCH_DECOMPOSABLE = /[\u00c0-\u1fff\u2000\u2001\u2070-\uffff]/;
-
-// Lower case without accents, so that "Cote" finds "Côté" and "LEVY" finds "levy".
-function foldText(text) {
-  if (!SEARCH_DECOMPOSABLE.test(text)) return text.toLowerCase();
-  return text.normalize('NFD').replace(/[\u0300-\u036f]/g, '').toLowerCase();
-}
-
 // The most of a query that is read: longer text and further words are left out, so that a pasted
 // page or thousands of words cannot hold the page up.
 const SEARCH_MAX_CHARS = 200;

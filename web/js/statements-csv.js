@@ -11,9 +11,6 @@ const CSV_HOST_HANDLER = 'vrelSaveCsv';
 const CSV_STATEMENT_HEADER = ['Section', 'Description', 'Line', '2025 ($ millions)', '2024 ($ millions)'];
 // What the kind of a statement line is called in the file; any other kind is an ordinary line.
 const CSV_LINE_KINDS = { subtotal: 'subtotal', tot: 'total', total: 'total' };
-// A figure as the report writes it: an optional dollar sign, the number with thousands separators,
-// in parentheses when negative.
-const CSV_FIGURE = /^(\$)?\s*(\()?\s*\$?\s*(\d{1,3}(?:,\d{3})+|\d+)(\.\d+)?\s*(\))?$/;
 
 // One field, quoted when it holds a comma, a quote or a line break (quotes doubled inside).
 function csvField(value) {
@@ -26,15 +23,14 @@ function csvText(rows) {
 }
 
 /*
- * A cell as data: a formatted figure becomes a plain number ("$1,234.5" is 1234.5, "$(2.5)" is -2.5),
- * a lone em dash (nil) is 0, anything else is kept as its text.
+ * A cell as data: a figure (js/statement-figures.js) becomes a plain number ("$1,234.5" is 1234.5,
+ * "$(2.5)" is -2.5), a lone em dash (nil) is 0, anything else is kept as its text.
  */
 function csvValue(text) {
   const t = String(text === undefined || text === null ? '' : text).trim();
-  if (t === '—') return '0';
-  const m = CSV_FIGURE.exec(t);
-  if (!m || !!m[2] !== !!m[5]) return t;
-  return `${m[2] ? '-' : ''}${m[3].replace(/,/g, '')}${m[4] || ''}`;
+  if (t === FIGURE_NIL) return '0';
+  const parts = figureParts(t);
+  return parts ? `${parts.negative ? '-' : ''}${parts.whole}${parts.fraction}` : t;
 }
 
 // Plain text of a trusted HTML fragment of the data (labels may carry entities or markup).
@@ -46,10 +42,7 @@ function csvPlain(html) {
 
 // A name for a file: lower-case words joined by hyphens.
 function csvSlug(text) {
-  return csvPlain(text)
-    .normalize('NFD')
-    .replace(/[\u0300-\u036f]/g, '')
-    .toLowerCase()
+  return foldText(csvPlain(text))
     .replace(/[^a-z0-9]+/g, '-')
     .replace(/^-|-$/g, '');
 }
