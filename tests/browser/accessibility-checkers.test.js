@@ -181,7 +181,7 @@ function smallTargets(page) {
       const crowded = targets.some((o) => o !== t && (small.includes(o) ? Math.hypot(c[0] - centre(o.r)[0], c[1] - centre(o.r)[1]) < min : distanceToRect(c, o.r) < min / 2));
       if (crowded) {
         const el = t.el;
-        out.push({ where: `${el.tagName.toLowerCase()}${el.id ? '#' + el.id : ''}.${String(el.className).trim().split(/\s+/).join('.')}`, width: Math.round(t.r.width), height: Math.round(t.r.height) });
+        out.push({ where: `${el.tagName.toLowerCase()}${el.id ? '#' + el.id : ''}.${String(el.className).trim().split(/\s+/).join('.')}`, width: Math.round(t.r.width * 100) / 100, height: Math.round(t.r.height * 100) / 100 });
       }
     }
     return out;
@@ -233,6 +233,8 @@ describe('third-party checkers', () => {
       await ensureStrips(page);
       const found = [];
       const look = async (at) => {
+        // Sizes are read at rest, once every transition (a dot growing into the lit one) has ended.
+        await page.waitForFunction(() => document.getAnimations().every((a) => a.playState !== 'running' || a.effect.getTiming().iterations === Infinity));
         for (const t of await smallTargets(page)) found.push(`${at}: ${t.where} ${t.width} x ${t.height}`);
       };
       for (const id of await page.evaluate(() => PAGES.map((p) => p.id))) {
@@ -246,6 +248,18 @@ describe('third-party checkers', () => {
         if (state.startsWith('overlay')) await page.keyboard.press('Escape');
       }
       assert.deepEqual(found, []);
+      // The measure finds two 16 px buttons side by side, and lets one stand alone.
+      await goToPanel(page, 'panel-cover');
+      const cramped = async (buttons) => {
+        await page.evaluate((html) => {
+          document.getElementById('sample-targets')?.remove();
+          document.getElementById('panel-cover').insertAdjacentHTML('beforeend', `<div id="sample-targets" style="position:absolute;left:300px;top:300px;display:flex">${html}</div>`);
+        }, buttons);
+        return (await smallTargets(page)).map((t) => t.where);
+      };
+      const tiny = '<button class="sample" type="button" style="width:16px;height:16px;padding:0"></button>';
+      assert.deepEqual(await cramped(tiny + tiny), ['button.sample', 'button.sample']);
+      assert.deepEqual(await cramped(tiny), []);
     });
   }
 
