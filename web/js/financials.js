@@ -72,9 +72,10 @@ function finDashboardViewHtml(dashId, statements) {
     .map(
       (s, i) =>
         // The whole row takes a click; the keyboard reaches it through its title, which is the row's
-        // button (the row itself cannot be one: it holds the View Data button).
+        // button (the row itself cannot be one: it holds the View Data button), pressed while its
+        // statement is shown.
         `<div class="fin-stmt-row${i === 0 ? ' active' : ''}" onclick="finSwitch('${dashId}', ${i})">` +
-        `<div class="fin-stmt-dot"></div><div class="fin-stmt-title" role="button" ${KEY_CLICK_ATTRS}>${s.title}</div>` +
+        `<div class="fin-stmt-dot"></div><div class="fin-stmt-title" role="button" aria-pressed="${i === 0}" ${KEY_CLICK_ATTRS}>${s.title}</div>` +
         `<button class="fin-view-btn" type="button" onclick="event.stopPropagation(); finView('${dashId}', 'detail-${i}')">View Data</button></div>`
     )
     .join('');
@@ -228,7 +229,11 @@ function finSwitch(dashId, idx) {
   });
   const rows = document.getElementById(`${dashId}-stmts`);
   if (rows) {
-    Array.from(rows.children).forEach((row, i) => row.classList.toggle('active', i === idx));
+    Array.from(rows.children).forEach((row, i) => {
+      row.classList.toggle('active', i === idx);
+      const title = row.querySelector('.fin-stmt-title');
+      if (title) title.setAttribute('aria-pressed', String(i === idx));
+    });
   }
 }
 
