@@ -263,6 +263,24 @@ describe('third-party checkers', () => {
     });
   }
 
+  it('the checks catch what they are for: a bold line for a heading, a skipped level, a chart without a named figure or with a figure hidden, a click only the pointer can work', async () => {
+    const { page } = await openReport(suite, { beforeLoad: (p) => p.emulateMedia({ reducedMotion: 'reduce' }) });
+    const clean = (await findings(page, 'cover')).map(line);
+    await page.evaluate(() => {
+      document.querySelector('#panel-cover .cover-content').insertAdjacentHTML(
+        'beforeend',
+        '<p><strong>Looks like a heading</strong></p><h3>Two levels down</h3>' +
+          '<div class="pb-section"><div class="pb-row">Share <span aria-hidden="true">42%</span><div class="pb-fill" style="width:42%"></div></div></div>' +
+          '<div class="sample-click" onclick="void 0">Click only</div>'
+      );
+    });
+    const found = (await findings(page, 'cover')).map(line).filter((l) => !clean.includes(l));
+    const rules = found.map((l) => l.replace(/^cover: (\S+ \S+).*$/, '$1'));
+    for (const rule of ['htmlcs WCAG2AA.Principle1.Guideline1_3.1_3_1.H42', 'structure heading-order', 'structure chart-without-named-figure', 'structure chart-figure-unspoken', 'htmlcs WCAG2AA.Principle2.Guideline2_1.2_1_1.G90']) {
+      assert.ok(rules.includes(rule), `${rule} in ${JSON.stringify(found, null, 1)}`);
+    }
+  });
+
   it('the standalone contents page, with its settings bar, in both views', async () => {
     for (const view of ['high contrast', 'default']) {
       const storage = view === 'high contrast' ? { 'vrel-high-contrast': 'on' } : {};
