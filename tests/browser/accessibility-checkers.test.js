@@ -89,7 +89,8 @@ async function findings(page, where) {
  * - charts: every chart (progress bars and bar charts, the statements' paired bars, the static
  *   overview's bar and ring charts) is a figure named by visible text, and every figure it draws is
  *   in the text that assistive technology reads (nothing of it hidden from it); in a chart with a
- *   legend of years every bar's row names its year.
+ *   legend of years every bar's row names its year;
+ * - maps: every map picture points to a description of what it shows.
  */
 function structureFindings(page) {
   return page.evaluate(() => {
@@ -137,6 +138,11 @@ function structureFindings(page) {
           if (!/^20\d\d\b/.test(squash(spoken(row)))) out.push({ rule: 'chart-bar-without-year', where: name(row) });
         }
       }
+    }
+    // A map's alternative text names it; what it shows is told by the description it points to.
+    for (const map of document.querySelectorAll('img[class*="map"]')) {
+      const described = (map.getAttribute('aria-describedby') || '').split(/\s+/).filter(Boolean).map((id) => document.getElementById(id));
+      if (!described.length || described.some((el) => !el || !el.textContent.trim())) out.push({ rule: 'map-without-description', where: name(map) });
     }
     return out;
   });
@@ -262,6 +268,18 @@ describe('third-party checkers', () => {
       assert.deepEqual(await cramped(tiny), []);
     });
   }
+
+  it('the static financial overview, shown without the story data, in both views', async () => {
+    for (const view of ['high contrast', 'default']) {
+      const storage = view === 'high contrast' ? { 'vrel-high-contrast': 'on' } : {};
+      const { page, errors } = await openReport(suite, { storage, storiesData: false, beforeLoad: (p) => p.emulateMedia({ reducedMotion: 'reduce' }) });
+      await goToPanel(page, 'panel-financials');
+      assert.equal(await page.locator('#panel-financials .ring-chart').count(), 1);
+      const found = await findings(page, view);
+      assert.deepEqual((view === 'default' ? found.filter((f) => !brandContrast(f)) : found).map(line), [], view);
+      assert.deepEqual(errors.map(String), []);
+    }
+  });
 
   it('the checks catch what they are for: a bold line for a heading, a skipped level, a chart without a named figure or with a figure hidden, a click only the pointer can work', async () => {
     const { page } = await openReport(suite, { beforeLoad: (p) => p.emulateMedia({ reducedMotion: 'reduce' }) });
