@@ -13,8 +13,10 @@ const VNU_JAR = path.join(path.dirname(require.resolve('vnu-jar')), 'build', 'di
 
 /*
  * HTML_CodeSniffer's WCAG 2 AA messages of the given types (1 error, 2 warning, 3 notice) in the page
- * as it stands: [{ type, code, msg, where, ratio, fg, bg }], ratio being the measured contrast of a
- * contrast finding (null for the others), with the text's colour and the background behind it.
+ * as it stands: [{ type, code, msg, where, ratio, fg, bg, href, keyboard }], ratio being the measured
+ * contrast of a contrast finding (null for the others), with the text's colour and the background
+ * behind it; href the element's link target; keyboard, for an element whose click handler the
+ * checker asks to verify for keyboard use, how the keyboard works it (null: it cannot).
  */
 async function htmlcsMessages(page, types = [1]) {
   if (!(await page.evaluate(() => typeof window.HTMLCS === 'object'))) await page.addScriptTag({ path: HTMLCS_PATH });
@@ -44,6 +46,20 @@ async function htmlcsMessages(page, types = [1]) {
           }
           return { fg: getComputedStyle(el).color, bg: bg || 'rgb(255, 255, 255)' };
         };
+        // How the keyboard reaches and works an element with a click handler, or null when it cannot:
+        // a native control (found only while hidden with its panel), an element of a widget role in
+        // the tab order, an option of a list box that its search field drives (aria-controls and
+        // aria-activedescendant), or a row whose title is such a button and passes its click on.
+        const keyboardReach = (el) => {
+          if (el.matches('button, a[href], input, select, textarea, summary')) return 'native control';
+          const role = el.getAttribute('role');
+          if (/^(button|link|tab|checkbox|switch|menuitem)$/.test(role || '') && el.tabIndex >= 0) return `${role} in the tab order`;
+          const list = el.closest('[role="listbox"]');
+          if (role === 'option' && el.id && list && list.id && document.querySelector(`input[aria-controls~="${list.id}"]`)) return 'option of a list box driven by its field';
+          const inner = [...el.querySelectorAll('[role="button"][tabindex="0"]:not([onclick])')];
+          if (inner.length === 1 && el.textContent.trim().startsWith(inner[0].textContent.trim())) return 'row reached through its title button';
+          return null;
+        };
         window.HTMLCS.process(
           'WCAG2AA',
           document,
@@ -54,7 +70,10 @@ async function htmlcsMessages(page, types = [1]) {
                 .map((m) => {
                   const ratio = /contrast ratio of ([\d.]+):1/.exec(m.msg);
                   const colours = ratio ? textColours(m.element) : {};
-                  return { type: m.type, code: m.code, msg: m.msg, where: describe(m.element), ratio: ratio ? Number(ratio[1]) : null, ...colours };
+                  const el = m.element && m.element.nodeType === 1 ? m.element : null;
+                  const href = el ? el.getAttribute('href') : null;
+                  const keyboard = el && m.code.endsWith('.G90') ? keyboardReach(el) : null;
+                  return { type: m.type, code: m.code, msg: m.msg, where: describe(m.element), ratio: ratio ? Number(ratio[1]) : null, href, keyboard, ...colours };
                 })
             );
           },

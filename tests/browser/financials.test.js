@@ -154,11 +154,19 @@ describe('financial dashboard over the shipped statements', () => {
     await page.click(`#${D} [data-view="auditors"] .fin-back-link`);
   });
 
-  it('works from the keyboard: Enter on a row switches, Enter on View Data opens only its detail', async () => {
-    await page.focus(`#${D}-stmts .fin-stmt-row:nth-child(2) .fin-stmt-title`);
+  it("works from the keyboard: Tab reaches each row's title, Enter on it switches and presses it, Enter on View Data opens only its detail", async () => {
+    const pressed = () => page.$$eval(`#${D}-stmts .fin-stmt-title`, (els) => els.map((el) => el.getAttribute('aria-pressed')));
+    const focused = () => page.evaluate(() => `${document.activeElement.className} ${document.activeElement.closest('.fin-stmt-row') ? [...document.activeElement.closest('.fin-stmt-row').parentElement.children].indexOf(document.activeElement.closest('.fin-stmt-row')) : -1}`);
+    await page.focus(`#${D}-stmts .fin-stmt-row:nth-child(1) .fin-stmt-title`);
+    await page.keyboard.press('Tab');
+    assert.equal(await focused(), 'fin-view-btn 0');
+    await page.keyboard.press('Tab');
+    assert.equal(await focused(), 'fin-stmt-title 1');
     await page.keyboard.press('Enter');
     let d = await dashboard(page);
     assert.deepEqual([d.views, d.active], [['dashboard'], 1]);
+    assert.deepEqual((await pressed()).slice(0, 3), ['false', 'true', 'false']);
+    assert.equal((await pressed()).filter((p) => p === 'true').length, 1);
     await page.focus(`#${D}-stmts .fin-stmt-row:nth-child(5) .fin-view-btn`);
     await page.keyboard.press('Enter');
     d = await dashboard(page);

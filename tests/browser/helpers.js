@@ -336,7 +336,7 @@ async function ensureStrips(page) {
       if (document.getElementById(stripId)) return;
       panel.insertAdjacentHTML(
         'beforeend',
-        `<div class="story-strip-wrapper"><div class="story-strip-label">Discover more stories</div><div class="story-strip" id="${stripId}"></div></div>`
+        `<div class="story-strip-wrapper"><h2 class="story-strip-label">Discover more stories</h2><div class="story-strip" id="${stripId}"></div></div>`
       );
     });
     buildStrips();

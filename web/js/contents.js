@@ -52,7 +52,7 @@ function renderCard(card) {
   const marker = target ? readMarkerHtml(target.id) : '';
   el.innerHTML =
     picture +
-    `<div class="card__body">${tagsHTML(card.tags)}<div class="card__title"${titleId ? ` id="${escapeHtml(titleId)}"` : ''}>${card.title}</div>` +
+    `<div class="card__body">${tagsHTML(card.tags)}<h2 class="card__title"${titleId ? ` id="${escapeHtml(titleId)}"` : ''}>${card.title}</h2>` +
     `<div class="card__copy">${card.body}</div>${readMore}</div>` +
     marker;
 

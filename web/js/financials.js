@@ -43,10 +43,11 @@ function finMetricHtml(dashId, metric, i) {
   );
 }
 
-// One year's row of a bar group; year is '25' or '24'.
+// One year's row of a bar group; year is '25' or '24'. The year is written out for assistive
+// technology, which cannot tell the years' bars apart by their colours.
 function finBarRowHtml(dashId, i, year, width, color, text) {
   return (
-    '<div class="fin-bar-row"><div class="fin-bar-track">' +
+    `<div class="fin-bar-row"><span class="visually-hidden">20${year}: </span><div class="fin-bar-track">` +
     `<div class="fin-bar-fill" id="${dashId}-f${year}-${i}" style="width:${width};background:${color}"></div></div>` +
     `<div class="fin-bar-val" id="${dashId}-fv${year}-${i}">${text || ''}</div></div>`
   );
@@ -71,26 +72,29 @@ function finDashboardViewHtml(dashId, statements) {
     .map(
       (s, i) =>
         // The whole row takes a click; the keyboard reaches it through its title, which is the row's
-        // button (the row itself cannot be one: it holds the View Data button).
+        // button (the row itself cannot be one: it holds the View Data button), pressed while its
+        // statement is shown.
         `<div class="fin-stmt-row${i === 0 ? ' active' : ''}" onclick="finSwitch('${dashId}', ${i})">` +
-        `<div class="fin-stmt-dot"></div><div class="fin-stmt-title" role="button" ${KEY_CLICK_ATTRS}>${s.title}</div>` +
+        `<div class="fin-stmt-dot"></div><div class="fin-stmt-title" role="button" aria-pressed="${i === 0}" ${KEY_CLICK_ATTRS}>${s.title}</div>` +
         `<button class="fin-view-btn" type="button" onclick="event.stopPropagation(); finView('${dashId}', 'detail-${i}')">View Data</button></div>`
     )
     .join('');
   return (
     '<div class="fin-view active" data-view="dashboard">' +
     '<div class="fin-topbar"><div class="fin-stmt-header">' +
-    `<div class="fin-stmt-name-active" id="${dashId}-stmt-name">${first.title}</div>` +
+    `<h2 class="fin-stmt-name-active" id="${dashId}-stmt-name">${first.title}</h2>` +
     `<div class="fin-period" id="${dashId}-period">${first.subtitle}</div></div>` +
     `<div class="fin-metrics">${first.metrics.map((m, i) => finMetricHtml(dashId, m, i)).join('')}</div></div>` +
-    '<div class="fin-chart"><div class="fin-chart-head">' +
-    '<div class="fin-chart-eyebrow">2025 vs 2024 — $ Millions</div>' +
+    // The chart is a figure named by the statement and its eyebrow; every bar's row reads its year
+    // and amount.
+    `<div class="fin-chart" role="figure" aria-labelledby="${dashId}-stmt-name ${dashId}-chart-title"><div class="fin-chart-head">` +
+    `<div class="fin-chart-eyebrow" id="${dashId}-chart-title">2025 vs 2024 — $ Millions</div>` +
     '<div class="fin-chart-legend">' +
     `<div class="fin-leg"><div class="fin-leg-dot" style="background:${FIN_COLOR_2025}"></div>2025</div>` +
     `<div class="fin-leg"><div class="fin-leg-dot" style="background:${FIN_COLOR_2024}"></div>2024</div></div></div>` +
     first.chart.map((bar, i) => finBarGroupHtml(dashId, bar, i, maxV)).join('') +
     '</div>' +
-    '<div class="fin-stmt-list"><div class="fin-list-eyebrow">Select a Statement</div>' +
+    '<div class="fin-stmt-list"><h2 class="fin-list-eyebrow">Select a Statement</h2>' +
     `<div id="${dashId}-stmts">${rows}</div></div>` +
     '</div>'
   );
@@ -225,7 +229,11 @@ function finSwitch(dashId, idx) {
   });
   const rows = document.getElementById(`${dashId}-stmts`);
   if (rows) {
-    Array.from(rows.children).forEach((row, i) => row.classList.toggle('active', i === idx));
+    Array.from(rows.children).forEach((row, i) => {
+      row.classList.toggle('active', i === idx);
+      const title = row.querySelector('.fin-stmt-title');
+      if (title) title.setAttribute('aria-pressed', String(i === idx));
+    });
   }
 }
 

@@ -2,6 +2,11 @@
 
 const PG_ZONES_MAP = 'assets/images/Vardenne-zones-map.png';
 const PG_ZONES_MAP_ALT = 'Vardenne Zones Map';
+// What the map shows, for readers who cannot see it: its alternative text only names it.
+const PG_ZONES_MAP_DESCRIPTION =
+  'The ten producer zones, numbered 1 to 10 from north to south: 1, with Port Aldwin, and 2 in the north; ' +
+  '3, 4 and 5 below them from west to east; 6, 7 and 8 across the middle, with the City of Vardenne between 7 and 8; ' +
+  '9 and 10 in the south.';
 // Per open group: the parked list, the letter of its cell ids and the hero heading.
 const PG_MODES = {
   directors: { list: 'dirs', letter: 'd', heading: 'Our Strong Team of Directors' },
@@ -12,7 +17,10 @@ const PG_CLOSED_HEADING = PG_MODES.directors.heading;
 
 // The zones map of the hero, transparent until the directors are opened.
 function pgHeroMapHtml(pgId) {
-  return `<img class="pg-hero-map" id="${pgId}-map" src="${PG_ZONES_MAP}"${pictureLoadingAttr()} alt="${PG_ZONES_MAP_ALT}">`;
+  return (
+    `<img class="pg-hero-map" id="${pgId}-map" src="${PG_ZONES_MAP}"${pictureLoadingAttr()} alt="${PG_ZONES_MAP_ALT}" aria-describedby="${pgId}-map-description">` +
+    `<span class="visually-hidden" id="${pgId}-map-description">${PG_ZONES_MAP_DESCRIPTION}</span>`
+  );
 }
 
 function pgToggleHtml(pgId, mode, label, first) {

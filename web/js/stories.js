@@ -34,10 +34,25 @@
     return `class="color-band" style="background:${ground}"`;
   }
 
-  function renderItem(item) {
+  /*
+   * A text that is one bold run and nothing else ("<strong>Attendance</strong>") names the part after
+   * it: it is written as a heading of the given level, so that assistive technology can list and jump
+   * to it. Gives the heading's inner text, or null for any other text.
+   */
+  function headingText(content) {
+    const m = /^\s*<strong>([^<]*(?:<(?!\/?strong[\s>])[^<]*)*)<\/strong>\s*$/.exec(String(content || ''));
+    return m && m[1].trim() ? m[1] : null;
+  }
+
+  // level: the level of the headings the record's own texts carry (see renderRecord).
+  function renderItem(item, level) {
     switch (item && item.type) {
-      case 'text':
-        return `<p style="font-size:${item.size || DEFAULT_TEXT_SIZE}px;line-height:1.8;color:#444">${item.content}</p>`;
+      case 'text': {
+        const style = `font-size:${item.size || DEFAULT_TEXT_SIZE}px;line-height:1.8;color:#444`;
+        const heading = headingText(item.content);
+        if (heading !== null) return `<h${level} class="story-text-heading" style="${style}">${heading}</h${level}>`;
+        return `<p style="${style}">${item.content}</p>`;
+      }
       case 'person': {
         const avatar = item.avatarGradient ? ` style="background:${item.avatarGradient}"` : '';
         return (
@@ -56,8 +71,8 @@
     }
   }
 
-  function renderItems(items) {
-    return (items || []).map(renderItem).join('');
+  function renderItems(items, level) {
+    return (items || []).map((item) => renderItem(item, level)).join('');
   }
 
   function renderStats(stats) {
@@ -72,7 +87,7 @@
       .map(
         (e) =>
           `<div class="timeline-entry"><div class="timeline-year">${e.year}</div>` +
-          `<div><div class="timeline-title">${e.title}</div><div class="timeline-desc">${e.description}</div></div></div>`
+          `<div><h3 class="timeline-title">${e.title}</h3><div class="timeline-desc">${e.description}</div></div></div>`
       )
       .join('');
     return `<div class="timeline">${rows}</div>`;
@@ -122,29 +137,55 @@
     );
   }
 
-  function renderProgressBars(block) {
+  // level: the level of the chart's heading.
+  function renderProgressBars(block, level) {
     const groups = block.groups
       .map((g) => `<div>${g.label ? `<div class="pb-group-label">${g.label}</div>` : ''}${g.items.map(renderProgressRow).join('')}</div>`)
       .join('');
     const columns = block.groups.length > 1 ? `grid-template-columns:repeat(${block.groups.length}, 1fr)` : '';
     return (
-      '<div class="pb-section">' +
-      (block.heading ? `<div class="pb-section-heading">${block.heading}</div>` : '') +
+      `<div class="pb-section"${chartFigureAttrs(block)}>` +
+      chartHeadingHtml(block, level) +
       `<div class="pb-groups" style="${columns}">${groups}</div></div>`
     );
   }
 
-  // A body string that is a table stands as it is (a table cannot sit inside a paragraph), as in the
-  // notes to the statements.
-  function bodyParagraphHtml(p) {
-    return /^<table[\s>]/.test(p) ? p : `<p>${p}</p>`;
+  /*
+   * A body block's strings: a table stands as it is (a table cannot sit inside a paragraph), as in the
+   * notes to the statements, captioned for assistive technology with the heading before it when it
+   * has no caption of its own; a bold run alone is a heading of the given level; any other string is
+   * a paragraph.
+   */
+  function renderBody(paragraphs, level) {
+    let lastHeading = null;
+    const html = paragraphs.map((p) => {
+      const heading = headingText(p);
+      if (heading !== null) {
+        lastHeading = heading;
+        return `<h${level} class="story-text-heading">${heading}</h${level}>`;
+      }
+      if (!/^<table[\s>]/.test(p)) return `<p>${p}</p>`;
+      if (/<caption[\s>]/.test(p) || lastHeading === null) return p;
+      return p.replace(/^<table([^>]*)>/, `<table$1><caption class="visually-hidden">${lastHeading}</caption>`);
+    });
+    return `<div class="story-body">${html.join('')}</div>`;
+  }
+
+  // The heading of a chart block, with the id that names its figure; none without a heading.
+  function chartHeadingHtml(block, level) {
+    return block.heading ? `<h${level} class="pb-section-heading" id="${block._chartId}">${block.heading}</h${level}>` : '';
+  }
+
+  // A chart is a figure named by its heading: its rows' texts carry every figure it draws.
+  function chartFigureAttrs(block) {
+    return ` role="figure"${block.heading ? ` aria-labelledby="${block._chartId}"` : ''}`;
   }
 
   /*
    * A chart of signed amounts: every bar is as long as its amount's size against the largest size
    * (an outflow or a deficit is drawn as long as it is large); the text beside it carries the sign.
    */
-  function renderBarChart(block) {
+  function renderBarChart(block, level) {
     const max = block.bars.reduce((m, bar) => Math.max(m, Math.abs(bar.value)), 0);
     const rows = block.bars
       .map((bar) => {
@@ -157,8 +198,8 @@
       })
       .join('');
     return (
-      '<div class="pb-section bar-chart-section">' +
-      (block.heading ? `<div class="pb-section-heading">${block.heading}</div>` : '') +
+      `<div class="pb-section bar-chart-section"${chartFigureAttrs(block)}>` +
+      chartHeadingHtml(block, level) +
       `<div class="pb-groups"><div>${rows}</div></div></div>`
     );
   }
@@ -169,8 +210,9 @@
     return `<div class="photo-grid" style="display:grid;grid-template-columns:repeat(${columns}, 1fr);gap:2px;padding-bottom:2px;flex-shrink:0">${cells}</div>`;
   }
 
-  // pgId: the id of the record's people grid, should the block be one.
-  function renderBlock(block, pgId) {
+  // pgId: the id of the record's people grid, should the block be one; level: the level of the
+  // headings of the record's texts and charts.
+  function renderBlock(block, pgId, level) {
     switch (block && block.type) {
       case 'quote-band':
         return `<div ${bandClass(block.style)}><p class="big-quote">${block.quote}</p></div>`;
@@ -181,15 +223,15 @@
       case 'timeline-band':
         return `<div ${bandClass(block.style)}><h2>${block.heading}</h2>${renderTimeline(block.entries)}</div>`;
       case 'body':
-        return `<div class="story-body">${block.paragraphs.map(bodyParagraphHtml).join('')}</div>`;
+        return renderBody(block.paragraphs, level);
       case 'two-col':
-        return `<div class="story-two-col"><div>${renderItems(block.left)}</div><div>${renderItems(block.right)}</div></div>`;
+        return `<div class="story-two-col"><div>${renderItems(block.left, level)}</div><div>${renderItems(block.right, level)}</div></div>`;
       case 'photo-grid':
         return renderPhotoGrid(block);
       case 'progress-bars':
-        return renderProgressBars(block);
+        return renderProgressBars(block, level);
       case 'bar-chart':
-        return renderBarChart(block);
+        return renderBarChart(block, level);
       case 'financial-dashboard':
         return finDashboardHtml(block);
       case 'people-grid':
@@ -230,7 +272,7 @@
     const stripId = record.panelId.replace('panel-', 'strip-');
     return (
       '<div class="story-strip-wrapper">' +
-      `<div class="story-strip-label">${record.stripLabel || DEFAULT_STRIP_LABEL}</div>` +
+      `<h2 class="story-strip-label">${record.stripLabel || DEFAULT_STRIP_LABEL}</h2>` +
       `<div class="story-strip" id="${stripId}"></div></div>`
     );
   }
@@ -246,7 +288,17 @@
       peopleBlock._pgId = pgId;
       parkData(PG_DATA_PREFIX, pgId, { dirs: peopleBlock.directors, mgmt: peopleBlock.seniorManagement });
     }
-    const body = blocks.map((block) => renderBlock(block, pgId)).join('');
+    // The hero's heading is level one and every band's level two; the texts and charts that name a
+    // part of the record are level two until the first band, and level three, under a band, after it.
+    let level = 2;
+    const body = blocks
+      .map((block, i) => {
+        if (block && (block.type === 'progress-bars' || block.type === 'bar-chart')) block._chartId = `${record.panelId}-chart-${i}`;
+        const html = renderBlock(block, pgId, level);
+        if (block && /-band$/.test(block.type) && block.type !== 'quote-band') level = 3;
+        return html;
+      })
+      .join('');
     const html = BACK_BUTTON + renderHero(record, pgId, peopleBlock) + body + renderStrip(record);
     panel.innerHTML = html;
   }
