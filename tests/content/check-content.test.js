@@ -75,7 +75,7 @@ function makeFolder(stories, contents, page = PAGE) {
   const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'vrel-check-'));
   fs.mkdirSync(path.join(dir, 'js'));
   fs.mkdirSync(path.join(dir, 'assets'));
-  fs.copyFileSync(path.join(ROOT, 'web', 'js', 'canvas.js'), path.join(dir, 'js', 'canvas.js'));
+  fs.copyFileSync(path.join(ROOT, 'web', 'js', 'pages.js'), path.join(dir, 'js', 'pages.js'));
   for (const picture of ['hero.jpg', 'card.jpg']) fs.writeFileSync(path.join(dir, 'assets', picture), 'jpeg');
   if (stories !== null) fs.writeFileSync(path.join(dir, 'stories-data.js'), stories);
   if (contents !== null) fs.writeFileSync(path.join(dir, 'contents-data.js'), contents);
@@ -91,7 +91,7 @@ function check(dir) {
 // One fault per case: [what, file changed, text replaced, replacement, the exact finding].
 const FAULTS = [
   ['a misspelled panel id', 'stories', "panelId: 'panel-story2'", "panelId: 'panel-stroy2'",
-    'stories-data.js:31: record 2 (panel-stroy2): panelId: expected the id of a panel in the page table (js/canvas.js), found panel-stroy2'],
+    'stories-data.js:31: record 2 (panel-stroy2): panelId: expected the id of a panel in the page table (js/pages.js), found panel-stroy2'],
   ['a panel id of the wrong form', 'stories', "panelId: 'panel-story2'", "panelId: 'Story 2'",
     'stories-data.js:31: record 2 (Story 2): panelId: expected a panel id: "panel-" and lower-case letters, digits and hyphens, found text'],
   ['a missing required key', 'stories', "      heading: 'New Horizons',\n", '',

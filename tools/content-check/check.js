@@ -10,7 +10,7 @@ const acorn = require('acorn');
 
 const STORIES_FILE = 'stories-data.js';
 const CONTENTS_FILE = 'contents-data.js';
-const PAGE_TABLE_FILE = 'js/canvas.js';
+const PAGE_TABLE_FILE = 'js/pages.js';
 const PANEL_ID = /^panel-[a-z0-9-]+$/;
 const BAND_BLOCKS = ['quote-band', 'heading-band', 'stats-band', 'timeline-band'];
 const BLOCK_TYPES = [...BAND_BLOCKS, 'body', 'two-col', 'photo-grid', 'progress-bars', 'bar-chart', 'financial-dashboard', 'people-grid'];
@@ -73,7 +73,7 @@ function readDataFile(dir, file, name) {
   return { value, at };
 }
 
-// The page table's records, read from the navigation's source without running it.
+// The page table's records, read from its source without running it.
 function readPageTable(dir) {
   const file = path.join(dir, PAGE_TABLE_FILE);
   if (!fs.existsSync(file)) throw new Error(`the folder has no page table (${PAGE_TABLE_FILE})`);
