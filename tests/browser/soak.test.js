@@ -248,7 +248,7 @@ describe('soak', () => {
         ([sel, i]) => {
           const els = Array.from(document.querySelectorAll(sel)).filter((el) => {
             const panel = el.closest('.panel');
-            return !panel || panel.id === PAGES.find((p) => p.col === currentCol && p.row === currentRow)?.id;
+            return !panel || panel.id === currentPage()?.id;
           });
           const el = els[i % Math.max(1, els.length)];
           if (!el) return null;

@@ -7,7 +7,7 @@ import {pressKeys, useDesktop, waitFor} from './support.mjs';
 // The page's state after a key, once any move has arrived.
 const STATE = `
   const m = new DOMMatrixReadOnly(getComputedStyle(canvas).transform);
-  const here = PAGES.find((p) => p.col === currentCol && p.row === currentRow);
+  const here = currentPage();
   const el = document.activeElement;
   const overlay = document.getElementById('pages-overlay');
   const panel = el && el.closest('.panel');
