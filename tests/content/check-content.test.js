@@ -117,6 +117,8 @@ const FAULTS = [
     `stories-data.js:21: record 1 (panel-story1): blocks[3].statements[0].detail[2].v2025: expected a figure such as $1.5, $(0.3) or —, found "${written}"`]),
   ['a card leading to no panel', 'contents', 'nav: { col: 2, row: 0 }', 'nav: { col: 12, row: 0 }',
     'contents-data.js:5: col1 card 1 (grand-arrival): nav: expected the position of a panel in the page table, but no panel lies at (12,0)'],
+  ['a card naming no panel', 'contents', 'nav: { col: 2, row: 0 }', "nav: 'panel-nowhere'",
+    'contents-data.js:5: col1 card 1 (grand-arrival): nav: expected the id of a panel in the page table (js/pages.js), found panel-nowhere'],
   ['two cards with one id', 'contents', "id: 'pricing'", "id: 'grand-arrival'",
     'contents-data.js:8: col2 card 1 (grand-arrival): id: expected a unique id, but col1 card 1 (grand-arrival) has it already'],
   ['a pinned setting that is not a number', 'contents', 'scale: 0', "scale: '1.1'",

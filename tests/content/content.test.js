@@ -437,7 +437,7 @@ test('contents: settings as shipped and the sixteen cards in their columns', asy
       assert.equal((card.tags || []).length, tags);
       if (nav === undefined) assert.ok(!('nav' in card));
       else if (nav === null) assert.equal(card.nav, null);
-      else assert.equal(panelAt(card.nav.col, card.nav.row), nav);
+      else assert.equal(typeof card.nav === 'string' ? card.nav : panelAt(card.nav.col, card.nav.row), nav);
       const shown = Boolean(card.image) && type !== 'solid-orange' && type !== 'callout';
       assert.equal(shown, picture);
       if (card.image) assert.equal(card.image, `${C}${id}.jpg`);

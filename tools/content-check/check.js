@@ -314,8 +314,11 @@ function checkContents(dir, pages, out) {
       for (const k of ['title', 'body']) c.need(card, [k], isText, 'HTML text');
       c.need(card, ['tags'], (t) => t === undefined || (isArray(t) && t.every(isText)), 'an array of texts');
       c.need(card, ['imageScale'], (s) => s === undefined || (typeof s === 'number' && s > 0), 'a number above 0');
-      if (card.nav !== undefined && card.nav !== null && c.need(card, ['nav'], (n) => isObject(n) && Number.isInteger(n.col) && Number.isInteger(n.row), 'an object with the integers col and row, or null')) {
-        if (!pages.some((p) => p.col === card.nav.col && p.row === card.nav.row)) {
+      const isPosition = (n) => isObject(n) && Number.isInteger(n.col) && Number.isInteger(n.row);
+      if (card.nav !== undefined && card.nav !== null && c.need(card, ['nav'], (n) => isText(n) || isPosition(n), 'a panel id, an object with the integers col and row, or null')) {
+        if (isText(card.nav)) {
+          if (!pages.some((p) => p.id === card.nav)) c.report(['nav'], `expected the id of a panel in the page table (${PAGE_TABLE_FILE}), found ${card.nav}`);
+        } else if (!pages.some((p) => p.col === card.nav.col && p.row === card.nav.row)) {
           c.report(['nav'], `expected the position of a panel in the page table, but no panel lies at (${card.nav.col},${card.nav.row})`);
         }
       }
