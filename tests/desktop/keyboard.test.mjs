@@ -50,8 +50,8 @@ describe('keyboard in the desktop window', () => {
     for (let i = 0; i < 16; i++) await press('Tab');
     for (let i = 0; i < 16; i++) await press('shift+Tab');
     await pressUntil('Tab', (s) => s.focused.includes('btn-primary'), 'the call to action');
-    // The indicator's total: the page table's last column (the columns past the cover).
-    const total = await suite.session.executeScript('return Math.max(...PAGES.map((p) => p.col))');
+    // The indicator's total: the number of the page table's feature-row panels.
+    const total = await suite.session.executeScript('return PAGES.filter((p) => p.row === 0).length');
     let s = await press('Return');
     assert.deepEqual([s.pos, s.inPanel, s.announced], [[1, 0], true, `1 / ${total}, CEO / COO Message`]);
 
