@@ -32,6 +32,7 @@ function currentPage() {
   return pageAt(currentCol, currentRow);
 }
 
+// Tells the document's listeners of a move or an arrival.
 function announceReport(type, detail) {
   document.dispatchEvent(new CustomEvent(type, { detail }));
 }
