@@ -67,8 +67,11 @@ describe('keyboard in the desktop window', () => {
     await pressUntil('shift+Tab', (s) => s.focused === 'hamburger', 'the menu button');
     s = await press('Return');
     assert.deepEqual([s.overlayOpen, s.focused], [true, 'search-field']);
-    // Through the overlay's controls (Copy link, High contrast, the nine pages) and the bar, back to the menu button.
-    for (let i = 0; i < 13; i++) await press('Tab');
+    // Through the overlay's controls (Copy link, High contrast, a thumbnail per listed page) and the
+    // bar's two buttons, back to the menu button.
+    const thumbnails = await suite.session.executeScript("return document.querySelectorAll('#pages-grid .page-thumb').length");
+    assert.ok(thumbnails > 0, 'the overlay lists pages');
+    for (let i = 0; i < 2 + thumbnails + 2; i++) await press('Tab');
     s = await press('Escape');
     assert.deepEqual([s.overlayOpen, s.focused, s.pos], [false, 'hamburger', [1, 0]]);
 
