@@ -40,9 +40,9 @@ function fold(text) {
 // panels written in the page's markup, by their first heading there; the statements' titles and
 // row labels, the notes' and the auditors' headings.
 function expectedReport() {
-  const canvasJs = fs.readFileSync(path.join(WEB, 'js', 'canvas.js'), 'utf8');
-  const table = /const PAGES = (\[[\s\S]*?\n\]);/.exec(canvasJs);
-  assert.ok(table, 'the page table is found in js/canvas.js');
+  const pagesJs = fs.readFileSync(path.join(WEB, 'js', 'pages.js'), 'utf8');
+  const table = /const PAGES = (\[[\s\S]*?\n\]);/.exec(pagesJs);
+  assert.ok(table, 'the page table is found in js/pages.js');
   // Through JSON: values of this realm, not of the sandbox's.
   const pages = JSON.parse(JSON.stringify(vm.runInNewContext(table[1])));
   const stories = JSON.parse(JSON.stringify(vm.runInNewContext(`${fs.readFileSync(path.join(WEB, 'stories-data.js'), 'utf8')}\nSTORIES_DATA`, {})));
@@ -55,7 +55,8 @@ function expectedReport() {
     assert.ok(at >= 0 && h1, `${id} has a heading in index.html`);
     return plain(h1[1]);
   };
-  const sections = pages.filter((p) => p.id !== 'panel-cover' && p.id !== 'panel-contents').map((p) => ({ id: p.id, title: heading(p.id) }));
+  // The cover is the record at (0,0), the contents panel the one at (0,1).
+  const sections = pages.filter((p) => !(p.col === 0 && p.row <= 1)).map((p) => ({ id: p.id, title: heading(p.id) }));
   const dash = stories.find((s) => s.panelId === 'panel-financials').blocks.find((b) => b.type === 'financial-dashboard');
   const board = stories.find((s) => s.panelId === 'panel-story3');
   return {

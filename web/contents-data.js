@@ -24,7 +24,8 @@
  *   imageHeight    a fixed picture height for this card, e.g. '240px'
  *   link           read-more address; readMore: false hides the link
  *   readMoreLabel  default 'Read more →'
- *   nav            { col, row } of the panel a click on the card shows
+ *   nav            id of the panel a click on the card shows, e.g. 'panel-ceo'
+ *                  (or its position in the page table: { col, row })
  */
 
 const CONTENTS_DATA = {
@@ -59,7 +60,7 @@ const CONTENTS_DATA = {
       imageScale: 1.35,
       imagePosition: 'top',
       link: '#ceo-message',
-      nav: { col: 1, row: 0 }
+      nav: 'panel-ceo'
     },
     {
       id: 'grand-arrival',
@@ -72,7 +73,7 @@ const CONTENTS_DATA = {
       imageScale: 1.5,
       imagePosition: 'center right',
       link: '#grand-arrival',
-      nav: { col: 2, row: 0 }
+      nav: 'panel-story1'
     },
     {
       id: 'field-stories',
@@ -85,7 +86,7 @@ const CONTENTS_DATA = {
       imageScale: 1.0,
       imagePosition: 'center',
       link: '#field-stories',
-      nav: { col: 5, row: 0 }
+      nav: 'panel-story4'
     },
     {
       id: 'time-tides',
@@ -98,7 +99,7 @@ const CONTENTS_DATA = {
       imageScale: 1.0,
       imagePosition: 'center',
       link: '#time-tides',
-      nav: { col: 6, row: 0 }
+      nav: 'panel-story5'
     },
     {
       id: 'financial-overview',
@@ -111,7 +112,7 @@ const CONTENTS_DATA = {
       imageScale: 1.0,
       imagePosition: 'center',
       link: '#financial-overview',
-      nav: { col: 8, row: 1 }
+      nav: 'panel-financials'
     }
   ],
 
@@ -128,7 +129,7 @@ const CONTENTS_DATA = {
       imageScale: 1.0,
       imagePosition: 'top',
       link: '#network-marvels',
-      nav: { col: 9, row: 1 }
+      nav: 'panel-story3'
     },
     {
       id: 'redefining-scale',
@@ -141,7 +142,7 @@ const CONTENTS_DATA = {
       imageScale: 1.0,
       imagePosition: 'center',
       link: '#redefining-scale',
-      nav: { col: 3, row: 0 }
+      nav: 'panel-story2'
     },
     {
       id: 'maiden-programme',
@@ -154,7 +155,7 @@ const CONTENTS_DATA = {
       imageScale: 1.0,
       imagePosition: 'center',
       link: '#maiden-programme',
-      nav: { col: 1, row: 1 }
+      nav: 'panel-maiden'
     },
     {
       id: 'seafarer-stories',
@@ -167,7 +168,7 @@ const CONTENTS_DATA = {
       imageScale: 1.0,
       imagePosition: 'center',
       link: '#seafarer-stories',
-      nav: { col: 2, row: 1 }
+      nav: 'panel-seafarer'
     },
     {
       id: 'new-horizons',
@@ -192,7 +193,7 @@ const CONTENTS_DATA = {
       imageScale: 1.15,
       imagePosition: 'center',
       link: '#catch-month',
-      nav: { col: 4, row: 1 }
+      nav: 'panel-catch'
     }
   ],
 
@@ -221,7 +222,7 @@ const CONTENTS_DATA = {
       imageScale: 1.0,
       imagePosition: 'center',
       link: '#interview-leader',
-      nav: { col: 5, row: 1 }
+      nav: 'panel-interview'
     },
     {
       id: 'grand-arrival-feature',
@@ -233,7 +234,7 @@ const CONTENTS_DATA = {
       imagePosition: 'center',
       link: '#grand-arrival-feature',
       readMoreLabel: 'See Numbers →',
-      nav: { col: 7, row: 1 }
+      nav: 'panel-by-the-numbers'
     },
     {
       id: 'your-photos',
@@ -246,7 +247,7 @@ const CONTENTS_DATA = {
       imageScale: 1.0,
       imagePosition: 'center',
       link: '#your-photos',
-      nav: { col: 7, row: 0 }
+      nav: 'panel-story6'
     },
     {
       id: 'beyond-helm',
@@ -259,7 +260,7 @@ const CONTENTS_DATA = {
       imageScale: 1.5,
       imagePosition: 'center right',
       link: '#beyond-helm',
-      nav: { col: 6, row: 1 }
+      nav: 'panel-beyond-helm'
     }
   ]
 

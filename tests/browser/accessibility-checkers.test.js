@@ -155,7 +155,7 @@ function line(f) {
 
 async function goToPanel(page, id) {
   await page.evaluate((id) => {
-    const p = PAGES.find((q) => q.id === id);
+    const p = pageById(id);
     goTo(p.col, p.row);
   }, id);
   await waitForArrival(page);

@@ -6,20 +6,17 @@ const { describe, it } = require('node:test');
 const assert = require('node:assert/strict');
 const { useSuite, openReport, navState, waitForRest, moveTo, speedUpSlides } = require('./helpers');
 
-const ALL_PANELS = [
-  'panel-cover', 'panel-ceo', 'panel-story1', 'panel-story2', 'panel-marvels', 'panel-story4', 'panel-story5',
-  'panel-story6', 'panel-community', 'panel-contents', 'panel-maiden', 'panel-seafarer', 'panel-new-horizons',
-  'panel-catch', 'panel-interview', 'panel-beyond-helm', 'panel-by-the-numbers', 'panel-financials', 'panel-story3',
-];
-
-const atRest = (page) => page.evaluate(() => [currentCol, currentRow, PAGES.find((p) => p.col === currentCol && p.row === currentRow).id]);
+const atRest = (page) => page.evaluate(() => [currentCol, currentRow, currentPage().id]);
 
 describe('panel addresses', () => {
   const suite = useSuite();
 
   it('each panel\'s address opens that panel at once, as if reached from the cover', async () => {
     const { page, context } = await openReport(suite);
-    for (const id of ALL_PANELS) {
+    // Every panel of the page table, read from the page.
+    const ids = await page.evaluate(() => PAGES.map((p) => p.id));
+    assert.ok(ids.includes('panel-cover') && ids.includes('panel-story3'), 'the table holds the panels');
+    for (const id of ids) {
       const name = id.replace('panel-', '');
       // A fresh document for each address: the opening rule runs at load.
       await page.goto('about:blank');

@@ -16,7 +16,7 @@ const AXE_PATH = path.join(path.dirname(require.resolve('axe-core')), 'axe.min.j
 function focusState(page) {
   return page.evaluate(() => {
     const m = new DOMMatrixReadOnly(getComputedStyle(canvas).transform);
-    const here = PAGES.find((p) => p.col === currentCol && p.row === currentRow);
+    const here = currentPage();
     const el = document.activeElement;
     const overlay = document.getElementById('pages-overlay');
     const overlayOpen = overlay.classList.contains('visible');

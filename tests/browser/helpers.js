@@ -246,10 +246,10 @@ async function assertNav(page, expected, message) {
 
 const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
 
-// What the bar's indicator says at a column of the feature row: the column over the page table's
-// last column (the columns past the cover), read from the page's own table.
+// What the bar's indicator says at a column of the feature row: the column over the number of the
+// feature row's panels, read from the page's own table.
 async function indicatorAt(page, col) {
-  const total = await page.evaluate(() => Math.max(...PAGES.map((p) => p.col)));
+  const total = await page.evaluate(() => PAGES.filter((p) => p.row === 0).length);
   return `${col} / ${total}`;
 }
 

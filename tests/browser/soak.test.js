@@ -57,7 +57,7 @@ function installRecorder() {
         ? ['col1', 'col2', 'col3'].flatMap((c) => CONTENTS_DATA[c] || []).find((d) => d.id === hit.id)
         : null;
       const call = /goTo\((\d+),\s*(\d+)\)/.exec(hit.getAttribute('onclick') || '');
-      const nav = card ? card.nav : call ? { col: Number(call[1]), row: Number(call[2]) } : null;
+      const nav = card ? cardTarget(card.nav) : call ? { col: Number(call[1]), row: Number(call[2]) } : null;
       t.col = nav ? nav.col : null;
       t.row = nav ? nav.row : null;
     }
@@ -248,7 +248,7 @@ describe('soak', () => {
         ([sel, i]) => {
           const els = Array.from(document.querySelectorAll(sel)).filter((el) => {
             const panel = el.closest('.panel');
-            return !panel || panel.id === PAGES.find((p) => p.col === currentCol && p.row === currentRow)?.id;
+            return !panel || panel.id === currentPage()?.id;
           });
           const el = els[i % Math.max(1, els.length)];
           if (!el) return null;

@@ -75,7 +75,7 @@ function makeFolder(stories, contents, page = PAGE) {
   const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'vrel-check-'));
   fs.mkdirSync(path.join(dir, 'js'));
   fs.mkdirSync(path.join(dir, 'assets'));
-  fs.copyFileSync(path.join(ROOT, 'web', 'js', 'canvas.js'), path.join(dir, 'js', 'canvas.js'));
+  fs.copyFileSync(path.join(ROOT, 'web', 'js', 'pages.js'), path.join(dir, 'js', 'pages.js'));
   for (const picture of ['hero.jpg', 'card.jpg']) fs.writeFileSync(path.join(dir, 'assets', picture), 'jpeg');
   if (stories !== null) fs.writeFileSync(path.join(dir, 'stories-data.js'), stories);
   if (contents !== null) fs.writeFileSync(path.join(dir, 'contents-data.js'), contents);
@@ -91,7 +91,7 @@ function check(dir) {
 // One fault per case: [what, file changed, text replaced, replacement, the exact finding].
 const FAULTS = [
   ['a misspelled panel id', 'stories', "panelId: 'panel-story2'", "panelId: 'panel-stroy2'",
-    'stories-data.js:31: record 2 (panel-stroy2): panelId: expected the id of a panel in the page table (js/canvas.js), found panel-stroy2'],
+    'stories-data.js:31: record 2 (panel-stroy2): panelId: expected the id of a panel in the page table (js/pages.js), found panel-stroy2'],
   ['a panel id of the wrong form', 'stories', "panelId: 'panel-story2'", "panelId: 'Story 2'",
     'stories-data.js:31: record 2 (Story 2): panelId: expected a panel id: "panel-" and lower-case letters, digits and hyphens, found text'],
   ['a missing required key', 'stories', "      heading: 'New Horizons',\n", '',
@@ -117,6 +117,8 @@ const FAULTS = [
     `stories-data.js:21: record 1 (panel-story1): blocks[3].statements[0].detail[2].v2025: expected a figure such as $1.5, $(0.3) or —, found "${written}"`]),
   ['a card leading to no panel', 'contents', 'nav: { col: 2, row: 0 }', 'nav: { col: 12, row: 0 }',
     'contents-data.js:5: col1 card 1 (grand-arrival): nav: expected the position of a panel in the page table, but no panel lies at (12,0)'],
+  ['a card naming no panel', 'contents', 'nav: { col: 2, row: 0 }', "nav: 'panel-nowhere'",
+    'contents-data.js:5: col1 card 1 (grand-arrival): nav: expected the id of a panel in the page table (js/pages.js), found panel-nowhere'],
   ['two cards with one id', 'contents', "id: 'pricing'", "id: 'grand-arrival'",
     'contents-data.js:8: col2 card 1 (grand-arrival): id: expected a unique id, but col1 card 1 (grand-arrival) has it already'],
   ['a pinned setting that is not a number', 'contents', 'scale: 0', "scale: '1.1'",

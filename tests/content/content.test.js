@@ -19,14 +19,13 @@ const PICTURE_BUDGET = 200 * KB;
 const PORTRAIT_BUDGET = 80 * KB;
 const WEB_BUDGET = 25 * KB * KB;
 
-// The page's panels by grid position (the page table's col, row and id).
-const PANELS = [
-  [0, 0, 'panel-cover'], [1, 0, 'panel-ceo'], [2, 0, 'panel-story1'], [3, 0, 'panel-story2'],
-  [4, 0, 'panel-marvels'], [5, 0, 'panel-story4'], [6, 0, 'panel-story5'], [7, 0, 'panel-story6'],
-  [8, 0, 'panel-community'], [0, 1, 'panel-contents'], [1, 1, 'panel-maiden'], [2, 1, 'panel-seafarer'],
-  [3, 1, 'panel-new-horizons'], [4, 1, 'panel-catch'], [5, 1, 'panel-interview'], [6, 1, 'panel-beyond-helm'],
-  [7, 1, 'panel-by-the-numbers'], [8, 1, 'panel-financials'], [9, 1, 'panel-story3'],
-];
+// The page's panels by grid position: [col, row, id] of each record of the page table.
+function loadPageTable() {
+  const ctx = vm.createContext({});
+  vm.runInContext(fs.readFileSync(path.join(WEB, 'js', 'pages.js'), 'utf8'), ctx, { filename: 'js/pages.js' });
+  return JSON.parse(vm.runInContext('JSON.stringify(PAGES)', ctx));
+}
+const PANELS = loadPageTable().map((p) => [p.col, p.row, p.id]);
 const panelAt = (col, row) => (PANELS.find((p) => p[0] === col && p[1] === row) || [])[2];
 
 // Loads both data files into one context, as the page's classic scripts would see them.
@@ -437,7 +436,7 @@ test('contents: settings as shipped and the sixteen cards in their columns', asy
       assert.equal((card.tags || []).length, tags);
       if (nav === undefined) assert.ok(!('nav' in card));
       else if (nav === null) assert.equal(card.nav, null);
-      else assert.equal(panelAt(card.nav.col, card.nav.row), nav);
+      else assert.equal(typeof card.nav === 'string' ? card.nav : panelAt(card.nav.col, card.nav.row), nav);
       const shown = Boolean(card.image) && type !== 'solid-orange' && type !== 'callout';
       assert.equal(shown, picture);
       if (card.image) assert.equal(card.image, `${C}${id}.jpg`);

@@ -7,7 +7,7 @@ import {pressKeys, useDesktop, waitFor} from './support.mjs';
 // The page's state after a key, once any move has arrived.
 const STATE = `
   const m = new DOMMatrixReadOnly(getComputedStyle(canvas).transform);
-  const here = PAGES.find((p) => p.col === currentCol && p.row === currentRow);
+  const here = currentPage();
   const el = document.activeElement;
   const overlay = document.getElementById('pages-overlay');
   const panel = el && el.closest('.panel');
@@ -50,8 +50,8 @@ describe('keyboard in the desktop window', () => {
     for (let i = 0; i < 16; i++) await press('Tab');
     for (let i = 0; i < 16; i++) await press('shift+Tab');
     await pressUntil('Tab', (s) => s.focused.includes('btn-primary'), 'the call to action');
-    // The indicator's total: the page table's last column (the columns past the cover).
-    const total = await suite.session.executeScript('return Math.max(...PAGES.map((p) => p.col))');
+    // The indicator's total: the number of the page table's feature-row panels.
+    const total = await suite.session.executeScript('return PAGES.filter((p) => p.row === 0).length');
     let s = await press('Return');
     assert.deepEqual([s.pos, s.inPanel, s.announced], [[1, 0], true, `1 / ${total}, CEO / COO Message`]);
 
@@ -67,9 +67,10 @@ describe('keyboard in the desktop window', () => {
     await pressUntil('shift+Tab', (s) => s.focused === 'hamburger', 'the menu button');
     s = await press('Return');
     assert.deepEqual([s.overlayOpen, s.focused], [true, 'search-field']);
-    // Through the overlay's controls (Copy link, High contrast, one thumbnail per page) and the bar's
-    // logo, back to the menu button.
+    // Through the overlay's controls (Copy link, High contrast, a thumbnail per listed page) and the
+    // bar's two buttons, back to the menu button.
     const thumbnails = await suite.session.executeScript("return document.querySelectorAll('#pages-grid .page-thumb').length");
+    assert.ok(thumbnails > 0, 'the overlay lists pages');
     for (let i = 0; i < 2 + thumbnails + 2; i++) await press('Tab');
     s = await press('Escape');
     assert.deepEqual([s.overlayOpen, s.focused, s.pos], [false, 'hamburger', [1, 0]]);

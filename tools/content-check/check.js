@@ -10,7 +10,7 @@ const acorn = require('acorn');
 
 const STORIES_FILE = 'stories-data.js';
 const CONTENTS_FILE = 'contents-data.js';
-const PAGE_TABLE_FILE = 'js/canvas.js';
+const PAGE_TABLE_FILE = 'js/pages.js';
 const PANEL_ID = /^panel-[a-z0-9-]+$/;
 const BAND_BLOCKS = ['quote-band', 'heading-band', 'stats-band', 'timeline-band'];
 const BLOCK_TYPES = [...BAND_BLOCKS, 'body', 'two-col', 'photo-grid', 'progress-bars', 'bar-chart', 'financial-dashboard', 'people-grid'];
@@ -83,7 +83,7 @@ function readDataFile(dir, file, name) {
   return { value, at };
 }
 
-// The page table's records, read from the navigation's source without running it.
+// The page table's records, read from its source without running it.
 function readPageTable(dir) {
   const file = path.join(dir, PAGE_TABLE_FILE);
   if (!fs.existsSync(file)) throw new Error(`the folder has no page table (${PAGE_TABLE_FILE})`);
@@ -321,8 +321,11 @@ function checkContents(dir, pages, out) {
       for (const k of ['title', 'body']) c.need(card, [k], isText, 'HTML text');
       c.need(card, ['tags'], (t) => t === undefined || (isArray(t) && t.every(isText)), 'an array of texts');
       c.need(card, ['imageScale'], (s) => s === undefined || (typeof s === 'number' && s > 0), 'a number above 0');
-      if (card.nav !== undefined && card.nav !== null && c.need(card, ['nav'], (n) => isObject(n) && Number.isInteger(n.col) && Number.isInteger(n.row), 'an object with the integers col and row, or null')) {
-        if (!pages.some((p) => p.col === card.nav.col && p.row === card.nav.row)) {
+      const isPosition = (n) => isObject(n) && Number.isInteger(n.col) && Number.isInteger(n.row);
+      if (card.nav !== undefined && card.nav !== null && c.need(card, ['nav'], (n) => isText(n) || isPosition(n), 'a panel id, an object with the integers col and row, or null')) {
+        if (isText(card.nav)) {
+          if (!pages.some((p) => p.id === card.nav)) c.report(['nav'], `expected the id of a panel in the page table (${PAGE_TABLE_FILE}), found ${card.nav}`);
+        } else if (!pages.some((p) => p.col === card.nav.col && p.row === card.nav.row)) {
           c.report(['nav'], `expected the position of a panel in the page table, but no panel lies at (${card.nav.col},${card.nav.row})`);
         }
       }

@@ -3,7 +3,6 @@
 
 // The fragment that names a panel: "page=" and the panel's id without its "panel-" prefix.
 const PAGE_FRAGMENT_PREFIX = 'page=';
-const PANEL_ID_PREFIX = 'panel-';
 // How long the copy button says what happened.
 const COPY_NOTICE_MS = 2000;
 const COPY_LABEL = 'Copy link';
@@ -20,7 +19,7 @@ function pageFragment(page) {
  */
 function pageForFragment(hash) {
   const fragment = String(hash || '').replace(/^#/, '');
-  const cover = pageAt(0, 0);
+  const cover = coverPage();
   if (fragment === '') return { page: cover };
   if (!fragment.startsWith(PAGE_FRAGMENT_PREFIX)) return null;
   let name;
@@ -29,14 +28,13 @@ function pageForFragment(hash) {
   } catch (err) {
     return { page: cover };
   }
-  const page = PAGES.find((p) => p.id === PANEL_ID_PREFIX + name);
+  const page = pageById(PANEL_ID_PREFIX + name);
   return { page: page || cover };
 }
 
 // After every arrival the address names the panel in view, replacing the entry so the browser's list
 // of addresses does not grow with every step.
-function showPanelAddress() {
-  const page = currentPage();
+function showPanelAddress(page = currentPage()) {
   if (!page || !window.history || typeof history.replaceState !== 'function') return;
   const fragment = `#${pageFragment(page)}`;
   if (location.hash === fragment) return;
@@ -61,7 +59,7 @@ function onWindowHashChange() {
 // The address of the panel in view: in the desktop app the web edition's (its site address is given
 // by the application), in a browser this page's own.
 function panelLink() {
-  const page = currentPage() || pageAt(0, 0);
+  const page = currentPage() || coverPage();
   const base = window.VREL_WEB_EDITION_ADDRESS || location.href.replace(/#.*$/, '');
   return `${base}#${pageFragment(page)}`;
 }
@@ -103,6 +101,7 @@ function copyPanelLink() {
 
 // An address naming a panel opens the report there, arriving at once as if from the cover.
 (function openAddressedPanel() {
+  document.addEventListener(ARRIVAL_EVENT, (event) => showPanelAddress(event.detail.page));
   const wanted = pageForFragment(location.hash);
   if (wanted && wanted.page && (wanted.page.col !== 0 || wanted.page.row !== 0)) {
     goToWithoutSlide(wanted.page.col, wanted.page.row);

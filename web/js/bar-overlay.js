@@ -77,8 +77,8 @@ function closeOverlay() {
  */
 function overlayPages() {
   const list = [];
-  const cover = pageAt(0, 0);
-  const contents = pageAt(0, 1);
+  const cover = coverPage();
+  const contents = contentsPage();
   if (cover) list.push(cover);
   if (contents) list.push(contents);
   for (const page of PAGES) {
@@ -129,7 +129,7 @@ function schedulePreload(sources) {
 function buildDots() {
   const box = document.getElementById('progress-dots');
   if (!box) return;
-  box.innerHTML = PAGES.filter((page) => page.row === 0)
+  box.innerHTML = featurePages()
     .map(
       (page, i) =>
         `<div class="dot${i === 0 ? ' active' : ''}" role="button" tabindex="0" title="${escapeHtml(page.title)}" aria-label="${escapeHtml(page.title)}" onclick="goTo(${page.col},${page.row})"></div>`

@@ -1,57 +1,34 @@
-// The page table and the panel canvas: geometry of the panels, which of them are painted, and resizing.
-
-/*
- * One record per panel. col/row: grid position (row 0 the feature row, row 1 the contents row);
- * id: the panel element's id and its key in the read set; num: the two-digit label of thumbnails
- * and chips (may be empty); title: the panel's name; img: its thumbnail picture.
- * Optional flags, absent = false unless noted: light (light background, dots switch to their dark
- * variant); inMenu (page-overlay membership, see buildPagesGrid); swipeDisabled (not reached by
- * swipes, the right arrow key or the wheel).
- */
-const PAGES = [
-  { col: 0, row: 0, id: 'panel-cover', num: '00', title: 'Cover', img: 'assets/images/cover-thumb.jpg' },
-  { col: 1, row: 0, id: 'panel-ceo', num: '', title: 'CEO / COO Message', img: 'assets/images/02.jpg', light: true, inMenu: false },
-  { col: 2, row: 0, id: 'panel-story1', num: '01', title: 'New Horizons', img: 'assets/images/headers/horizons.jpg', light: true },
-  { col: 3, row: 0, id: 'panel-story2', num: '02', title: 'Pricing & Stability', img: 'assets/images/headers/pricing.jpg', light: true },
-  { col: 4, row: 0, id: 'panel-marvels', num: '03', title: 'Technologies & Progress', img: 'assets/images/headers/technologicaladvances.jpg', light: true },
-  { col: 5, row: 0, id: 'panel-story4', num: '04', title: 'Stories from the Field', img: 'assets/images/headers/farm-stories.jpg', light: true },
-  { col: 6, row: 0, id: 'panel-story5', num: '05', title: 'VREL Through the Years', img: 'assets/images/headers/time-tides.jpg', light: true },
-  { col: 7, row: 0, id: 'panel-story6', num: '06', title: 'On-Farm Solutions', img: 'assets/images/headers/supplyman.jpg', light: true },
-  { col: 8, row: 0, id: 'panel-community', num: '07', title: 'VREL in the Community', img: 'assets/images/headers/inthecommunity.jpg', light: true },
-  { col: 0, row: 1, id: 'panel-contents', num: '00', title: 'Contents', img: 'assets/images/03.jpg', light: true },
-  { col: 1, row: 1, id: 'panel-maiden', num: '', title: 'A Class of Its Own', img: 'assets/images/05.jpg', light: true },
-  { col: 2, row: 1, id: 'panel-seafarer', num: '', title: 'Working Together', img: 'assets/images/02.jpg', light: true, inMenu: true },
-  { col: 3, row: 1, id: 'panel-new-horizons', num: '', title: 'Edition 1/2025 \u2014 New Horizons', img: 'assets/images/01.jpg', light: true },
-  { col: 4, row: 1, id: 'panel-catch', num: '', title: 'Catch of the Month', img: 'assets/images/03.jpg', light: true },
-  { col: 5, row: 1, id: 'panel-interview', num: '', title: 'Redefining Impact', img: 'assets/images/04.jpg', light: true },
-  { col: 6, row: 1, id: 'panel-beyond-helm', num: '', title: 'Beyond the Helm', img: 'assets/images/05.jpg', light: true },
-  { col: 7, row: 1, id: 'panel-by-the-numbers', num: '', title: 'By The Numbers', img: 'assets/images/01.jpg' },
-  { col: 8, row: 1, id: 'panel-financials', num: '', title: 'Financial Overview', img: 'assets/images/01.jpg' },
-  { col: 9, row: 1, id: 'panel-story3', num: '', title: 'Our Strong Team of Directors', img: 'assets/images/01.jpg', light: true, inMenu: false, swipeDisabled: true },
-];
+// The panel canvas: the panels' shells and geometry, which of them are painted, and resizing. It
+// learns where the reader is from the moves and arrivals that navigation announces.
 
 // Height of the bottom bar in CSS pixels; equals --bar-h in css/theme.css.
 const BAR_H = 52;
-// How long the canvas must rest on a panel before it counts as read.
-const DWELL_MS = 4000;
 
 const canvas = document.getElementById('canvas');
 const viewport = document.getElementById('viewport');
 
-// Pending dwell timer of the panel in view; at most one.
-let _dwellTimer = null;
+// The position the canvas shows (or slides to): that of the last move announced, (0,0) at start.
+let _canvasCol = 0;
+let _canvasRow = 0;
+// The panel element that is not inert, once markPanelInView has run.
+let _panelInView = null;
 
-// The first record at (col, row), or null when no panel lies there.
-function pageAt(col, row) {
+/*
+ * Every record of the page table has a panel. The page's markup writes the panels with content of
+ * their own (cover, leadership, contents, financials); every other record is a story panel, whose
+ * empty shell is made here for the story renderer to fill. The canvas then holds the panels in table
+ * order, the reading order of the printed report.
+ */
+function buildPanelShells() {
   for (const page of PAGES) {
-    if (page.col === col && page.row === row) return page;
+    let el = document.getElementById(page.id);
+    if (!el) {
+      el = document.createElement('div');
+      el.className = 'panel story-panel';
+      el.id = page.id;
+    }
+    canvas.appendChild(el);
   }
-  return null;
-}
-
-// The record of the panel in view, or null.
-function currentPage() {
-  return pageAt(currentCol, currentRow);
 }
 
 // Panel size for the window as it is now; fractional pixels stay as they are.
@@ -88,7 +65,7 @@ function layoutPanels() {
 function setPanelActive(el, active) {
   el.classList.toggle('active', active);
   if (!active) return;
-  if (el.id === currentPage()?.id) showWholePanel(el);
+  if (el.id === pageAt(_canvasCol, _canvasRow)?.id) showWholePanel(el);
   else scheduleUnfolding(); // a neighbour not yet reached, or one left half unfolded by an earlier move
 }
 
@@ -163,41 +140,51 @@ document.addEventListener('DOMContentLoaded', () => {
 });
 
 // Only the panel in view can take focus or reach assistive technology: the others are inert, so
-// Tab never lands in a panel the reader cannot see.
+// Tab never lands in a panel the reader cannot see. The first call marks every panel, later ones
+// only the two that change.
 function markPanelInView() {
-  const here = currentPage();
-  for (const page of PAGES) {
-    const el = document.getElementById(page.id);
-    if (el) el.inert = page !== here;
+  const here = pageAt(_canvasCol, _canvasRow);
+  const el = here && document.getElementById(here.id);
+  if (!_panelInView) {
+    for (const page of PAGES) {
+      const panel = document.getElementById(page.id);
+      if (panel) panel.inert = panel !== el;
+    }
+  } else if (_panelInView !== el) {
+    _panelInView.inert = true;
   }
+  if (el) el.inert = false;
+  _panelInView = el || _panelInView;
 }
 
-/*
- * At rest, paints the panel in view and its four direct neighbours (never a diagonal one), refreshes
- * the read markers and restarts the dwell timer for the panel in view.
- */
-function updateActive() {
-  for (const page of PAGES) {
-    const el = document.getElementById(page.id);
-    if (!el) continue;
-    const dc = Math.abs(page.col - currentCol);
-    const dr = Math.abs(page.row - currentRow);
-    const near = (page.row === currentRow && dc <= 1) || (page.col === currentCol && dr <= 1);
-    setPanelActive(el, near);
+// Paints exactly the panels of the given records (null and records without an element are
+// skipped) and stops painting every other panel.
+function paintPanels(pages) {
+  const wanted = new Set();
+  for (const page of pages) {
+    const el = page && document.getElementById(page.id);
+    if (el) wanted.add(el);
   }
-  markPanelInView();
-  renderReadMarkers();
+  for (const el of canvas.querySelectorAll(':scope > .panel.active')) {
+    if (!wanted.has(el)) setPanelActive(el, false);
+  }
+  for (const el of wanted) setPanelActive(el, true);
+}
 
-  clearTimeout(_dwellTimer);
-  _dwellTimer = null;
-  const page = currentPage();
-  if (page) {
-    const id = page.id;
-    _dwellTimer = setTimeout(() => {
-      _dwellTimer = null;
-      updateReadingProgress(id);
-    }, DWELL_MS);
-  }
+// At rest, paints the panel in view and its four direct neighbours, never a diagonal one.
+function updateActive() {
+  const col = _canvasCol;
+  const row = _canvasRow;
+  paintPanels([pageAt(col, row), pageAt(col - 1, row), pageAt(col + 1, row), pageAt(col, row - 1), pageAt(col, row + 1)]);
+}
+
+// A move: only the origin and the destination are painted while the canvas slides.
+function onReportMove(event) {
+  const { from, to, col, row } = event.detail;
+  _canvasCol = col;
+  _canvasRow = row;
+  paintPanels([from, to]);
+  markPanelInView();
 }
 
 // Keeps the panel in view at the new size, without a slide.
@@ -205,7 +192,7 @@ function onWindowResize() {
   layoutPanels();
   const { vw, vh } = panelSize();
   canvas.style.transition = 'none';
-  canvas.style.transform = `translate(${-currentCol * vw}px, ${-currentRow * vh}px)`;
+  canvas.style.transform = `translate(${-_canvasCol * vw}px, ${-_canvasRow * vh}px)`;
 }
 
 /*
@@ -219,4 +206,9 @@ function onViewportScroll() {
 }
 
 window.addEventListener('resize', onWindowResize);
+document.addEventListener(MOVE_EVENT, onReportMove);
+// At an arrival the neighbours of the panel reached are painted.
+document.addEventListener(ARRIVAL_EVENT, () => updateActive());
+buildPanelShells();
+markPanelInView();
 viewport.addEventListener('scroll', onViewportScroll);

@@ -22,6 +22,13 @@ function tagsHTML(tags) {
   return `<div class="card__tags">${tags.map((tag) => `<span class="card__tag">${tag}</span>`).join('')}</div>`;
 }
 
+// The position a card's nav leads to: a panel id's record, or the position it gives; null for an id
+// that names no panel.
+function cardTarget(nav) {
+  if (typeof nav === 'string') return pageById(nav);
+  return nav;
+}
+
 function renderCard(card) {
   const hasPicture = !!card.image && !CARDS_WITHOUT_PICTURE.includes(card.type);
   const showReadMore = card.readMore !== false && !!card.link;
@@ -46,8 +53,9 @@ function renderCard(card) {
   const titleId = card.id ? `${card.id}-title` : '';
   const describedBy = titleId ? ` aria-describedby="${escapeHtml(titleId)}"` : '';
   const readMore = showReadMore ? `<a class="card__read-more" href="${escapeHtml(card.link)}"${describedBy}>${label}</a>` : '';
-  // Only the main page moves the canvas; its page table names the panel whose marker the card carries.
-  const nav = !STANDALONE_PAGE && card.nav ? card.nav : null;
+  // Only the main page moves the canvas. A card names its panel by id (or a position); the page
+  // table gives the panel's position and the marker the card carries.
+  const nav = !STANDALONE_PAGE && card.nav ? cardTarget(card.nav) : null;
   const target = nav ? pageAt(nav.col, nav.row) : null;
   const marker = target ? readMarkerHtml(target.id) : '';
   el.innerHTML =

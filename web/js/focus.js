@@ -1,4 +1,4 @@
-// Focus and announcements after a move: the panel in view takes the focus and a polite live region names it.
+// Focus and announcements at every arrival: the panel reached takes the focus and a polite live region names it.
 
 // Each panel is a region named by its title, so a screen reader says where the reader is.
 function labelPanels() {
@@ -20,8 +20,7 @@ function arrivalText(page) {
  * Moves the focus to the panel in view (its first level-one heading, else the panel itself), so that
  * Tab continues there. Focus the reader already placed inside the panel stays where it is.
  */
-function focusPanelInView() {
-  const page = currentPage();
+function focusPanelInView(page = currentPage()) {
   const panel = page && document.getElementById(page.id);
   if (!panel || panel.contains(document.activeElement)) return;
   const target = panel.querySelector('h1') || panel;
@@ -31,10 +30,13 @@ function focusPanelInView() {
 
 // Writes the arrival into the live region. Consecutive arrivals are at different panels, so every
 // write changes the text and is announced.
-function announcePanelInView() {
+function announcePanelInView(page = currentPage()) {
   const region = document.getElementById('nav-announcer');
-  const page = currentPage();
   if (region && page) region.textContent = arrivalText(page);
 }
 
 labelPanels();
+document.addEventListener(ARRIVAL_EVENT, (event) => {
+  focusPanelInView(event.detail.page);
+  announcePanelInView(event.detail.page);
+});

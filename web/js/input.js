@@ -1,7 +1,7 @@
 // Keys, swipes and the wheel: turns input into moves without taking over the panels' own scrolling.
 
-// Areas whose own scrolling wins over page changes: every panel except the cover.
-const SCROLLABLE = '.story-panel, #panel-contents, #panel-ceo, .financials-panel, #panel-maiden, #panel-seafarer, #panel-new-horizons, #panel-catch, #panel-interview, #panel-beyond-helm, #panel-marvels';
+// Areas whose own scrolling wins over page changes: every panel except the cover, which does not scroll.
+const SCROLLABLE = `.panel:not(#${CSS.escape(coverPage().id)})`;
 // A touch with less horizontal travel is a tap.
 const TAP_MAX_PX = 12;
 // A swipe needs at least this much horizontal travel.
@@ -16,18 +16,9 @@ function isInsideScrollable(el) {
   return !!(el && el.closest && el.closest(SCROLLABLE));
 }
 
-// The last column of the current row that swipes, the right arrow key and the wheel can reach.
-function lastSwipeColumn() {
-  let last = -1;
-  for (const page of PAGES) {
-    if (page.row === currentRow && page.swipeDisabled !== true) last = Math.max(last, page.col);
-  }
-  return last;
-}
-
 // The finger moves left: one column to the right.
 function swipeLeft() {
-  if (currentCol < lastSwipeColumn()) goTo(currentCol + 1, currentRow);
+  if (currentCol < lastSwipeColumn(currentRow)) goTo(currentCol + 1, currentRow);
 }
 
 // The finger moves right: one column to the left.

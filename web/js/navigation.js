@@ -1,4 +1,6 @@
-// Moves between panels: goTo with its slide and lock, the history, back buttons and the bar refresh.
+// Moves between panels: goTo with its slide and lock, the position, the history, back buttons and the
+// bar refresh. Every accepted move and every arrival is announced on the document (MOVE_EVENT,
+// ARRIVAL_EVENT); the canvas, the reading progress, focus, the live announcement and the address listen.
 
 // The canvas's transition while it slides.
 const EASING = 'transform 0.52s cubic-bezier(0.77, 0, 0.175, 1)';
@@ -10,8 +12,6 @@ const CHIP_W = 254;
 const STRIP_SEED_MS = 580;
 // Readers who ask their system for less motion get moves without the slide.
 const REDUCED_MOTION_QUERY = '(prefers-reduced-motion: reduce)';
-// Fixed denominator of the page indicator on the feature row.
-const INDICATOR_TOTAL = 9;
 
 // Grid position of the panel in view; assigned only by goTo.
 let currentCol = 0;
@@ -27,12 +27,23 @@ let _slideRunning = false;
 // True while goToWithoutSlide moves: the canvas jumps at once, as with reduced motion.
 let _moveWithoutSlide = false;
 
+// The record of the panel in view, or null.
+function currentPage() {
+  return pageAt(currentCol, currentRow);
+}
+
+// Tells the document's listeners of a move or an arrival.
+function announceReport(type, detail) {
+  document.dispatchEvent(new CustomEvent(type, { detail }));
+}
+
 // The single entry point for moving; pushHistory defaults to true.
 function goTo(col, row, pushHistory = true) {
   if (navLocked) return;
   // A move to the panel in view only closes the overlay; a real move refreshes the bar once, below.
   if (col === currentCol && row === currentRow) {
-    closeOverlay();
+    hideOverlay();
+    updateUI();
     return;
   }
   hideOverlay();
@@ -45,14 +56,7 @@ function goTo(col, row, pushHistory = true) {
   currentCol = col;
   currentRow = row;
   const to = currentPage();
-
-  // Only the origin and the destination are painted while the canvas slides.
-  for (const page of PAGES) {
-    const el = document.getElementById(page.id);
-    if (!el) continue;
-    setPanelActive(el, page === from || page === to);
-  }
-  markPanelInView();
+  announceReport(MOVE_EVENT, { from, to, col, row });
   updateUI();
 
   // Without a slide (an address opening a panel, or a reader who asks for less motion) the move
@@ -111,16 +115,13 @@ function animateCanvas(tx, ty) {
   }, NAV_FALLBACK_MS);
 }
 
-// The move has arrived: release the lock, paint the neighbours, then focus and announce the panel.
+// The move has arrived: release the lock and announce the arrival.
 function endSlide() {
   _slideRunning = false;
   navLocked = false;
   clearTimeout(_navFallback);
   _navFallback = null;
-  updateActive();
-  focusPanelInView();
-  announcePanelInView();
-  showPanelAddress();
+  announceReport(ARRIVAL_EVENT, { page: currentPage(), col: currentCol, row: currentRow });
 }
 
 // End of a slide: only the canvas's own transform counts, not transitions bubbling from panels.
@@ -141,17 +142,11 @@ function goToHome() {
   goTo(0, 0);
 }
 
-// What the bar's middle says for a position.
-function indicatorText(col, row) {
-  if (row === 0 && col >= 1) return `${col} / ${INDICATOR_TOTAL}`;
-  if (row === 1 && col === 0) return 'Contents';
-  return '';
-}
-
 // Refreshes the indicator, the dots, the back labels and, a little later, the strip of the panel in view.
 function updateUI() {
   const page = currentPage();
-  const idx = page ? PAGES.indexOf(page) : -1;
+  // The dot of the panel in view, if it is a feature-row panel.
+  const idx = featureIndexOf(page);
 
   const indicator = document.getElementById('bar-page-indicator');
   if (indicator) indicator.textContent = indicatorText(currentCol, currentRow);

@@ -5,7 +5,7 @@
 const PRINT_REPORT_NAME = 'VREL Annual Report 2025';
 // Panels that are not sections of the printed report: the cover, and the screen's own contents panel
 // (the printed contents page takes its place).
-const PRINT_NOT_SECTIONS = new Set(['panel-cover', 'panel-contents']);
+const PRINT_NOT_SECTIONS = new Set([coverPage(), contentsPage()].filter(Boolean).map((page) => page.id));
 
 // Page numbers of the sections, by panel id, when known (see setPrintedPageNumbers).
 let printPageNumbers = {};
@@ -17,10 +17,12 @@ function printTextOf(el) {
   return copy.textContent.replace(/\s+/g, ' ').trim();
 }
 
-// The report's sections in printed order: [{ id, title }], the title being the panel's heading.
+// The report's sections in printed order, the page table's: [{ id, title }], the title being the
+// panel's heading.
 function printSections() {
-  return Array.from(document.querySelectorAll('#canvas > .panel'))
-    .filter((panel) => !PRINT_NOT_SECTIONS.has(panel.id))
+  return PAGES.filter((page) => !PRINT_NOT_SECTIONS.has(page.id))
+    .map((page) => document.getElementById(page.id))
+    .filter(Boolean)
     .map((panel) => {
       const heading = panel.querySelector('h1');
       return { id: panel.id, title: heading ? printTextOf(heading) : '' };
@@ -47,7 +49,7 @@ function printContentsPage(sections) {
     page = document.createElement('section');
     page.id = 'print-contents';
     page.setAttribute('aria-label', 'Contents');
-    const cover = document.getElementById('panel-cover');
+    const cover = coverPage() && document.getElementById(coverPage().id);
     if (cover) cover.after(page);
     else document.getElementById('canvas').prepend(page);
   }

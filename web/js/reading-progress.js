@@ -1,9 +1,14 @@
-// Reading progress: the set of read panels in local storage, the percentage viewed and the read markers.
+// Reading progress: the set of read panels in local storage, the dwell rule, the percentage viewed and
+// the read markers. At every arrival the markers are refreshed and the dwell starts again.
+
+// How long the canvas must rest on a panel before it counts as read.
+const DWELL_MS = 4000;
+
 (function () {
   const STORAGE_KEY = 'vrel-visited';
   const PROGRESS_TEXT = '% Report Viewed';
   // The cover and the contents panel can be read but never count towards the percentage.
-  const UNCOUNTED = ['panel-cover', 'panel-contents'];
+  const UNCOUNTED = [coverPage(), contentsPage()].filter(Boolean).map((page) => page.id);
   const PROGRESS_IDS = ['cvr-progress-text', 'contents-progress-text', 'overlay-progress-text'];
 
   // Ids of the panels that count.
@@ -58,8 +63,28 @@
     marker.innerHTML = CHECK_ICON;
   });
 
+  // Pending dwell timer of the panel in view; at most one.
+  let dwellTimer = null;
+
+  // The reader rests on a panel (page, or null where none lies): the markers are refreshed and the
+  // dwell timer starts again for it.
+  function restPanel(page) {
+    window.renderReadMarkers();
+    clearTimeout(dwellTimer);
+    dwellTimer = null;
+    if (!page) return;
+    const id = page.id;
+    dwellTimer = setTimeout(() => {
+      dwellTimer = null;
+      window.updateReadingProgress(id);
+    }, DWELL_MS);
+  }
+
   window.renderReadMarkers = renderReadMarkers;
   window.updateReadingProgress = updateReadingProgress;
+  window.restPanel = restPanel;
+
+  document.addEventListener(ARRIVAL_EVENT, (event) => restPanel(event.detail.page));
 
   // Once every script has built its markers (strips, heroes, cards), refresh them all.
   document.addEventListener('DOMContentLoaded', renderReadMarkers);

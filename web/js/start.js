@@ -3,4 +3,5 @@ layoutPanels();
 buildPagesGrid();
 buildDots();
 updateActive();
+restPanel(currentPage());
 updateUI();

@@ -269,7 +269,7 @@
   }
 
   function renderStrip(record) {
-    const stripId = record.panelId.replace('panel-', 'strip-');
+    const stripId = stripIdOf(record.panelId);
     return (
       '<div class="story-strip-wrapper">' +
       `<h2 class="story-strip-label">${record.stripLabel || DEFAULT_STRIP_LABEL}</h2>` +

@@ -1,28 +1,14 @@
 // Story strips: fills each strip with chips from the page table and adds its hover-scroll buttons.
 
-// The seven story panels of the feature row, as positions in PAGES.
-const ALL_STORIES = [2, 3, 4, 5, 6, 7, 8];
-// Chips of each strip as positions in PAGES: the seven stories less the panel that holds the strip.
-const STRIP_CHIPS = {
-  'strip-ceo': [2, 3, 4, 5, 6, 7, 8],
-  'strip-story1': [3, 4, 5, 6, 7, 8],
-  'strip-story2': [2, 4, 5, 6, 7, 8],
-  'strip-story3': ALL_STORIES,
-  'strip-marvels': [2, 3, 5, 6, 7, 8],
-  'strip-story4': [2, 3, 4, 6, 7, 8],
-  'strip-story5': [2, 3, 4, 5, 7, 8],
-  'strip-story6': [2, 3, 4, 5, 6, 8],
-  'strip-community': [2, 3, 4, 5, 6, 7],
-  'strip-maiden': ALL_STORIES,
-  'strip-seafarer': ALL_STORIES,
-  'strip-new-horizons': ALL_STORIES,
-  'strip-catch': ALL_STORIES,
-  'strip-interview': ALL_STORIES,
-  'strip-beyond-helm': ALL_STORIES,
-  'strip-by-the-numbers': ALL_STORIES,
-};
+// A panel's strip offers the story panels of the feature row, in table order, less the panel itself.
+function featureStories() {
+  return featurePages().filter((page) => {
+    const el = document.getElementById(page.id);
+    return !!el && el.classList.contains('story-panel');
+  });
+}
 // The financial panel's strip opens sections of its dashboard instead of moving.
-const FIN_STRIP_ID = 'strip-financials';
+const FIN_STRIP_ID = stripIdOf('panel-financials');
 const FIN_DASHBOARD_ID = 'fin-financials';
 // Initials drawn on the auditing firm's logo tile.
 const AUDIT_FIRM_INITIALS = 'HB';
@@ -121,12 +107,13 @@ function buildStrips() {
   const fin = document.getElementById(FIN_STRIP_ID);
   if (fin) fin.insertAdjacentHTML('beforeend', FIN_CHIPS.map(finChipHtml).join('') + STRIP_SPACER);
 
-  for (const [stripId, positions] of Object.entries(STRIP_CHIPS)) {
-    const strip = document.getElementById(stripId);
+  const stories = featureStories();
+  for (const page of PAGES) {
+    const stripId = stripIdOf(page.id);
+    const strip = stripId !== FIN_STRIP_ID && document.getElementById(stripId);
     if (!strip) continue;
-    const chips = positions
-      .map((i) => PAGES[i])
-      .filter(Boolean)
+    const chips = stories
+      .filter((story) => story !== page)
       .map(storyChipHtml)
       .join('');
     strip.insertAdjacentHTML('beforeend', chips + STRIP_SPACER);
