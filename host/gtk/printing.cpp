@@ -360,12 +360,12 @@ void exportReportAsPdf(GtkWindow* parent, WebKitWebView* view) {
 }
 
 void refusePagePrinting(WebKitWebView* view) {
-  g_signal_connect(view, "print",
-                   G_CALLBACK(+[](WebKitWebView*, WebKitPrintOperation*, gpointer) -> gboolean {
-                     std::fprintf(stderr, "refused a request of the page to print\n");
-                     return TRUE;
-                   }),
-                   nullptr);
+  g_signal_connect(
+      view, "print", G_CALLBACK(+[](WebKitWebView*, WebKitPrintOperation*, gpointer) -> gboolean {
+        std::fprintf(stderr, "%s: refused a request of the page to print\n", g_get_prgname());
+        return TRUE;
+      }),
+      nullptr);
 }
 
 }  // namespace vrel::gtk
