@@ -135,10 +135,7 @@ bool ConnectionGuard::admit(const sockaddr* address) {
     if (connections_.size() >= limits_.roomyBelow) {
       // Past the descriptors, those shut must close before any new connection is taken.
       if (connections_.size() >= limits_.mostDescriptors) return false;
-      const auto open = static_cast<std::size_t>(
-          std::count_if(connections_.begin(), connections_.end(),
-                        [](const auto& entry) { return entry.second.fd >= 0; }));
-      const bool full = open >= limits_.mostConnections;
+      const bool full = connections_.size() - shutOpen_ >= limits_.mostConnections;
       // The client holding the most connections makes room for one holding fewer, even after
       // this one. A client never makes room for itself: its connections would only change hands,
       // each one shut coming back for the place of another.
@@ -206,6 +203,7 @@ void ConnectionGuard::closed(const void* connection) {
   if (it == connections_.end()) return;
   const auto count = perGroup_.find(it->second.group);
   if (count != perGroup_.end() && --count->second == 0) perGroup_.erase(count);
+  if (it->second.fd < 0) --shutOpen_;
   connections_.erase(it);
 }
 
@@ -228,6 +226,7 @@ void ConnectionGuard::shut(Watched& watched, bool discardAnswer) {
   }
   shutdown(watched.fd, SHUT_RDWR);
   watched.fd = -1;  // shut once; the library closes it and reports closed()
+  ++shutOpen_;
 }
 
 void ConnectionGuard::check(Watched& watched, Clock::time_point now) {

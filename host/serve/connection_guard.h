@@ -115,6 +115,7 @@ class ConnectionGuard {
   std::condition_variable wake_;
   std::map<const void*, Watched> connections_;
   std::map<std::string, std::size_t> perGroup_;
+  std::size_t shutOpen_ = 0;  // connections shut, not closed yet
   bool stopping_ = false;
   std::thread watcher_;
 };
