@@ -132,10 +132,13 @@ bool ConnectionGuard::admit(const sockaddr* address) {
     const auto placed = perGroup_.find(group);
     const std::size_t own = placed != perGroup_.end() ? placed->second : 0;
     if (own >= limits_.connectionsPerAddress) return false;
-    if (connections_.size() >= limits_.roomyBelow) {
+    // Connections admitted on other threads and not opened yet count too: a burst accepted at
+    // once on every thread would otherwise pass the total together.
+    const std::size_t taken = connections_.size() + admitting_;
+    if (taken >= limits_.roomyBelow) {
       // Past the descriptors, those shut must close before any new connection is taken.
-      if (connections_.size() >= limits_.mostDescriptors) return false;
-      const bool full = connections_.size() - shutOpen_ >= limits_.mostConnections;
+      if (taken >= limits_.mostDescriptors) return false;
+      const bool full = taken - shutOpen_ >= limits_.mostConnections;
       // The client holding the most connections makes room for one holding fewer, even after
       // this one. A client never makes room for itself: its connections would only change hands,
       // each one shut coming back for the place of another.
@@ -157,6 +160,7 @@ bool ConnectionGuard::admit(const sockaddr* address) {
     // The place is taken now, so that connections accepted at once on several threads cannot
     // pass the cap together; opened() fills it.
     ++perGroup_[group];
+    ++admitting_;
   }
   // A held question stays with its holder until let go: only then does the library see it end.
   if (released != nullptr && release_) release_(released);
@@ -167,6 +171,7 @@ void ConnectionGuard::opened(const void* connection, int fd, const sockaddr* add
   const Clock::time_point now = now_();
   const Counters counters = countersOf(fd);
   const std::lock_guard<std::mutex> lock(mutex_);
+  if (admitting_ > 0) --admitting_;
   connections_[connection] =
       Watched{fd, addressGroup(address), Phase::kRequest, now, false, counters.received, 0, now};
 }

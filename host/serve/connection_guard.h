@@ -115,7 +115,8 @@ class ConnectionGuard {
   std::condition_variable wake_;
   std::map<const void*, Watched> connections_;
   std::map<std::string, std::size_t> perGroup_;
-  std::size_t shutOpen_ = 0;  // connections shut, not closed yet
+  std::size_t shutOpen_ = 0;   // connections shut, not closed yet
+  std::size_t admitting_ = 0;  // connections admitted, not opened yet
   bool stopping_ = false;
   std::thread watcher_;
 };
