@@ -2,10 +2,13 @@
 //
 // Every navigation of any frame must lead to the app origin, or to the schemes the engine uses for
 // frames of its own (the built-in PDF viewer and about:, data:, blob: documents); a main-frame
-// document must come from the app origin. Anything else is refused, and when it is a user's click
-// on an address the link-opener rule accepts, the address goes to the system's default handler.
-// New-window requests never create a window: an app-origin PDF goes to the system's PDF viewer
-// (through the private copy of pdf_handoff), an openable outside address to its handler.
+// document must come from the app origin. The built-in PDF viewer opens only in the frame a PDF
+// document makes for it, a load the engine starts itself without a navigation decision: a page
+// navigating to the viewer (its main frame sent there, say) is refused.
+// Anything else is refused, and when it is a user's click on an address the link-opener rule
+// accepts, the address goes to the system's default handler. New-window requests never create a
+// window: an app-origin PDF goes to the system's PDF viewer (through the private copy of
+// pdf_handoff), an openable outside address to its handler.
 #include "navigation_policy.h"
 
 #include <array>
@@ -24,8 +27,11 @@ namespace vrel::gtk {
 namespace {
 
 // Schemes of frames the engine creates itself (the built-in PDF viewer and its documents).
-constexpr std::array<std::string_view, 4> kEngineFrameSchemes{
-    "webkit-pdfjs-viewer:", "about:", "data:", "blob:"};
+constexpr std::string_view kPdfViewerScheme = "webkit-pdfjs-viewer:";
+constexpr std::array<std::string_view, 4> kEngineFrameSchemes{kPdfViewerScheme,
+                                                              "about:", "data:", "blob:"};
+// How much of a refused address is noted: its query can be as long as the page makes it.
+constexpr std::size_t kNotedAddressLength = 120;
 
 // Context-menu items that would download a file or ask for a new window.
 constexpr std::array<WebKitContextMenuAction, 11> kRemovedMenuActions{
@@ -90,6 +96,18 @@ void openAppPdf(WebKitWebView* webView, const char* address) {
   }
 }
 
+// Whether a navigation may go to `address`: anywhere but the engine's PDF viewer, which a PDF
+// document opens in its frame without asking. A page sending a frame there itself would hold the
+// view in a document the app does not control; it is refused, with one line on standard error.
+bool mayNavigateTo(std::string_view address) {
+  if (address.substr(0, kPdfViewerScheme.size()) != kPdfViewerScheme) return true;
+  const std::string_view noted = address.substr(0, kNotedAddressLength);
+  std::fprintf(stderr, "%s: refused to open %.*s%s: the PDF viewer opens only inside a PDF\n",
+               g_get_prgname(), static_cast<int>(noted.size()), noted.data(),
+               noted.size() < address.size() ? "..." : "");
+  return false;
+}
+
 const char* requestAddress(WebKitNavigationAction* action) {
   const char* address = webkit_uri_request_get_uri(webkit_navigation_action_get_request(action));
   return address != nullptr ? address : "";
@@ -100,7 +118,11 @@ void decideNavigation(WebKitWebView* webView, WebKitPolicyDecision* decision) {
       WEBKIT_NAVIGATION_POLICY_DECISION(decision));
   const char* address = requestAddress(action);
   if (mayLoad(address)) {
-    webkit_policy_decision_use(decision);
+    if (mayNavigateTo(address)) {
+      webkit_policy_decision_use(decision);
+    } else {
+      webkit_policy_decision_ignore(decision);
+    }
     return;
   }
   webkit_policy_decision_ignore(decision);

@@ -260,6 +260,13 @@ void runJob(WebKitWebView* view, std::string target, std::function<void(const st
   startJob(std::move(job));
 }
 
+// The script message a page's window.print() sends instead of printing.
+constexpr const char* kPagePrintHandler = "vrelPagePrint";
+
+void notePagePrintRefused() {
+  std::fprintf(stderr, "%s: refused a request of the page to print\n", g_get_prgname());
+}
+
 }  // namespace
 
 void printReport(GtkWindow* parent, WebKitWebView* view) {
@@ -365,9 +372,28 @@ void exportReportAsPdf(GtkWindow* parent, WebKitWebView* view) {
 }
 
 void refusePagePrinting(WebKitWebView* view) {
+  // The engine does not always ask the view about a page's window.print() (it does not under
+  // automation, for one): every frame's print() is replaced by one that tells the host, and the
+  // view's own question is answered the same way for any print that still reaches it.
+  WebKitUserContentManager* manager = webkit_web_view_get_user_content_manager(view);
+  const std::string signal = std::string("script-message-received::") + kPagePrintHandler;
+  g_signal_connect(
+      manager, signal.c_str(),
+      G_CALLBACK(+[](WebKitUserContentManager*, JSCValue*, gpointer) { notePagePrintRefused(); }),
+      nullptr);
+  webkit_user_content_manager_register_script_message_handler(manager, kPagePrintHandler);
+  const std::string script = std::string(
+                                 "Object.defineProperty(window, 'print', {value: "
+                                 "function print() { window.webkit.messageHandlers.") +
+                             kPagePrintHandler + ".postMessage(null); }});";
+  auto userScript = std::unique_ptr<WebKitUserScript, void (*)(WebKitUserScript*)>(
+      webkit_user_script_new(script.c_str(), WEBKIT_USER_CONTENT_INJECT_ALL_FRAMES,
+                             WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, nullptr, nullptr),
+      webkit_user_script_unref);
+  webkit_user_content_manager_add_script(manager, userScript.get());
   g_signal_connect(view, "print",
                    G_CALLBACK(+[](WebKitWebView*, WebKitPrintOperation*, gpointer) -> gboolean {
-                     std::fprintf(stderr, "refused a request of the page to print\n");
+                     notePagePrintRefused();
                      return TRUE;
                    }),
                    nullptr);

@@ -5,6 +5,7 @@
 #include <netinet/in.h>
 #include <sys/ioctl.h>
 
+#include <algorithm>
 #include <cstring>
 #include <utility>
 
@@ -78,59 +79,88 @@ ConnectionGuard::~ConnectionGuard() {
   if (watcher_.joinable()) watcher_.join();
 }
 
+ConnectionGuard::Watched* ConnectionGuard::roomMaker(const std::string* group, bool lastResort,
+                                                     const void** id) {
+  // The connection idle the longest (a kept-alive one between requests, or a held question); when
+  // none is idle, or the idlest has only just had its answer, the one that has been sending its
+  // request the longest, past the time any client needs for one; as a last resort, any request
+  // still coming in, the oldest first.
+  struct Candidate {
+    const void* id = nullptr;
+    Watched* watched = nullptr;
+    void consider(const void* connection, Watched& candidate) {
+      if (watched == nullptr || candidate.since < watched->since) {
+        id = connection;
+        watched = &candidate;
+      }
+    }
+  } idlest, slowest, oldest;
+  const Clock::time_point now = now_();
+  for (auto& [connection, watched] : connections_) {
+    if (watched.fd < 0 || (group != nullptr && watched.group != *group)) continue;
+    if (watched.phase == Phase::kRequest) {
+      const Counters counters = countersOf(watched.fd);
+      notePendingReceived(watched, counters);
+      if (counters.unsent > 0) continue;  // an answer is still going out
+      if (!watched.keptAlive || counters.received != watched.receivedThen) {
+        if (now - watched.since >= kSlowRequest) slowest.consider(connection, watched);
+        if (lastResort) oldest.consider(connection, watched);
+        continue;
+      }
+    } else if (watched.phase != Phase::kHeld) {
+      continue;
+    }
+    idlest.consider(connection, watched);
+  }
+  // A reader between the parts of a page is idle for a moment only: a slow request goes first.
+  Candidate chosen = idlest;
+  if (chosen.watched == nullptr ||
+      (slowest.watched != nullptr && chosen.watched->phase == Phase::kRequest &&
+       now - chosen.watched->since < kSlowRequest)) {
+    chosen = slowest;
+  }
+  if (chosen.watched == nullptr) chosen = oldest;
+  *id = chosen.id;
+  return chosen.watched;
+}
+
 bool ConnectionGuard::admit(const sockaddr* address) {
   const std::string group = addressGroup(address);
   const void* released = nullptr;
   {
     const std::lock_guard<std::mutex> lock(mutex_);
-    std::size_t& count = perGroup_[group];
-    if (count >= limits_.connectionsPerAddress) {
-      if (count == 0) perGroup_.erase(group);
-      return false;
+    const auto placed = perGroup_.find(group);
+    const std::size_t own = placed != perGroup_.end() ? placed->second : 0;
+    if (own >= limits_.connectionsPerAddress) return false;
+    // Connections admitted on other threads and not opened yet count too: a burst accepted at
+    // once on every thread would otherwise pass the total together.
+    const std::size_t taken = connections_.size() + admitting_;
+    if (taken >= limits_.roomyBelow) {
+      // Past the descriptors, those shut must close before any new connection is taken.
+      if (taken >= limits_.mostDescriptors) return false;
+      const bool full = taken - shutOpen_ >= limits_.mostConnections;
+      // The client holding the most connections makes room for one holding fewer, even after
+      // this one. A client never makes room for itself: its connections would only change hands,
+      // each one shut coming back for the place of another.
+      const auto largest =
+          std::max_element(perGroup_.begin(), perGroup_.end(),
+                           [](const auto& a, const auto& b) { return a.second < b.second; });
+      const void* id = nullptr;
+      Watched* making = nullptr;
+      if (largest != perGroup_.end() && own + 1 < largest->second) {
+        // When full, any request of its still coming in may go.
+        making = roomMaker(&largest->first, full, &id);
+      }
+      if (making == nullptr && full) return false;
+      if (making != nullptr) {
+        if (making->phase == Phase::kHeld) released = id;
+        shut(*making, false);
+      }
     }
     // The place is taken now, so that connections accepted at once on several threads cannot
     // pass the cap together; opened() fills it.
-    ++count;
-    if (connections_.size() >= limits_.roomyBelow) {
-      // Nearly full: the connection idle the longest (a kept-alive one between requests, or a
-      // held question) gives up its place; when none is idle, the one that has been sending its
-      // request the longest, past the time any client needs for one.
-      const void* idlest = nullptr;
-      Watched* idlestWatched = nullptr;
-      const void* slowest = nullptr;
-      Watched* slowestWatched = nullptr;
-      const Clock::time_point now = now_();
-      for (auto& [connection, watched] : connections_) {
-        if (watched.fd < 0) continue;
-        if (watched.phase == Phase::kRequest) {
-          const Counters counters = countersOf(watched.fd);
-          notePendingReceived(watched, counters);
-          if (counters.unsent > 0) continue;  // an answer is still going out
-          if (!watched.keptAlive || counters.received != watched.receivedThen) {
-            if (now - watched.since >= kSlowRequest &&
-                (slowestWatched == nullptr || watched.since < slowestWatched->since)) {
-              slowest = connection;
-              slowestWatched = &watched;
-            }
-            continue;
-          }
-        } else if (watched.phase != Phase::kHeld) {
-          continue;
-        }
-        if (idlestWatched == nullptr || watched.since < idlestWatched->since) {
-          idlest = connection;
-          idlestWatched = &watched;
-        }
-      }
-      if (idlestWatched == nullptr) {
-        idlest = slowest;
-        idlestWatched = slowestWatched;
-      }
-      if (idlestWatched != nullptr) {
-        if (idlestWatched->phase == Phase::kHeld) released = idlest;
-        shut(*idlestWatched, false);
-      }
-    }
+    ++perGroup_[group];
+    ++admitting_;
   }
   // A held question stays with its holder until let go: only then does the library see it end.
   if (released != nullptr && release_) release_(released);
@@ -141,6 +171,7 @@ void ConnectionGuard::opened(const void* connection, int fd, const sockaddr* add
   const Clock::time_point now = now_();
   const Counters counters = countersOf(fd);
   const std::lock_guard<std::mutex> lock(mutex_);
+  if (admitting_ > 0) --admitting_;
   connections_[connection] =
       Watched{fd, addressGroup(address), Phase::kRequest, now, false, counters.received, 0, now};
 }
@@ -177,6 +208,7 @@ void ConnectionGuard::closed(const void* connection) {
   if (it == connections_.end()) return;
   const auto count = perGroup_.find(it->second.group);
   if (count != perGroup_.end() && --count->second == 0) perGroup_.erase(count);
+  if (it->second.fd < 0) --shutOpen_;
   connections_.erase(it);
 }
 
@@ -199,6 +231,7 @@ void ConnectionGuard::shut(Watched& watched, bool discardAnswer) {
   }
   shutdown(watched.fd, SHUT_RDWR);
   watched.fd = -1;  // shut once; the library closes it and reports closed()
+  ++shutOpen_;
 }
 
 void ConnectionGuard::check(Watched& watched, Clock::time_point now) {

@@ -7,7 +7,10 @@
 // - a cap on connections per client address (IPv6 addresses grouped by their /64, which one
 //   household or office usually holds);
 // - when the server is nearly full, idle keep-alive connections and held questions (a request the
-//   server keeps unanswered until something changes) closed first to make room.
+//   server keeps unanswered until something changes) closed first to make room;
+// - a connection total of its own, below the library's: a new connection at the total still
+//   reaches the guard, which closes one of the client holding the most connections to make room
+//   for it, or refuses it.
 // It shuts a connection down (shutdown(2)); the library then sees it end and closes it on its
 // own thread.
 #pragma once
@@ -32,6 +35,12 @@ struct GuardLimits {
   std::chrono::steady_clock::duration rateWindow;
   std::size_t connectionsPerAddress;  // per IPv4 address or IPv6 /64
   std::size_t roomyBelow;             // from this many open connections on, idle ones make room
+  // The connection total: past it, a new connection is taken only in the place of one shut to
+  // make room for it, and refused when none can be.
+  std::size_t mostConnections;
+  // Connections shut but not closed yet still hold their descriptors: never more than this many
+  // in all, shut or not, so that the process keeps descriptors of its own.
+  std::size_t mostDescriptors;
 };
 
 // The address group a client counts in: its IPv4 address (also when written as IPv4-mapped
@@ -55,8 +64,9 @@ class ConnectionGuard {
   ConnectionGuard(const ConnectionGuard&) = delete;
   ConnectionGuard& operator=(const ConnectionGuard&) = delete;
 
-  // Whether a new connection from `address` may be taken: false when its group is at its cap.
-  // When the server is nearly full, shuts the longest idle keep-alive connection to make room.
+  // Whether a new connection from `address` may be taken: false when its group is at its cap, or
+  // when the server is full and no connection can make room. When the server is nearly full,
+  // shuts the longest idle keep-alive connection (or held question) to make room.
   bool admit(const sockaddr* address);
 
   // Called from the server's threads with the connection's identity. Each opened() follows an
@@ -93,6 +103,9 @@ class ConnectionGuard {
   // Moves a connection into `phase` from now on, noting the byte counter the phase is measured by.
   void enter(const void* connection, Phase phase);
   void check(Watched& watched, Clock::time_point now);
+  // The open connection (of `group` only, unless null) to shut to make room, and its identity in
+  // `id`; null when none may be shut. With `lastResort`, a request just begun may be.
+  Watched* roomMaker(const std::string* group, bool lastResort, const void** id);
   void shut(Watched& watched, bool discardAnswer);
 
   const GuardLimits limits_;
@@ -102,6 +115,8 @@ class ConnectionGuard {
   std::condition_variable wake_;
   std::map<const void*, Watched> connections_;
   std::map<std::string, std::size_t> perGroup_;
+  std::size_t shutOpen_ = 0;   // connections shut, not closed yet
+  std::size_t admitting_ = 0;  // connections admitted, not opened yet
   bool stopping_ = false;
   std::thread watcher_;
 };

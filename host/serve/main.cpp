@@ -22,6 +22,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <iostream>
+#include <limits>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -92,8 +93,8 @@ constexpr int kRateWindowSeconds = 10;
 // it closed would leave a slow reader taking what is queued, out of the guard's sight.
 constexpr unsigned kIdleSeconds = 3 * kRateWindowSeconds;
 
-// Raises the soft open-file limit to the hard one and returns how many connections it leaves room
-// for.
+// Raises the soft open-file limit to the hard one and returns how many descriptors it leaves for
+// connections.
 unsigned connectionLimit() {
   rlimit limit{};
   if (getrlimit(RLIMIT_NOFILE, &limit) == 0) {
@@ -271,7 +272,7 @@ struct Preview {
 
 class Server {
  public:
-  Server(std::string origin, unsigned connections, Preview* preview)
+  Server(std::string origin, unsigned descriptors, Preview* preview)
       : origin_(std::move(origin)),
         preview_(preview),
         guard_(
@@ -279,7 +280,9 @@ class Server {
                 std::chrono::seconds(kRequestSeconds), kMinimumBytesPerSecond,
                 std::chrono::seconds(kRateWindowSeconds), kConnectionsPerAddress,
                 // From here on, idle connections and held questions make room.
-                connections - std::max(16U, connections / 20)},
+                descriptors - std::max(16U, descriptors / 20),
+                // The total; above it, room for connections shut but not closed yet.
+                descriptors - std::max(8U, descriptors / 100), descriptors},
             [this](const void* connection) {
               // A held question shut to make room: its hub lets it go, so it closes now.
               if (preview_ != nullptr && preview_->hub) {
@@ -694,9 +697,15 @@ int main(int argc, char** argv) {
   }
   const std::string origin = originOf(options.host, socket->port());
 
-  const unsigned connections = connectionLimit();
-  Server server(origin, connections, preview.folder ? &preview : nullptr);
+  const unsigned descriptors = connectionLimit();
+  Server server(origin, descriptors, preview.folder ? &preview : nullptr);
   const unsigned threads = std::max(2U, std::thread::hardware_concurrency());
+  // The library shares its connection limit out among its threads and stops accepting on one at
+  // its share: the guard keeps the total, so that a new connection at the total still reaches it
+  // and another can make room. Each thread may hold them all.
+  const unsigned libraryConnections = descriptors > std::numeric_limits<unsigned>::max() / threads
+                                          ? std::numeric_limits<unsigned>::max()
+                                          : descriptors * threads;
   std::unique_ptr<vrel::edition::FolderWatch> watch;
   if (preview.folder) {
     const std::string root = preview.folder->root();
@@ -729,7 +738,7 @@ int main(int argc, char** argv) {
       0, &Server::onAccept, &server, &Server::onRequest, &server, MHD_OPTION_EXTERNAL_LOGGER,
       &Server::onLibraryMessage, &server, MHD_OPTION_LISTEN_SOCKET, socket->fd(),
       MHD_OPTION_CONNECTION_MEMORY_LIMIT, kConnectionMemory, MHD_OPTION_THREAD_POOL_SIZE, threads,
-      MHD_OPTION_CONNECTION_LIMIT, connections, MHD_OPTION_CONNECTION_TIMEOUT, kIdleSeconds,
+      MHD_OPTION_CONNECTION_LIMIT, libraryConnections, MHD_OPTION_CONNECTION_TIMEOUT, kIdleSeconds,
       MHD_OPTION_URI_LOG_CALLBACK, &Server::onRequestLine, &server, MHD_OPTION_NOTIFY_COMPLETED,
       &Server::onRequestDone, &server, MHD_OPTION_NOTIFY_CONNECTION, &Server::onConnection, &server,
       MHD_OPTION_UNESCAPE_CALLBACK, &Server::keepPathEncoded, &server, MHD_OPTION_END);

@@ -211,7 +211,7 @@ TEST(ConnectionGuard, GroupsIpv6ByItsSlash64AndMappedIpv4AsIpv4) {
 }
 
 TEST(ConnectionGuard, CapsEachAddressGroupAndFreesPlacesAsConnectionsClose) {
-  edition::ConnectionGuard guard({kLong, 0, kLong, 3, 1000});
+  edition::ConnectionGuard guard({kLong, 0, kLong, 3, 1000, 1000, 1000});
   const sockaddr_storage office = addressOf("2001:db8:0:7::10");
   const sockaddr_storage sameOffice = addressOf("2001:db8:0:7::99");
   const sockaddr_storage other = addressOf("2001:db8:0:8::10");
@@ -246,7 +246,7 @@ TEST(ConnectionGuard, ShutsRequestsThatDoNotCompleteInTimeButNotAnswers) {
   const SocketPair keptAlive;
   const SocketPair held;
   TestClock clock;
-  edition::ConnectionGuard guard({std::chrono::milliseconds(300), 0, kLong, 100, 1000},
+  edition::ConnectionGuard guard({std::chrono::milliseconds(300), 0, kLong, 100, 1000, 1000, 1000},
                                  clock.reader());
   const std::array<int, 4> ids{1, 2, 3, 4};
   guard.opened(&ids[0], waiting.fds[0], nullptr);
@@ -295,7 +295,8 @@ TEST(ConnectionGuard, ShutsAClientThatTakesItsAnswerTooSlowly) {
   TestClock clock;
   // 64 KiB a second over half a second: 32 KiB.
   edition::ConnectionGuard guard(
-      {kLong, std::size_t{64} * 1024, std::chrono::milliseconds(500), 100, 1000}, clock.reader());
+      {kLong, std::size_t{64} * 1024, std::chrono::milliseconds(500), 100, 1000, 1000, 1000},
+      clock.reader());
   const int slowReader = 1;
   const int fastReader = 2;
   guard.opened(&slowReader, stalled[0], nullptr);
@@ -342,7 +343,8 @@ TEST(ConnectionGuard, PipelinedAnswersCountAgainstTheSameRate) {
   const std::array<int, 2> pipelining = connectSmall(server);
   TestClock clock;
   edition::ConnectionGuard guard(
-      {kLong, std::size_t{64} * 1024, std::chrono::milliseconds(500), 100, 1000}, clock.reader());
+      {kLong, std::size_t{64} * 1024, std::chrono::milliseconds(500), 100, 1000, 1000, 1000},
+      clock.reader());
   const int id = 1;
   guard.opened(&id, pipelining[0], nullptr);
   guard.answering(&id);
@@ -378,12 +380,16 @@ TEST(ConnectionGuard, WhenNearlyFullTheLongestIdleConnectionMakesRoom) {
     const SocketPair answering;
     TestClock clock;
     std::vector<const void*> released;
-    edition::ConnectionGuard guard({kLong, 0, kLong, 100, 4}, clock.reader(),
+    edition::ConnectionGuard guard({kLong, 0, kLong, 100, 4, 100, 100}, clock.reader(),
                                    [&released](const void* id) { released.push_back(id); });
     const std::array<int, 4> ids{1, 2, 3, 4};
+    ASSERT_TRUE(guard.admit(nullptr));  // each connection is admitted before it opens
     guard.opened(&ids[0], idleOld.fds[0], nullptr);
+    ASSERT_TRUE(guard.admit(nullptr));
     guard.opened(&ids[1], idleNew.fds[0], nullptr);
+    ASSERT_TRUE(guard.admit(nullptr));
     guard.opened(&ids[2], firstRequest.fds[0], nullptr);
+    ASSERT_TRUE(guard.admit(nullptr));
     guard.opened(&ids[3], answering.fds[0], nullptr);
     for (const int* id : {&ids[0], &ids[1], &ids[3]}) guard.answering(id);
     if (c.oldestIsHeld) {
@@ -405,26 +411,100 @@ TEST(ConnectionGuard, WhenNearlyFullTheLongestIdleConnectionMakesRoom) {
   }
 }
 
-// With no idle connection to close, the request that has been coming in the longest (past a
-// second) makes room; one just begun and answers going out stay.
+// With no idle connection to close, or only one that has just had its answer (a reader between the
+// parts of a page), the request that has been coming in the longest (past a second) makes room;
+// one just begun and answers going out stay.
 TEST(ConnectionGuard, WhenNothingIsIdleTheSlowestRequestMakesRoom) {
-  const SocketPair trickling;
-  const SocketPair fresh;
-  const SocketPair answering;
-  TestClock clock;
-  edition::ConnectionGuard guard({kLong, 0, kLong, 100, 3}, clock.reader());
-  const std::array<int, 3> ids{1, 2, 3};
-  guard.opened(&ids[0], trickling.fds[0], nullptr);
-  guard.opened(&ids[2], answering.fds[0], nullptr);
-  guard.answering(&ids[2]);
-  clock.now += std::chrono::milliseconds(1500);
-  guard.opened(&ids[1], fresh.fds[0], nullptr);
-  const sockaddr_storage client = addressOf("192.0.2.1");
-  EXPECT_TRUE(guard.admit(reinterpret_cast<const sockaddr*>(&client)));
-  EXPECT_TRUE(peerShut(trickling.fds[1]));
-  EXPECT_FALSE(peerShut(fresh.fds[1]));
-  EXPECT_FALSE(peerShut(answering.fds[1]));
-  for (const int& id : ids) guard.closed(&id);
+  for (const bool readerBetweenParts : {false, true}) {
+    SCOPED_TRACE(readerBetweenParts ? "a reader between the parts of a page" : "nothing idle");
+    const SocketPair trickling;
+    const SocketPair fresh;
+    const SocketPair answering;
+    const SocketPair justAnswered;
+    TestClock clock;
+    edition::ConnectionGuard guard({kLong, 0, kLong, 100, 3, 100, 100}, clock.reader());
+    const std::array<int, 4> ids{1, 2, 3, 4};
+    ASSERT_TRUE(guard.admit(nullptr));
+    guard.opened(&ids[0], trickling.fds[0], nullptr);
+    ASSERT_TRUE(guard.admit(nullptr));
+    guard.opened(&ids[2], answering.fds[0], nullptr);
+    guard.answering(&ids[2]);
+    clock.now += std::chrono::milliseconds(1500);
+    ASSERT_TRUE(guard.admit(nullptr));
+    guard.opened(&ids[1], fresh.fds[0], nullptr);
+    if (readerBetweenParts) {
+      ASSERT_TRUE(guard.admit(nullptr));
+      guard.opened(&ids[3], justAnswered.fds[0], nullptr);
+      guard.answering(&ids[3]);
+      guard.answered(&ids[3]);
+    }
+    const sockaddr_storage client = addressOf("192.0.2.1");
+    EXPECT_TRUE(guard.admit(reinterpret_cast<const sockaddr*>(&client)));
+    EXPECT_TRUE(peerShut(trickling.fds[1]));
+    for (const SocketPair* kept : {&fresh, &answering, &justAnswered}) {
+      EXPECT_FALSE(peerShut(kept->fds[1]));
+    }
+    for (const int& id : ids) guard.closed(&id);
+  }
+}
+
+// At the total a new connection is taken only in the place of one shut for it, of the client
+// holding the most connections: an idle one, else a request coming in past a second, else the
+// oldest request still coming in. That client's own new connection is refused, as is any while
+// its connections are all taking answers, or while as many connections as there are descriptors
+// for are still open, shut or not.
+TEST(ConnectionGuard, AtTheTotalANewConnectionTakesAnotherPlaceOrIsRefused) {
+  enum class Oldest { kIdle, kSlow, kFresh, kAnswering };
+  struct Case {
+    const char* name;
+    Oldest oldest;
+    bool fromTheCrowd;  // the new connection comes from the client holding the others
+    std::size_t most;   // open connections at most
+    bool shutFirst;     // one connection was shut for another before, and is not closed yet
+    bool admitted;
+  };
+  for (const Case c : {
+           Case{"an idle one makes room", Oldest::kIdle, false, 3, false, true},
+           Case{"a slow request makes room", Oldest::kSlow, false, 3, false, true},
+           Case{"else the oldest request coming in", Oldest::kFresh, false, 3, false, true},
+           Case{"the client holding the most is refused", Oldest::kIdle, true, 3, false, false},
+           Case{"none can make room: all take answers", Oldest::kAnswering, false, 3, false, false},
+           Case{"those shut still hold every descriptor", Oldest::kIdle, false, 10, true, false},
+       }) {
+    SCOPED_TRACE(c.name);
+    std::array<SocketPair, 4> pairs;
+    TestClock clock;
+    // Room is made from 3 open connections on; 4 descriptors.
+    edition::ConnectionGuard guard({kLong, 0, kLong, 100, 3, c.most, 4}, clock.reader());
+    const sockaddr_storage crowd = addressOf("192.0.2.1");
+    const sockaddr_storage reader = addressOf("198.51.100.1");
+    const auto* crowdAddress = reinterpret_cast<const sockaddr*>(&crowd);
+    const auto* readerAddress = reinterpret_cast<const sockaddr*>(&reader);
+    const std::array<int, 4> ids{1, 2, 3, 4};
+    const auto open = [&](std::size_t i, const sockaddr* address) {
+      ASSERT_TRUE(guard.admit(address));
+      guard.opened(&ids[i], pairs[i].fds[0], address);
+    };
+    open(0, crowdAddress);
+    if (c.oldest == Oldest::kIdle || c.oldest == Oldest::kAnswering) guard.answering(&ids[0]);
+    if (c.oldest == Oldest::kIdle) guard.answered(&ids[0]);
+    clock.now += std::chrono::milliseconds(
+        c.oldest == Oldest::kIdle || c.oldest == Oldest::kSlow ? 1500 : 100);
+    open(1, crowdAddress);  // a request just begun, or an answer when all are
+    if (c.oldest == Oldest::kAnswering) guard.answering(&ids[1]);
+    open(2, crowdAddress);
+    guard.answering(&ids[2]);
+    if (c.shutFirst) {
+      open(3, readerAddress);  // in the place of the idle one
+      ASSERT_TRUE(peerShut(pairs[0].fds[1]));
+      guard.answering(&ids[3]);
+    }
+    EXPECT_EQ(guard.admit(c.fromTheCrowd ? crowdAddress : readerAddress), c.admitted);
+    EXPECT_EQ(peerShut(pairs[0].fds[1]), c.admitted || c.shutFirst);
+    EXPECT_FALSE(peerShut(pairs[1].fds[1]));
+    EXPECT_FALSE(peerShut(pairs[2].fds[1]));
+    for (const int& id : ids) guard.closed(&id);
+  }
 }
 
 // ---- preview hub ---------------------------------------------------------------------

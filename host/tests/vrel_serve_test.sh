@@ -329,6 +329,103 @@ read -r queued_reset queued_seconds <"$work/queued"
 echo "slow readers with the answer queued: $queued_reset of 20 reset after ${queued_seconds} s"
 check "slow readers are reset though their whole answer is queued" 20 "$queued_reset"
 
+# Past the connection total: the server limited to 256 descriptors, 300 idle keep-alive
+# connections from two addresses (each asking again every 4 s, so no deadline ends them) and 100
+# slow heads from a third, all coming back as soon as they are closed. A normal reader arriving
+# after them is still served, every time: the connection total is the guard's, so a new
+# connection reaches it and another client's connection makes room.
+kill "$pid"; wait "$pid"
+bash -c 'ulimit -n 256 && exec "$0" --port 0' "$bin" >"$work/out" 2>"$work/crowd-log" &
+pid=$!
+wait_serving
+port=$(sed -nE 's|^Serving the report at http://127\.0\.0\.1:([0-9]+)/$|\1|p' "$work/out")
+python3 - "$port" >"$work/crowd" 2>&1 <<'PY'
+import resource, selectors, socket, sys, time
+port = int(sys.argv[1])
+resource.setrlimit(resource.RLIMIT_NOFILE, (4096, resource.getrlimit(resource.RLIMIT_NOFILE)[1]))
+watch = selectors.DefaultSelector()
+due = {}  # socket -> [kind, address, when it next sends, whether its head is begun]
+def connect(kind, address):
+    s = socket.socket()
+    s.setblocking(False)
+    s.bind((address, 0))
+    s.connect_ex(("127.0.0.1", port))
+    watch.register(s, selectors.EVENT_READ)
+    due[s] = [kind, address, time.time() + 0.05, False]
+for i in range(300):
+    connect("idle", f"127.0.0.{2 + i % 2}")
+for i in range(100):
+    connect("slow", "127.0.0.4")
+def hold(seconds):
+    until = time.time() + seconds
+    while time.time() < until:
+        for key, _ in watch.select(0.05):
+            s = key.fileobj
+            try:
+                data = s.recv(65536)
+            except BlockingIOError:
+                continue
+            except OSError:
+                data = b""
+            if not data:  # closed by the server: back at once
+                kind, address = due.pop(s)[:2]
+                watch.unregister(s)
+                s.close()
+                connect(kind, address)
+            elif due[s][0] == "idle" and b"\r\n\r\n" in data:
+                due[s][2] = time.time() + 4
+        now = time.time()
+        for s, entry in list(due.items()):
+            if entry[2] > now:
+                continue
+            try:
+                if entry[0] == "idle":
+                    s.send(b"HEAD / HTTP/1.1\r\nHost: a\r\n\r\n")
+                    entry[2] = now + 60  # until its answer comes
+                else:
+                    s.send(b"X-Slow: 1\r\n" if entry[3] else b"GET / HTTP/1.1\r\nHost: a\r\n")
+                    entry[3] = True
+                    entry[2] = now + 2
+            except BlockingIOError:
+                entry[2] = now + 0.2
+            except OSError:
+                pass  # seen closed by the next select
+def page_load():
+    c = socket.create_connection(("127.0.0.1", port), timeout=5)
+    for path in ("/", "/stories-data.js", "/contents-data.js"):
+        c.sendall(f"GET {path} HTTP/1.1\r\nHost: a\r\n\r\n".encode())
+        head = b""
+        while b"\r\n\r\n" not in head:
+            data = c.recv(65536)
+            if not data:
+                raise OSError("closed")
+            head += data
+        top, rest = head.split(b"\r\n\r\n", 1)
+        if not top.startswith(b"HTTP/1.1 200"):
+            raise OSError(top[:40])
+        length = int([l for l in top.split(b"\r\n") if l.lower().startswith(b"content-length:")][0].split(b":")[1])
+        while len(rest) < length:
+            data = c.recv(1 << 20)
+            if not data:
+                raise OSError("closed")
+            rest += data
+    c.close()
+hold(3)  # the crowd takes every place
+served = 0
+for _ in range(10):
+    try:
+        page_load()
+        served += 1
+    except OSError as error:
+        print("reader:", error, file=sys.stderr)
+    hold(0.3)
+print(served)
+PY
+check "past the connection total, a reader is served each time" 10 "$(tail -n 1 "$work/crowd")"
+grep '^reader:' "$work/crowd" | head -3
+kill "$pid"; wait "$pid"
+start
+
 for signal in TERM INT; do
   kill -s "$signal" "$pid"
   wait_exit 50

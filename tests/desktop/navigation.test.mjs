@@ -133,6 +133,20 @@ describe('the app origin and navigation policy', () => {
     assert.equal(await suite.session.getCurrentUrl(), `${ORIGIN}/`);
   });
 
+  test('a script cannot send the main frame to the engine\'s PDF viewer; the view keeps taking clicks', async () => {
+    const note = 'vrel-annual-report: refused to open webkit-pdfjs-viewer://pdfjs/web/viewer.html';
+    const notes = () => suite.driver.process.stderr.split(note).length - 1;
+    const before = notes();
+    const opened = suite.desktop.openedAddresses().length;
+    await markDocument();
+    await suite.session.executeScript('location.href = arguments[0]', 'webkit-pdfjs-viewer://pdfjs/web/viewer.html');
+    await waitFor(() => notes() > before, 'the refusal on standard error');
+    assert.deepEqual((await openedAfter('https://example.org/sentinel-after-viewer')).slice(opened),
+        ['https://example.org/sentinel-after-viewer']);
+    assert.equal(await suite.session.getCurrentUrl(), `${ORIGIN}/`);
+    assert.ok(await documentIsMarked(), 'the page was not replaced');
+  });
+
   test('a new-window link to an app page opens nothing and keeps the view', async () => {
     const before = suite.desktop.openedAddresses().length;
     await markDocument();

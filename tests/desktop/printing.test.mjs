@@ -65,6 +65,15 @@ describe('printing and addresses in the desktop app', () => {
     await waitFor(async () => !(await visibleWindow(suite, 'Print')), 'the print dialog to close');
   });
 
+  test('the page\'s own window.print() is refused, with one line on standard error', async () => {
+    const notes = () => suite.driver.process.stderr.split('vrel-annual-report: refused a request of the page to print\n').length - 1;
+    const before = notes();
+    await suite.session.executeScript('window.print()');
+    await waitFor(() => notes() > before, 'the refusal on standard error');
+    assert.equal(notes(), before + 1, 'noted once');
+    assert.equal(await visibleWindow(suite, 'Print'), '', 'no print dialog');
+  });
+
   test('File › Print… to the file printer gives the same document', {timeout: 180000}, async () => {
     const before = new Set(pdfFiles(suite.desktop.home));
     await pressKeys(suite.desktop, suite.window, 'ctrl+p');
