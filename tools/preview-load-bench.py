@@ -12,6 +12,9 @@ Usage: preview-load-bench.py VREL_SERVE_BINARY
 """
 import json, os, re, resource, selectors, shutil, socket, subprocess, sys, tempfile, threading, time
 
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from reader_client import reader, request, summary  # noqa: E402
+
 BIN = sys.argv[1]
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "web")
 
@@ -40,44 +43,6 @@ def stop(server):
             os.kill(int(pid), 15)
     server.wait()
 
-
-def request(c, path):
-    c.sendall(f"GET {path} HTTP/1.1\r\nHost: a\r\n\r\n".encode())
-    head = b""
-    while b"\r\n\r\n" not in head:
-        data = c.recv(65536)
-        if not data:
-            raise OSError("closed")
-        head += data
-    top, rest = head.split(b"\r\n\r\n", 1)
-    length = int(re.search(rb"(?i)content-length: *(\d+)", top).group(1))
-    while len(rest) < length:
-        rest += c.recv(1 << 20)
-    if not top.startswith(b"HTTP/1.1 200"):
-        raise OSError(top[:40])
-    return rest
-
-
-def reader(port, until, loads):
-    """A normal reader loading the start of the report now and then, on its own connection."""
-    while time.time() < until and len(loads) < 60:
-        start = time.time()
-        try:
-            with socket.create_connection(("127.0.0.1", port), timeout=10) as c:
-                for path in ("/", "/stories-data.js", "/contents-data.js"):
-                    request(c, path)
-            loads.append(time.time() - start)
-        except OSError:
-            loads.append(None)
-        time.sleep(0.2)
-
-
-def summary(loads):
-    done = sorted(t for t in loads if t is not None)
-    if not done:
-        return f"{len(loads)} reader pages, all failed"
-    return (f"{len(loads)} reader pages, {len(loads) - len(done)} failed, "
-            f"p50 {done[len(done) // 2] * 1000:.0f} ms, p95 {done[int(len(done) * 0.95)] * 1000:.0f} ms")
 
 
 def held_questions(folder, count=3000, addresses=12, seconds=20):
@@ -138,7 +103,7 @@ def state_without_watch(folder, clients=30, seconds=10):
         for t in threads:
             t.start()
         loads = []
-        reader(port, until, loads)
+        reader(port, until, loads, most=60, pause=0.2)
         for t in threads:
             t.join()
     finally:

@@ -14,6 +14,9 @@ Usage: serve-crowd-bench.py VREL_SERVE_BINARY [RUN...]
 """
 import multiprocessing, os, re, resource, selectors, socket, subprocess, sys, threading, time
 
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from reader_client import reader, summary  # noqa: E402
+
 ADDRESSES = [f"127.0.0.{n}" for n in range(2, 86)]
 PER_PROCESS = 10500  # a client process's own descriptors bound how many connections it holds
 
@@ -23,7 +26,7 @@ def start(binary, descriptors):
         if descriptors:
             resource.setrlimit(resource.RLIMIT_NOFILE, (descriptors, descriptors))
     server = subprocess.Popen([binary, "--port", "0"], stdout=subprocess.PIPE,
-                              stderr=None if os.environ.get("CROWD_DEBUG") else subprocess.DEVNULL, preexec_fn=limit, text=True)
+                              stderr=None if os.environ.get("READER_DEBUG") else subprocess.DEVNULL, preexec_fn=limit, text=True)
     for line in server.stdout:
         found = re.search(r"127\.0\.0\.1:(\d+)/", line)
         if found:
@@ -97,47 +100,6 @@ def crowd(port, kind, count, first, seconds, ready):
                 drop(s)
 
 
-def request(c, path):
-    c.sendall(f"GET {path} HTTP/1.1\r\nHost: a\r\n\r\n".encode())
-    head = b""
-    while b"\r\n\r\n" not in head:
-        data = c.recv(65536)
-        if not data:
-            raise OSError("closed")
-        head += data
-    top, rest = head.split(b"\r\n\r\n", 1)
-    if not top.startswith(b"HTTP/1.1 200"):
-        raise OSError(top[:40])
-    length = int(re.search(rb"(?i)content-length: *(\d+)", top).group(1))
-    while len(rest) < length:
-        data = c.recv(1 << 20)
-        if not data:
-            raise OSError("closed")
-        rest += data
-
-
-def reader(port, until, loads, most=150):
-    while time.time() < until and len(loads) < most:
-        start = time.time()
-        try:
-            with socket.create_connection(("127.0.0.1", port), timeout=10) as c:
-                for path in ("/", "/stories-data.js", "/contents-data.js"):
-                    request(c, path)
-            loads.append(time.time() - start)
-        except OSError as e:
-            if os.environ.get("CROWD_DEBUG"):
-                print("reader:", repr(e), file=sys.stderr)
-            loads.append(None)
-        time.sleep(0.1)
-
-
-def summary(loads):
-    done = sorted(t for t in loads if t is not None)
-    if not done:
-        return f"{len(loads)} reader pages, all failed"
-    return (f"{len(loads)} reader pages, {len(loads) - len(done)} failed, "
-            f"p50 {done[len(done) // 2] * 1000:.0f} ms, p95 {done[int(len(done) * 0.95)] * 1000:.0f} ms")
-
 
 def run(binary, kind, count, descriptors, seconds):
     server, port = start(binary, descriptors)
@@ -154,7 +116,7 @@ def run(binary, kind, count, descriptors, seconds):
             ready.wait()
         time.sleep(3)  # the crowd takes its places
         loads = []
-        reader(port, time.time() + seconds, loads)
+        reader(port, time.time() + seconds, loads, most=150, pause=0.1)
         load = " ".join(open("/proc/loadavg").read().split()[:3])
         for p in processes:
             p.join()
