@@ -156,17 +156,24 @@
    * has no caption of its own; a bold run alone is a heading of the given level; any other string is
    * a paragraph.
    */
+  // A heading directly over a table is kept with it in one block, which print never splits.
   function renderBody(paragraphs, level) {
     let lastHeading = null;
-    const html = paragraphs.map((p) => {
+    const html = [];
+    paragraphs.forEach((p, i) => {
       const heading = headingText(p);
       if (heading !== null) {
         lastHeading = heading;
-        return `<h${level} class="story-text-heading">${heading}</h${level}>`;
+        html.push(`<h${level} class="story-text-heading">${heading}</h${level}>`);
+      } else if (!/^<table[\s>]/.test(p)) {
+        html.push(`<p>${p}</p>`);
+      } else if (/<caption[\s>]/.test(p) || lastHeading === null) {
+        html.push(p);
+      } else {
+        const table = p.replace(/^<table([^>]*)>/, `<table$1><caption class="visually-hidden">${lastHeading}</caption>`);
+        if (i > 0 && headingText(paragraphs[i - 1]) !== null) html.push(`<div class="story-table-block">${html.pop()}${table}</div>`);
+        else html.push(table);
       }
-      if (!/^<table[\s>]/.test(p)) return `<p>${p}</p>`;
-      if (/<caption[\s>]/.test(p) || lastHeading === null) return p;
-      return p.replace(/^<table([^>]*)>/, `<table$1><caption class="visually-hidden">${lastHeading}</caption>`);
     });
     return `<div class="story-body">${html.join('')}</div>`;
   }
