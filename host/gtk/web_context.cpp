@@ -25,19 +25,32 @@ gboolean downloadDecideDestination(WebKitDownload* download, gchar* /*suggestedN
   return TRUE;
 }
 
+// A download's address as its lines note it: escaped, and cut after kNotedAddressLength bytes.
+std::string notedAddress(WebKitDownload* download) {
+  const char* uri = webkit_uri_request_get_uri(webkit_download_get_request(download));
+  const std::string_view address = uri != nullptr ? uri : "";
+  std::string noted = escapedForLog(address.substr(0, kNotedAddressLength));
+  if (kNotedAddressLength < address.size()) noted += "...";
+  return noted;
+}
+
+// The engine is done with a refused download: nothing more of it can be written.
+void downloadFinished(WebKitDownload* download, gpointer /*userData*/) {
+  std::fprintf(stderr, "%s: the refused download of %s has ended\n", g_get_prgname(),
+               notedAddress(download).c_str());
+}
+
 // The report saves no files: a page's download (a link with a download attribute, a blob: or
 // data: address, a document the view cannot show) is cancelled before anything is written, and
-// noted with one line on standard error.
+// noted with one line on standard error, and another once the engine has ended it.
 void contextDownloadStarted(WebKitWebContext* /*context*/, WebKitDownload* download,
                             gpointer /*userData*/) {
   g_signal_connect(download, "decide-destination", G_CALLBACK(downloadDecideDestination), nullptr);
+  g_signal_connect(download, "finished", G_CALLBACK(downloadFinished), nullptr);
   webkit_download_set_allow_overwrite(download, FALSE);
   webkit_download_cancel(download);
-  const char* uri = webkit_uri_request_get_uri(webkit_download_get_request(download));
-  const std::string_view address = uri != nullptr ? uri : "";
-  const std::string noted = escapedForLog(address.substr(0, kNotedAddressLength));
-  std::fprintf(stderr, "%s: refused a download of %s%s\n", g_get_prgname(), noted.c_str(),
-               kNotedAddressLength < address.size() ? "..." : "");
+  std::fprintf(stderr, "%s: refused a download of %s\n", g_get_prgname(),
+               notedAddress(download).c_str());
 }
 
 }  // namespace

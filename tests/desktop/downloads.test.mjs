@@ -62,13 +62,16 @@ describe('downloads', () => {
         fs.writeFileSync(path.join(folder, TARGET), KEPT_TEXT);
       }
       const before = userFiles(home);
-      const notes = () => suite.driver.process.stderr.split(`vrel-annual-report: refused a download of ${noted}`).length - 1;
+      const count = (line) => suite.driver.process.stderr.split(line).length - 1;
+      const notes = () => count(`vrel-annual-report: refused a download of ${noted}`);
+      const ends = () => count(`vrel-annual-report: the refused download of ${noted}`);
       const notesBefore = notes();
+      const endsBefore = ends();
       await suite.session.executeScript('window.vrelTestMark = 1');
       await start(suite.session);
       await waitFor(() => notes() > notesBefore, 'the refusal on standard error');
-      // A download that got past the refusal would have written by now.
-      await new Promise((resolve) => setTimeout(resolve, 1000));
+      // Once the engine has ended the download, nothing more of it can be written.
+      await waitFor(() => ends() > endsBefore, 'the end of the refused download');
       assert.deepEqual(userFiles(home), before, 'no file written or replaced');
       assert.equal(await suite.session.executeScript('return window.vrelTestMark'), 1, 'the page stays');
     });
