@@ -339,9 +339,11 @@ bash -c 'ulimit -n 256 && exec "$0" --port 0' "$bin" >"$work/out" 2>"$work/crowd
 pid=$!
 wait_serving
 port=$(sed -nE 's|^Serving the report at http://127\.0\.0\.1:([0-9]+)/$|\1|p' "$work/out")
-python3 - "$port" >"$work/crowd" 2>&1 <<'PY'
+python3 - "$port" "$(dirname "$0")/../../tools" >"$work/crowd" 2>&1 <<'PY'
 import resource, selectors, socket, sys, time
 port = int(sys.argv[1])
+sys.path.insert(0, sys.argv[2])
+from reader_client import START_OF_REPORT, request  # the benchmarks' normal reader
 resource.setrlimit(resource.RLIMIT_NOFILE, (4096, resource.getrlimit(resource.RLIMIT_NOFILE)[1]))
 watch = selectors.DefaultSelector()
 due = {}  # socket -> [kind, address, when it next sends, whether its head is begun]
@@ -391,25 +393,9 @@ def hold(seconds):
             except OSError:
                 pass  # seen closed by the next select
 def page_load():
-    c = socket.create_connection(("127.0.0.1", port), timeout=5)
-    for path in ("/", "/stories-data.js", "/contents-data.js"):
-        c.sendall(f"GET {path} HTTP/1.1\r\nHost: a\r\n\r\n".encode())
-        head = b""
-        while b"\r\n\r\n" not in head:
-            data = c.recv(65536)
-            if not data:
-                raise OSError("closed")
-            head += data
-        top, rest = head.split(b"\r\n\r\n", 1)
-        if not top.startswith(b"HTTP/1.1 200"):
-            raise OSError(top[:40])
-        length = int([l for l in top.split(b"\r\n") if l.lower().startswith(b"content-length:")][0].split(b":")[1])
-        while len(rest) < length:
-            data = c.recv(1 << 20)
-            if not data:
-                raise OSError("closed")
-            rest += data
-    c.close()
+    with socket.create_connection(("127.0.0.1", port), timeout=5) as c:
+        for path in START_OF_REPORT:
+            request(c, path)
 hold(3)  # the crowd takes every place
 served = 0
 for _ in range(10):
