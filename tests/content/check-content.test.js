@@ -228,3 +228,47 @@ describe('content checks', () => {
     }
   });
 });
+
+// The reading of a statement's closing lines, shared by this check and the content test: one fault
+// per case, written in the statements' own figures.
+describe('statement arithmetic', () => {
+  const { readStatement } = require('../../tools/content-check/check');
+  const row = (type, label, v2025, v2024 = v2025) => ({ type, label, v2025, v2024 });
+  const SOUND = [
+    row('section', 'Revenue'),
+    row('row', 'Levies', '$1.0'),
+    row('row', 'Refunds', '$(0.5)', '—'),
+    row('subtotal', 'Total revenue', '$0.5', '$1.0'),
+    row('row', 'Interest', '$3.0'),
+    row('total', 'Total income', '$3.5', '$4.0'),
+    row('section', 'Expenses'),
+    row('row', 'Staff', '$1.2'),
+    row('total', 'Total expenses', '$1.2'),
+    row('tot', 'Excess of revenue over expenses from operations', '$(0.7)', '$(0.2)'),
+  ];
+  const broken = (index, v2025) => SOUND.map((r, i) => (i === index ? { ...r, v2025 } : r));
+
+  it('reads a sound statement into its lines', () => {
+    const { figures, faults } = readStatement(SOUND);
+    assert.deepEqual(faults, []);
+    assert.deepEqual(figures['Total income'], [35, 40]);
+    assert.deepEqual(figures.Refunds, [-5, 0]);
+  });
+
+  const CASES = [
+    ['a subtotal that does not add up', broken(3, '$0.6'), 3, 'expected the rows above to add up to this subtotal: they make 0.5, it says $0.6'],
+    ['a total that does not add up', broken(5, '$3.4'), 5, 'expected the subtotals and rows above to add up to this total: they make 3.5, it says $3.4'],
+    ['a derived line that does not add up', broken(9, '$0.7'), 9, 'expected Total revenue less Total expenses to add up to this line: they make -0.7, it says $0.7'],
+    ['a subtotal with no rows above it', [row('section', 'Revenue'), row('subtotal', 'Total revenue', '$1.0')], 1,
+      'expected rows above this subtotal, since the last heading or total'],
+  ];
+  for (const [what, detail, index, message] of CASES) {
+    it(`names ${what}, in the year that is wrong, once`, () => {
+      assert.deepEqual(readStatement(detail).faults, [{ index, year: 'v2025', message }]);
+    });
+  }
+
+  it('leaves a line closing an unreadable figure to that figure\'s own finding', () => {
+    assert.deepEqual(readStatement(broken(1, '1.0')).faults.filter((f) => f.year === 'v2025'), []);
+  });
+});

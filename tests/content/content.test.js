@@ -9,7 +9,7 @@ const fs = require('node:fs');
 const path = require('node:path');
 const vm = require('node:vm');
 const zlib = require('node:zlib');
-const { quotedFigures, knownFigures, statementFigureTenths } = require('../../tools/content-check/check');
+const { quotedFigures, knownFigures, statementFigureTenths, readStatement } = require('../../tools/content-check/check');
 
 const WEB = path.join(__dirname, '..', '..', 'web');
 
@@ -206,74 +206,25 @@ function tenths(s) {
   return v;
 }
 
-// Lines whose figures combine other totals rather than the lines above them.
-const DERIVED = {
-  'Total liabilities and net assets': [[1, 'Total liabilities'], [1, 'Total net assets']],
-  'Excess of revenue over expenses from operations': [[1, 'Total revenue'], [-1, 'Total expenses']],
-  'Net increase in cash and cash equivalents': [[1, 'Cash provided by operating activities'], [1, 'Cash provided by (used in) investing activities']],
-};
 const YEARS = ['v2025', 'v2024'];
 
-// Reads one statement's table: checks each subtotal and total and returns label -> [2025, 2024].
-// A subtotal sums the rows above it back to the previous heading, blank, subtotal or total (a
-// sub-heading does not interrupt); a total sums the subtotals and loose rows since the last total.
-function readStatement(s) {
-  const byLabel = {};
-  let group = [0, 0]; let groupRows = 0; let pending = [0, 0]; let loose = [0, 0];
-  for (const row of s.detail) {
-    if (row.type === 'section' || row.type === 'blank') { group = [0, 0]; groupRows = 0; continue; }
-    if (row.type === 'subsection') continue;
-    const v = YEARS.map((y) => tenths(row[y]));
-    const where = `${s.title}: ${row.label || '(subtotal)'}`;
-    if (row.type === 'subtotal' || row.type === 'tot' || row.type === 'total') {
-      let want;
-      if (DERIVED[row.label]) {
-        want = [0, 1].map((i) => DERIVED[row.label].reduce((a, [k, name]) => a + k * byLabel[name][i], 0));
-      } else if (row.type === 'subtotal') {
-        assert.ok(groupRows > 0, `${where} has lines above it`);
-        want = group;
-      } else {
-        want = [pending[0] + loose[0], pending[1] + loose[1]];
-      }
-      assert.deepEqual(v, want, `${where} adds up`);
-      if (row.type === 'subtotal') {
-        pending = [pending[0] + v[0], pending[1] + v[1]];
-        if (!DERIVED[row.label]) loose = [loose[0] - group[0], loose[1] - group[1]];
-      } else {
-        pending = [0, 0]; loose = [0, 0];
-      }
-      group = [0, 0]; groupRows = 0;
-    } else {
-      group = [group[0] + v[0], group[1] + v[1]]; groupRows++;
-      loose = [loose[0] + v[0], loose[1] + v[1]];
-    }
-    if (row.label && !(row.label in byLabel)) byLabel[row.label] = v;
-  }
-  return byLabel;
+// A statement's lines as label -> [2025, 2024] in tenths, after the content check's reading of its
+// subtotals, totals and derived lines found nothing wrong.
+function statementLines(s) {
+  const { figures, faults } = readStatement(s.detail);
+  assert.deepEqual(faults, [], `${s.title} adds up`);
+  return figures;
 }
 
 test('financial statements: the eight tables with their row counts, each total the sum of its lines', () => {
   assert.deepEqual(dashboard.statements.map((s) => s.detail.length), [38, 29, 39, 33, 18, 12, 16, 9]);
   assert.equal(dashboard.notes.sections.length, 24);
   assert.equal(dashboard.auditors.sections.length, 5);
-  dashboard.statements.forEach(readStatement);
-});
-
-test('readStatement catches a total that does not add up', () => {
-  const broken = { title: 'fixture', detail: [
-    { type: 'row', label: 'a', v2025: '$1.0', v2024: '$2.0' },
-    { type: 'row', label: 'b', v2025: '$(0.5)', v2024: '—' },
-    { type: 'subtotal', label: 's', v2025: '$0.5', v2024: '$2.0' },
-    { type: 'row', label: 'c', v2025: '$3.0', v2024: '$1.0' },
-    { type: 'tot', label: 't', v2025: '$3.5', v2024: '$3.1' },
-  ] };
-  assert.throws(() => readStatement(broken), /t adds up/);
-  broken.detail[4].v2024 = '$3.0';
-  assert.deepEqual(readStatement(broken).t, [35, 30]);
+  dashboard.statements.forEach(statementLines);
 });
 
 test('financial statements tie to each other', () => {
-  const [pos, net, ops, cash, ipp, mdp, adm, trust] = dashboard.statements.map(readStatement);
+  const [pos, net, ops, cash, ipp, mdp, adm, trust] = dashboard.statements.map(statementLines);
   const cases = [
     ['the statement of financial position balances', pos['Total assets'], pos['Total liabilities and net assets']],
     ['net assets agree with their statement of changes', pos['Total net assets'], net['Net assets, end of year']],
@@ -866,7 +817,7 @@ test('the static overview agrees with the statements it stands in for', () => {
   const html = fs.readFileSync(path.join(WEB, 'index.html'), 'utf8');
   const overview = html.slice(html.indexOf('<div class="fin-stats-grid">'), html.indexOf('<div class="story-strip-wrapper">', html.indexOf('<div class="fin-stats-grid">')));
   const block = (label) => plain(new RegExp(`<div class="stat-value">(.*?)</div>\\s*<div class="stat-label">${label}</div>\\s*<div class="stat-change [a-z]+">(.*?)</div>`).exec(overview).slice(1).join(' | '));
-  const ops = readStatement(dashboard.statements.find((st) => st.title === 'Statement of Operations'));
+  const ops = statementLines(dashboard.statements.find((st) => st.title === 'Statement of Operations'));
   const pct = (a, b) => ((Math.abs(a - b) / b) * 100).toFixed(1);
   const [rev, exp, prog] = ['Total revenue', 'Total expenses', 'Programme expenses'].map((l) => ops[l]);
   assert.equal(block('Total Revenue'), `$${(rev[0] / 10).toFixed(1)} M | ▲ ${pct(rev[0], rev[1])}% YoY`);

@@ -154,39 +154,95 @@ function tenths(s) {
   return statementFigureTenths(s);
 }
 
-// A statement's figures in tenths: its subtotal and total rows each equal the rows they close.
+// Lines whose figures combine other totals rather than the lines above them: [sign, line] each.
+const DERIVED_LINES = {
+  'Total liabilities and net assets': [[1, 'Total liabilities'], [1, 'Total net assets']],
+  'Excess of revenue over expenses from operations': [[1, 'Total revenue'], [-1, 'Total expenses']],
+  'Net increase in cash and cash equivalents': [[1, 'Cash provided by operating activities'], [1, 'Cash provided by (used in) investing activities']],
+};
+const STATEMENT_YEARS = ['v2025', 'v2024'];
+const CLOSING_ROWS = new Set(['subtotal', 'tot', 'total']);
+const oneDecimal = (v) => (v / 10).toFixed(1);
+
+/*
+ * Reads one statement's rows in tenths. A subtotal sums the rows above it back to the previous
+ * heading, blank, subtotal or total (a sub-heading does not interrupt); a total sums the subtotals
+ * and loose rows since the last total; a derived line combines the totals it names. Returns
+ * { figures: label -> [2025, 2024] (a label's first row), faults: [{ index, year, message }] }.
+ * A figure that cannot be read is left to the caller to report; what it would close is not checked.
+ * A closing line that is wrong carries what its rows make, so one slip is one fault, not a cascade.
+ */
+function readStatement(detail) {
+  const figures = {};
+  const carried = {};
+  const faults = [];
+  STATEMENT_YEARS.forEach((year, y) => {
+    let group = 0; let groupRows = 0; let groupKnown = true;
+    let pending = 0; let loose = 0; let totalKnown = true;
+    detail.forEach((row, index) => {
+      if (row.type === 'section' || row.type === 'blank') {
+        group = 0; groupRows = 0; groupKnown = true;
+        return;
+      }
+      if (row.type === 'subsection') return;
+      const stated = tenths(row[year]);
+      let v = stated;
+      if (CLOSING_ROWS.has(row.type)) {
+        const parts = DERIVED_LINES[row.label];
+        let made; let known; let what;
+        if (parts) {
+          const values = parts.map(([, line]) => carried[line]?.[y]);
+          known = values.every((x) => typeof x === 'number');
+          made = parts.reduce((a, [sign], i) => a + sign * (values[i] || 0), 0);
+          what = parts.map(([sign, line], i) => `${i ? (sign < 0 ? ' less ' : ' and ') : ''}${line}`).join('');
+        } else if (row.type === 'subtotal') {
+          if (groupRows === 0 && y === 0) faults.push({ index, year, message: 'expected rows above this subtotal, since the last heading or total' });
+          made = group; known = groupKnown && groupRows > 0; what = 'the rows above';
+        } else {
+          made = pending + loose; known = totalKnown; what = 'the subtotals and rows above';
+        }
+        if (known && v !== null && v !== made) {
+          const closing = parts ? 'this line' : row.type === 'subtotal' ? 'this subtotal' : 'this total';
+          faults.push({ index, year, message: `expected ${what} to add up to ${closing}: they make ${oneDecimal(made)}, it says ${row[year]}` });
+        }
+        if (known) v = made;
+        if (row.type === 'subtotal') {
+          pending += v || 0;
+          totalKnown = totalKnown && v !== null;
+          if (!parts) loose -= group;
+        } else {
+          pending = 0; loose = 0; totalKnown = true;
+        }
+        group = 0; groupRows = 0; groupKnown = true;
+      } else {
+        group += v || 0; loose += v || 0; groupRows++;
+        if (v === null) { groupKnown = false; totalKnown = false; }
+      }
+      if (row.label && !(row.label in figures)) {
+        figures[row.label] = [null, null];
+        carried[row.label] = [null, null];
+      }
+      if (row.label && figures[row.label][y] === null) {
+        figures[row.label][y] = stated;
+        carried[row.label][y] = v;
+      }
+    });
+  });
+  return { figures, faults };
+}
+
+// A statement's figures: each can be read, and its subtotals, totals and derived lines add up.
 function checkStatementSums(c, root, keys) {
   const detail = keys.reduce((v, k) => v[k], root).detail;
   if (!isArray(detail)) return;
-  for (const year of ['v2025', 'v2024']) {
+  for (const year of STATEMENT_YEARS) {
     detail.forEach((row, i) => {
       if (row[year] !== undefined && tenths(row[year]) === null) {
         c.report([...keys, 'detail', i, year], `expected a figure such as $1.5, $(0.3) or —, found ${JSON.stringify(row[year])}`);
       }
     });
-    // Rows since the last subtotal (or the section's start) add up to the subtotal.
-    // A run with a figure that cannot be read is reported above and not added up.
-    let run = 0;
-    let runRows = 0;
-    let unreadable = false;
-    detail.forEach((row, i) => {
-      if (row.type === 'section' || row.type === 'tot' || row.type === 'total' || row.type === 'subtotal') {
-        const v = tenths(row[year]);
-        if (row.type === 'subtotal' && runRows > 0 && !unreadable && v !== null && v !== run) {
-          c.report([...keys, 'detail', i, year], `expected the rows above to add up to this subtotal: they make ${(run / 10).toFixed(1)}, it says ${row[year]}`);
-        }
-        // A section, a total or a subtotal closes the run: a subtotal right after totals sums totals.
-        run = 0;
-        runRows = 0;
-        unreadable = false;
-      } else if ((row.type === 'row' || row.type === undefined) && row[year] !== undefined) {
-        const v = tenths(row[year]);
-        if (v === null) unreadable = true;
-        else run += v;
-        runRows++;
-      }
-    });
   }
+  for (const { index, year, message } of readStatement(detail).faults) c.report([...keys, 'detail', index, year], message);
 }
 
 function checkBlock(c, root, keys) {
@@ -549,4 +605,4 @@ function checkContent(dir) {
   return out;
 }
 
-module.exports = { checkContent, quotedFigures, knownFigures, sentencesOf, statementFigureTenths, figureParts };
+module.exports = { checkContent, quotedFigures, knownFigures, sentencesOf, statementFigureTenths, figureParts, readStatement };
