@@ -1,19 +1,26 @@
 // Offline cache worker: keeps the five generic thumbnails in one cache and answers pages, scripts and
 // styles from the network first, everything else from the cache first; it never stores a response.
 
+// The pictures' copies, named as the pages name them.
+importScripts('js/picture-widths.js', 'js/pictures.js');
+
 // The one cache. Raise the number with every release that changes a pre-cached picture: the new
 // worker deletes the report's other caches (those named with CACHE_PREFIX) when it activates, and
 // leaves the caches of other applications on the same origin alone.
-const CACHE = 'vrel-ar2025-v37';
+const CACHE = 'vrel-ar2025-v38';
 const CACHE_PREFIX = 'vrel-ar2025-';
-// Pre-cached at install, relative to this file.
-const ASSETS = [
-  './assets/images/01.jpg',
-  './assets/images/02.jpg',
-  './assets/images/03.jpg',
-  './assets/images/04.jpg',
-  './assets/images/05.jpg',
+// The five generic thumbnails, as the pages show them on screens up to a phone's (their WebP copies
+// up to this width: the chips' and the overlay's pictures there).
+const THUMBNAILS = [
+  'assets/images/01.jpg',
+  'assets/images/02.jpg',
+  'assets/images/03.jpg',
+  'assets/images/04.jpg',
+  'assets/images/05.jpg',
 ];
+const PRECACHED_WIDTH = 720;
+// Pre-cached at install, relative to this file.
+const ASSETS = THUMBNAILS.flatMap((path) => pictureVariants(path).filter((v) => v.width <= PRECACHED_WIDTH)).map((v) => `./${v.url}`);
 // Paths answered from the network first (compared as written: ".HTML" is not one of them): the
 // kinds that host/core/file_kind.cpp marks networkFirst, which a unit test holds equal to this list.
 const DOCUMENT_SUFFIXES = ['.html', '.js', '.css'];

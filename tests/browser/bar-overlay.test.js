@@ -26,6 +26,14 @@ function overlayState(page) {
   }));
 }
 
+// The options of a picture's background, as the engine serializes its image-set(): each copy's
+// url, density and type, the JPEG last.
+function backgroundOptions(backgroundImage) {
+  return Array.from(backgroundImage.matchAll(/url\("([^"]+)"\) ([\d.]+)x type\("([^"]+)"\)/g), (m) => ({ url: m[1], density: Number(m[2]), type: m[3] }));
+}
+// The copy an engine with one device pixel per CSS pixel takes: the first dense enough.
+const copyAtOneToOne = (options) => options.find((o) => o.density >= 1).url;
+
 describe('bar and page overlay', () => {
   const suite = useSuite();
 
@@ -42,7 +50,12 @@ describe('bar and page overlay', () => {
     );
     assert.deepEqual(thumbs.map((t) => t.title), OVERLAY_TITLES);
     assert.deepEqual(thumbs.map((t) => t.num), ['00', '00', '01', '02', '03', '04', '05', '06', '07', '']);
-    assert.equal(thumbs[3].img, 'url("assets/images/headers/pricing.jpg")');
+    const options = backgroundOptions(thumbs[3].img);
+    const stem = 'assets/images/headers/pricing';
+    assert.deepEqual(options.map((o) => o.url), [...[360, 720, 1280, 1920].map((w) => `${stem}-${w}.webp`), `${stem}.jpg`]);
+    assert.deepEqual(options.map((o) => o.type), [...Array(4).fill('image/webp'), 'image/jpeg']);
+    // A third of the 1280-pixel window wide: the 720 copy.
+    assert.equal(copyAtOneToOne(options), `${stem}-720.webp`);
     assert.equal(thumbs[1].marker, 'panel-contents');
     assert.deepEqual(thumbs[0].children, ['page-thumb-img', 'read-check', 'page-thumb-label']);
   });
@@ -162,7 +175,7 @@ describe('bar and page overlay', () => {
         configurable: true,
         get: desc.get,
         set(value) {
-          if (!this.isConnected) window.__preloads.push([value, Date.now()]);
+          if (!this.isConnected) window.__preloads.push([value, Date.now(), this.srcset]);
           desc.set.call(this, value);
         },
       });
@@ -171,9 +184,12 @@ describe('bar and page overlay', () => {
     await page.clock.runFor(3000 + (listed - 1) * 80 + 1);
     const preloads = await page.evaluate(() => window.__preloads);
     const expected = await page.evaluate(() =>
-      Array.from(document.querySelectorAll('.page-thumb')).map((t) => t.style.backgroundImage.slice(5, -2))
+      Array.from(document.querySelectorAll('.page-thumb')).map((t) => t.style.backgroundImage)
     );
-    assert.deepEqual(preloads.map((p) => p[0]), expected);
+    // Each preload names the thumbnail's JPEG and its copies, from which the engine picks as it does
+    // for the thumbnail's background.
+    assert.deepEqual(preloads.map((p) => p[0]), expected.map((bg) => backgroundOptions(bg).pop().url));
+    assert.deepEqual(preloads.map((p) => p[2].split(', ').map((c) => c.split(' ')[0])), expected.map((bg) => backgroundOptions(bg).slice(0, -1).map((o) => o.url)));
     const gaps = preloads.slice(1).map((p, i) => p[1] - preloads[i][1]);
     assert.deepEqual(gaps, Array(listed - 1).fill(80));
   });
@@ -281,7 +297,10 @@ describe('story strips', () => {
       'VREL Through the Years', 'On-Farm Solutions', 'VREL in the Community',
     ]);
     assert.equal(chips[0].marker, 'panel-story1');
-    assert.equal(chips[1].img, 'url("assets/images/headers/technologicaladvances.jpg")');
+    const options = backgroundOptions(chips[1].img);
+    assert.equal(options.pop().url, 'assets/images/headers/technologicaladvances.jpg');
+    // A chip is 254 CSS pixels wide: the 360 copy.
+    assert.equal(copyAtOneToOne(options), 'assets/images/headers/technologicaladvances-360.webp');
     // Sizes are read in the leadership panel's strip, which is painted at start.
     const tail = await page.evaluate(() => {
       const last = document.getElementById('strip-ceo').lastElementChild;

@@ -343,8 +343,13 @@ async function ensureStrips(page) {
   });
 }
 
+// What the offline cache worker pre-caches: the five generic thumbnails as phones and desktops show
+// them, their WebP copies 360 and 720 wide.
+const PRECACHED_THUMBNAILS = ['01', '02', '03', '04', '05'].flatMap((n) => [360, 720].map((w) => `assets/images/${n}-${w}.webp`));
+
 module.exports = {
   REPO_ROOT,
+  PRECACHED_THUMBNAILS,
   SERVE_BIN,
   CHROMIUM_PATH,
   CHROMIUM_ARGS,

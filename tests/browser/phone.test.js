@@ -145,9 +145,12 @@ describe('pictures on a phone', () => {
     const asked = [];
     const opened = await openReport(suite, {
       ...options,
-      beforeLoad: (page) => page.on('request', (r) => {
-        if (r.resourceType() === 'image') asked.push(new URL(r.url()).pathname.slice(1));
-      }),
+      beforeLoad: async (page) => {
+        page.on('request', (r) => {
+          if (r.resourceType() === 'image') asked.push(decodeURI(new URL(r.url()).pathname.slice(1)));
+        });
+        if (options.beforeLoad) await options.beforeLoad(page);
+      },
     });
     return { ...opened, asked };
   }
@@ -168,6 +171,44 @@ describe('pictures on a phone', () => {
     assert.equal(await page.$eval(chip, (el) => el.style.backgroundImage), '');
     await page.evaluate((s) => document.querySelector(s).scrollIntoView(), chip);
     await page.waitForFunction((s) => document.querySelector(s).style.backgroundImage.includes('headers/'), chip);
+  });
+
+  // The pictures a phone fetches at start, by path, on an engine that decodes WebP: the small copies
+  // (a cover box and an avatar are under 180 CSS pixels, the portrait 280, the contents cards the
+  // page's width, on a screen of two device pixels to one) and no JPEG or PNG at all.
+  it('a phone fetches the WebP copies that fit its screen and no JPEG', async () => {
+    const { page, asked } = await openWatched({ width: 390, height: 844, mobile: true });
+    await settleIdle(page);
+    const cover = asked.filter((p) => p.startsWith('start-images/'));
+    assert.ok(cover.length >= 5, `the cover's pictures: ${cover}`);
+    assert.deepEqual(cover.filter((p) => !/^start-images\/[A-Z]+-[A-Z0-9]+-360\.webp$/.test(p)), [], 'cover pictures of another size');
+    const portraits = asked.filter((p) => /portrait-/.test(p)).sort();
+    assert.deepEqual(portraits, ['assets/images/portrait-ceo-360.webp', 'assets/images/portrait-chair-360.webp', 'assets/images/portrait-chair-720.webp']);
+    const cards = asked.filter((p) => p.includes('/contents/'));
+    assert.ok(cards.length > 0 && cards.every((p) => /-720\.webp$/.test(p)), `the cards' pictures: ${cards}`);
+    assert.deepEqual(asked.filter((p) => /\.(jpg|png)$/.test(p)), [], 'pictures fetched as JPEG or PNG');
+    // A story chip's picture, once in view, is the copy for its width too.
+    await page.evaluate(() => goTo(1, 0));
+    await waitForRest(page);
+    const chip = '#panel-ceo .story-chip-img';
+    await page.evaluate((s) => document.querySelector(s).scrollIntoView(), chip);
+    await page.waitForFunction(() => performance.getEntriesByType('resource').some((e) => /headers\/[a-z-]+-720\.webp$/.test(e.name)));
+  });
+
+  // Chromium's own switch for an engine that decodes no WebP reaches the <picture> elements' choice
+  // (its image-set() choice keeps WebP): there every portrait and card comes as its JPEG, decoded.
+  it('an engine that refuses WebP gets the JPEGs of the portraits and cards', async () => {
+    const refuseWebp = async (page) => {
+      const cdp = await page.context().newCDPSession(page);
+      await cdp.send('Emulation.setDisabledImageTypes', { imageTypes: ['webp'] });
+    };
+    const { page, asked } = await openWatched({ width: 390, height: 844, mobile: true, beforeLoad: refuseWebp });
+    await settleIdle(page);
+    const inPictures = asked.filter((p) => /portrait-|\/contents\//.test(p));
+    assert.ok(inPictures.length >= 3, `portraits and cards: ${inPictures}`);
+    assert.deepEqual(inPictures.filter((p) => !/^assets\/images\/(portrait-(chair|ceo)|contents\/[a-z-]+)\.jpg$/.test(p)), [], 'copies fetched');
+    const photo = await page.$eval('#leader-photo', (img) => ({ shown: new URL(img.currentSrc).pathname, width: img.naturalWidth }));
+    assert.deepEqual(photo, { shown: '/assets/images/portrait-chair.jpg', width: 720 });
   });
 
   it('printing asks for every picture that waited', async () => {

@@ -6,8 +6,9 @@ const { describe, it } = require('node:test');
 const assert = require('node:assert/strict');
 const { useSuite, openReport, waitForActivePanels, sleep } = require('./helpers');
 
-// The cover's thumbnail is used by the page overlay alone, so only the preload fetches it.
-const OVERLAY_ONLY_PICTURE = /\/assets\/images\/cover-thumb\.jpg$/;
+// The cover's thumbnail, in any of its copies, is used by the page overlay alone, so only the
+// preload fetches it.
+const OVERLAY_ONLY_PICTURE = /\/assets\/images\/cover-thumb(-\d+\.webp|\.jpg)$/;
 
 describe('start-up', () => {
   const suite = useSuite();
@@ -171,7 +172,7 @@ describe('start-up', () => {
     await page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve))));
     assert.equal(requested.filter((u) => OVERLAY_ONLY_PICTURE.test(u)).length, 0, 'not at first paint');
     await page.evaluate(() => window.__heldIdle.forEach((callback) => callback()));
-    await page.waitForFunction(() => performance.getEntriesByType('resource').some((e) => /cover-thumb\.jpg$/.test(e.name)));
+    await page.waitForFunction(() => performance.getEntriesByType('resource').some((e) => /cover-thumb-\d+\.webp$/.test(e.name)));
     // Once open, the thumbnails show their pictures.
     await page.evaluate(() => toggleOverlay());
     const bg = await page.evaluate(() => getComputedStyle(document.querySelector('.page-thumb')).backgroundImage);

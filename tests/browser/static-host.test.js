@@ -11,16 +11,16 @@ const fs = require('node:fs');
 const http = require('node:http');
 const path = require('node:path');
 const { chromium } = require('playwright-core');
-const { CHROMIUM_PATH, CHROMIUM_ARGS, startServer } = require('./helpers');
+const { CHROMIUM_PATH, CHROMIUM_ARGS, PRECACHED_THUMBNAILS: THUMBNAILS, startServer } = require('./helpers');
 const { startStaticHost, startCache } = require('./static-host');
 
 const SERVE_BIN = process.env.VREL_SERVE_BIN || path.resolve(__dirname, '..', '..', 'build', 'bin', 'vrel-serve');
 const HEADERS = ['content-type', 'cache-control', 'x-content-type-options', 'content-encoding', 'vary'];
 const PATHS = ['index.html', 'contents-standalone.html', 'stories-data.js', 'contents-data.js', 'sw.js', 'manifest.json',
-  'robots.txt', 'favicon.ico', 'assets/icon.svg', 'assets/images/01.jpg', 'assets/icon-192.png', 'assets/auditors.pdf'];
+  'robots.txt', 'favicon.ico', 'assets/icon.svg', 'assets/images/01.jpg', 'assets/images/01-360.webp', 'assets/icon-192.png',
+  'assets/auditors.pdf'];
 // Names the export lacks, or holds only as a stored stream: each answered with the start page.
 const MISSING = ['nothing-here', 'missing.svg', 'assets/missing.jpg', 'assets/', 'index.html.br', 'assets/icon.svg.br'];
-const THUMBNAILS = ['01', '02', '03', '04', '05'].map((n) => `assets/images/${n}.jpg`);
 const CLIENTS = { brotli: 'gzip, deflate, br', gzip: 'gzip', identity: 'identity' };
 
 // One answer as it came over the wire (the body not decoded).

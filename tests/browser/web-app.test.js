@@ -7,10 +7,9 @@ const assert = require('node:assert/strict');
 const fs = require('node:fs');
 const http = require('node:http');
 const path = require('node:path');
-const { REPO_ROOT, useSuite, sleep, waitForActivePanels } = require('./helpers');
+const { REPO_ROOT, PRECACHED_THUMBNAILS: THUMBNAILS, useSuite, sleep, waitForActivePanels } = require('./helpers');
 
-const CACHE = 'vrel-ar2025-v37';
-const THUMBNAILS = ['01', '02', '03', '04', '05'].map((n) => `assets/images/${n}.jpg`);
+const CACHE = 'vrel-ar2025-v38';
 const WEB = path.join(REPO_ROOT, 'web');
 
 // Width and height of a PNG, read from its header chunk.
@@ -329,9 +328,9 @@ describe('offline cache worker', () => {
     });
 
     // The reader's next visit finds the new worker, which takes over and drops the old caches.
-    door.replace('/sw.js', release(38));
+    door.replace('/sw.js', release(39));
     await page.reload();
-    await waitForCacheNames(page, ['another-app-v1', 'vrel-ar2025-v38']);
+    await waitForCacheNames(page, ['another-app-v1', 'vrel-ar2025-v39']);
     assert.deepEqual((await cacheContents(page))['another-app-v1'], ['note.txt']);
     await page.evaluate(() => caches.delete('another-app-v1'));
     const controller = await page.evaluate(async () => {
@@ -339,11 +338,11 @@ describe('offline cache worker', () => {
       return { controlled: navigator.serviceWorker.controller === reg.active, waiting: reg.waiting };
     });
     assert.deepEqual(controller, { controlled: true, waiting: null });
-    assert.deepEqual(await cacheContents(page), { 'vrel-ar2025-v38': THUMBNAILS });
+    assert.deepEqual(await cacheContents(page), { 'vrel-ar2025-v39': THUMBNAILS });
 
     // One thumbnail of the next release cannot be downloaded: its installation fails as a whole.
-    door.replace('/sw.js', release(39));
-    door.replace('/assets/images/03.jpg', { status: 404, body: 'missing' });
+    door.replace('/sw.js', release(40));
+    door.replace('/assets/images/03-360.webp', { status: 404, body: 'missing' });
     const outcome = await page.evaluate(async () => {
       const reg = await navigator.serviceWorker.getRegistration();
       await reg.update();
@@ -359,13 +358,13 @@ describe('offline cache worker', () => {
     });
     assert.deepEqual(outcome, { installing: 'redundant', active: 'activated' });
     // No cache of the failed release is left, not even an empty one.
-    assert.deepEqual(await cacheContents(page), { 'vrel-ar2025-v38': THUMBNAILS });
+    assert.deepEqual(await cacheContents(page), { 'vrel-ar2025-v39': THUMBNAILS });
     // The old worker still answers: its cache serves the thumbnails offline.
     await context.setOffline(true);
-    assert.equal((await fetchFromPage(page, ['assets/images/03.jpg']))[0].slice(0, 3), '200');
+    assert.equal((await fetchFromPage(page, ['assets/images/03-360.webp']))[0].slice(0, 3), '200');
     await context.setOffline(false);
     door.restore('/sw.js');
-    door.restore('/assets/images/03.jpg');
+    door.restore('/assets/images/03-360.webp');
     await context.close();
   });
 });

@@ -417,6 +417,18 @@ const USED = [...new Set(namingFiles().flatMap((f) => fs.readFileSync(path.join(
 // Made with the other logos (tools/artwork) though no page shows it: the logo for light grounds.
 const KEPT_UNUSED = ['assets/egg1-light.svg'];
 
+// The pages' own naming of a picture's WebP copies (js/pictures.js over the widths table).
+function loadPictureVariants() {
+  const ctx = vm.createContext({});
+  for (const f of ['js/picture-widths.js', 'js/pictures.js']) vm.runInContext(fs.readFileSync(path.join(WEB, f), 'utf8'), ctx, { filename: f });
+  return (rel) => JSON.parse(vm.runInContext(`JSON.stringify(pictureVariants(${JSON.stringify(rel)}))`, ctx));
+}
+const pictureVariants = loadPictureVariants();
+// The pictures the pages show, each through those copies: the scenes, portraits and the zones map
+// (the icons are named by the manifest and the page's head, which want them as they are).
+const SHOWN = USED.filter((rel) => rel.endsWith('.jpg') || rel.endsWith('-zones-map.png'));
+const COPIES = SHOWN.flatMap((rel) => pictureVariants(rel).map((v) => v.url));
+
 // True when the path exists with exactly this spelling, letter case included.
 function existsExactly(rel) {
   let dir = WEB;
@@ -471,7 +483,41 @@ test('the artwork is exactly the used file set: nothing missing, nothing extra',
   const present = [...walk(path.join(WEB, 'assets')), ...walk(path.join(WEB, 'start-images'))]
     .map((f) => path.relative(WEB, f).split(path.sep).join('/'));
   assert.deepEqual(KEPT_UNUSED.filter((rel) => USED.includes(rel) || !present.includes(rel)), [], 'kept files that are used or gone');
-  assert.deepEqual(present.filter((f) => !USED.includes(f) && !KEPT_UNUSED.includes(f)), [], 'files the pages do not use');
+  assert.deepEqual(present.filter((f) => !USED.includes(f) && !COPIES.includes(f) && !KEPT_UNUSED.includes(f)), [], 'files the pages do not use');
+});
+
+// Width and height from a WebP's first chunk: lossy (VP8), lossless (VP8L) or extended (VP8X).
+function webpSize(file) {
+  const b = fs.readFileSync(file);
+  assert.ok(b.toString('latin1', 0, 4) === 'RIFF' && b.toString('latin1', 8, 12) === 'WEBP', `${file} is a WebP`);
+  const chunk = b.toString('latin1', 12, 16);
+  if (chunk === 'VP8 ') return { w: b.readUInt16LE(26) & 0x3fff, h: b.readUInt16LE(28) & 0x3fff };
+  if (chunk === 'VP8L') {
+    const bits = b.readUInt32LE(21);
+    return { w: (bits & 0x3fff) + 1, h: ((bits >>> 14) & 0x3fff) + 1 };
+  }
+  assert.equal(chunk, 'VP8X', file);
+  return { w: b.readUIntLE(24, 3) + 1, h: b.readUIntLE(27, 3) + 1 };
+}
+
+test('every picture the pages show has its WebP copies: widths as listed, the last its full size, each smaller', () => {
+  assert.ok(SHOWN.length > 50 && SHOWN.includes('start-images/PIC-1.jpg') && SHOWN.includes(peopleGrid.directors[0].photo));
+  for (const rel of SHOWN) {
+    const copies = pictureVariants(rel);
+    assert.ok(copies.length >= 2, `${rel} has copies for small and large screens`);
+    const { w, h } = pictureSize(path.join(WEB, rel));
+    const bytes = fs.statSync(path.join(WEB, rel)).size;
+    assert.equal(copies[copies.length - 1].width, w, `${rel}: the widest copy is the full picture`);
+    for (const [i, copy] of copies.entries()) {
+      assert.ok(existsExactly(copy.url), `missing: ${copy.url}`);
+      const size = webpSize(path.join(WEB, copy.url));
+      assert.equal(size.w, copy.width, copy.url);
+      assert.ok(Math.abs(size.h - (h * copy.width) / w) <= 1, `${copy.url} keeps the picture's shape (${size.w}x${size.h})`);
+      if (i > 0) assert.ok(copy.width > copies[i - 1].width, `${rel}: narrowest first`);
+      assert.ok(fs.statSync(path.join(WEB, copy.url)).size < bytes, `${copy.url} is smaller than ${rel}`);
+    }
+  }
+  assert.deepEqual(pictureVariants('assets/images/no-such.jpg'), [], 'a picture without copies has none');
 });
 
 test('icons, pictures and the PDF: formats, exact sizes and budgets', () => {
@@ -861,7 +907,7 @@ describe('cover and leadership copy in the page', () => {
       const l = LEADERS[key];
       assert.deepEqual([l.name, l.sig, l.title, l.alt], [person.name, person.name, title, `${person.name}, ${title}`]);
       assert.ok(existsExactly(l.photo), l.photo);
-      assert.ok(html.includes(`alt="${person.name}"`), `avatar of ${person.name}`);
+      assert.ok(html.includes(`id="avatar-${key}"`), `avatar of ${person.name}`);
     }
     assert.ok(html.includes(`<div id="leader-name">${chair.name}</div>`));
     assert.ok(html.includes(`title="${chair.name}, Chair"`) && html.includes(`title="${ceo.name}, CEO"`));

@@ -39,6 +39,15 @@ HEADER_BUDGET = 350 * 1024
 CARD_BUDGET = 200 * 1024
 PORTRAIT_BUDGET = 80 * 1024
 
+# Widths of the WebP copies written beside every picture the pages show (phone, tablet and desktop
+# widths, and the drawing's own width); a width that comes within 15 % of the drawing's own is left
+# out, as it would save little. The JPEG or PNG stays as the fallback for engines without WebP.
+VARIANT_WIDTHS = (360, 720, 1280)
+WEBP_QUALITY = 80
+# The table of widths the pages read (web/js/picture-widths.js), rewritten after every run.
+WIDTHS_FILE = 'js/picture-widths.js'
+VARIANT_NAME = re.compile(r'^(.*)-(\d+)\.webp$')
+
 # Looks of the people, by name: distinct faces in the report's palette.
 PEOPLE = {
     # Directors: one pale-teal ground.
@@ -128,14 +137,65 @@ def save_jpeg(img, rel, budget, half_colour=False):
         raise SystemExit('cannot fit %s into %d bytes' % (rel, budget))
     with open(path, 'wb') as f:
         f.write(buf.getvalue())
+    save_variants(img, rel)
     return rel, img.size, buf.tell()
 
 
-def save_png(img, rel):
+def save_png(img, rel, variants=False):
     path = os.path.join(WEB, rel)
     os.makedirs(os.path.dirname(path), exist_ok=True)
     img.save(path, 'PNG', optimize=True)
+    if variants:
+        save_variants(img, rel, lossless=True)
     return rel, img.size, os.path.getsize(path)
+
+
+def variant_widths(width):
+    """The widths of a picture's WebP copies, narrowest first."""
+    return [w for w in VARIANT_WIDTHS if w < width * 0.85] + [width]
+
+
+def variant_rel(rel, width):
+    """The path of a picture's WebP copy of one width: `a/b.jpg` at 360 is `a/b-360.webp`."""
+    return '%s-%d.webp' % (os.path.splitext(rel)[0], width)
+
+
+def save_variants(img, rel, lossless=False):
+    """Writes the WebP copies of a picture from the same drawing, scaled down to each width, and
+    removes copies of widths it no longer has. Flat drawings with a transparent ground (the map)
+    are stored lossless; the scenes lossy."""
+    folder, name = os.path.split(os.path.join(WEB, rel))
+    stem = os.path.splitext(name)[0]
+    widths = variant_widths(img.width)
+    for f in os.listdir(folder):
+        m = VARIANT_NAME.match(f)
+        if m and m.group(1) == stem and int(m.group(2)) not in widths:
+            os.remove(os.path.join(folder, f))
+    for w in widths:
+        scaled = img if w == img.width else img.resize((w, round(img.height * w / img.width)), Image.LANCZOS)
+        options = dict(lossless=True, quality=100, method=6) if lossless else dict(quality=WEBP_QUALITY, method=6)
+        scaled.save(os.path.join(WEB, variant_rel(rel, w)), 'WEBP', **options)
+
+
+def write_widths():
+    """Writes the table of every picture's WebP widths from the copies under web/, so that a run
+    over a few pictures keeps the others' rows."""
+    rows = {}
+    for top in ('assets', 'start-images'):
+        for base, _, files in os.walk(os.path.join(WEB, top)):
+            for f in files:
+                m = VARIANT_NAME.match(f)
+                if not m:
+                    continue
+                stem = os.path.relpath(os.path.join(base, m.group(1)), WEB).replace(os.sep, '/')
+                source = [stem + ext for ext in ('.jpg', '.png') if os.path.exists(os.path.join(WEB, stem + ext))]
+                if len(source) != 1:
+                    raise SystemExit('%s has no single JPEG or PNG beside it' % f)
+                rows.setdefault(source[0], []).append(int(m.group(2)))
+    lines = ''.join("  '%s': [%s],\n" % (k, ', '.join(map(str, sorted(v)))) for k, v in sorted(rows.items()))
+    return write_text(WIDTHS_FILE, '// Written by tools/artwork/make_artwork.py: the widths of the WebP copies of each picture the\n'
+                      '// pages show, narrowest first, the last its full width. js/pictures.js names the copies from it.\n'
+                      'const PICTURE_WIDTHS = {\n' + lines + '};\n')
 
 
 def save_ico(img, rel, sizes):
@@ -530,7 +590,7 @@ def jobs(data):
     thumb(I + '05.jpg', S.pullets)
     job(I + 'portrait-chair.jpg', lambda: save_jpeg(bust_image(CHAIR, 720), I + 'portrait-chair.jpg', PORTRAIT_BUDGET, True))
     job(I + 'portrait-ceo.jpg', lambda: save_jpeg(bust_image(CEO, 720), I + 'portrait-ceo.jpg', PORTRAIT_BUDGET, True))
-    job(I + REGION + '-zones-map.png', lambda: save_png(zones_map(), I + REGION + '-zones-map.png'))
+    job(I + REGION + '-zones-map.png', lambda: save_png(zones_map(), I + REGION + '-zones-map.png', variants=True))
 
     P = 'start-images/'
     pics = [S.hen_closeup, S.carton_top, S.basket_scene, S.barn_scene, S.farmer_scene, S.chicks_scene, S.fried_scene, S.truck_scene]
@@ -595,6 +655,7 @@ def main():
         rel, size, nbytes = fn()
         total += nbytes
         print('%-58s %-10s %7.1f KB' % (rel, '%dx%d' % size if size else '', nbytes / 1024))
+    write_widths()
     print('total %.1f KB' % (total / 1024))
 
 

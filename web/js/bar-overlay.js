@@ -8,6 +8,9 @@ const PRELOAD_STAGGER_MS = 80;
 const PRELOAD_IDLE_TIMEOUT_MS = 3000;
 // Without idle callbacks, preloading starts this long after the grid is built.
 const PRELOAD_FALLBACK_MS = 1500;
+// About the width a thumbnail is shown at, for the size of its picture: a third of the window in the
+// desktop's three columns, the window's width in the reading view's one or two.
+const THUMB_WIDTH = PICTURES_WAIT ? window.innerWidth : window.innerWidth / 3;
 // A thumbnail's name as it reads: its number, then its title.
 function visibleName(num, title) {
   return num ? `${num} ${title}` : title;
@@ -96,7 +99,7 @@ function buildPagesGrid() {
   const pages = overlayPages();
   grid.innerHTML = pages
     .map(
-      (page) => `<div class="page-thumb" role="button" tabindex="0" aria-label="${escapeHtml(visibleName(page.num, page.title))}" style="background-image:url('${escapeHtml(page.img)}')" onclick="goTo(${page.col},${page.row})">` +
+      (page) => `<div class="page-thumb" role="button" tabindex="0" aria-label="${escapeHtml(visibleName(page.num, page.title))}" style="background-image:${escapeHtml(pictureBackground(page.img, THUMB_WIDTH))}" onclick="goTo(${page.col},${page.row})">` +
         '<div class="page-thumb-img"></div>' +
         readMarkerHtml(page.id) +
         '<div class="page-thumb-label"><div class="page-thumb-pill">' +
@@ -113,8 +116,12 @@ function buildPagesGrid() {
 // Fetches the thumbnail pictures ahead of use once the page is idle, so they do not compete
 // with the pictures of the first panels.
 function schedulePreload(sources) {
+  // The engine picks the copy as it does for the thumbnail's background.
   const fetchPicture = (src) => {
-    new Image().src = src;
+    const picture = new Image();
+    picture.sizes = `${Math.round(THUMB_WIDTH)}px`;
+    picture.srcset = pictureSrcset(src);
+    picture.src = src;
   };
   const preload = () => {
     sources.forEach((src, i) => {

@@ -16,6 +16,10 @@ const CARD_VARIANTS = STANDALONE_PAGE
     };
 // Types that never show a picture, even when the record names one.
 const CARDS_WITHOUT_PICTURE = ['solid-orange', 'callout'];
+// The width a card's picture is shown at (its sizes attribute): the page's width less its side
+// padding (--reading-pad) in the reading view's one column, else at most the wide first column of a
+// grid no wider than the window is high.
+const CARD_PICTURE_SIZES = '(max-width: 899.98px) calc(100vw - 32px), 50vh';
 
 function tagsHTML(tags) {
   if (!Array.isArray(tags) || tags.length === 0) return '';
@@ -47,7 +51,7 @@ function renderCard(card) {
 
   const picture = hasPicture
     ? `<div class="card__img-wrap${contain ? ' img-contain' : ''}"${card.imageHeight ? ` style="height:${escapeHtml(card.imageHeight)}"` : ''}>` +
-      `<img src="${escapeHtml(card.image)}"${pictureLoadingAttr()} alt="${escapeHtml(card.imageAlt || '')}"></div>`
+      pictureHtml(card.image, CARD_PICTURE_SIZES, `${pictureLoadingAttr()} alt="${escapeHtml(card.imageAlt || '')}"`) + '</div>'
     : '';
   // The read-more link names its card for screen readers through the title's id.
   const titleId = card.id ? `${card.id}-title` : '';

@@ -51,9 +51,10 @@
     return copy;
   }
 
-  // Loads a picture into a layer, or clears it when img is null.
+  // Loads a picture into a layer, or clears it when img is null; the picture covers the box, so
+  // its longer side is the width the picture is shown at.
   function cvrSetLayer(layer, img) {
-    layer.style.backgroundImage = img ? `url('${img.src}')` : 'none';
+    layer.style.backgroundImage = img ? pictureBackground(img.src, Math.max(layer.clientWidth, layer.clientHeight)) : 'none';
     layer.style.backgroundPosition = (img && img.pos) || 'center center';
     layer.style.backgroundSize = (img && img.size) || 'cover';
   }

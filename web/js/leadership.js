@@ -30,6 +30,21 @@ const LEADER_FADE_TRANSITION = 'opacity 0.3s ease, transform 0s, filter 0s';
 
 // The leader whose message is shown; the markup starts with the chair's.
 let leaderCurrent = 'chair';
+// The widths the avatars and the portrait are shown at (the sizes attribute of their pictures).
+const LEADER_AVATAR_SIZES = '48px';
+const LEADER_PHOTO_SIZES = '280px';
+
+// Writes the portraits: each avatar's face and the photo of the leader whose message the panel
+// starts with (js/start.js, at load).
+function placeLeaderPortraits() {
+  for (const key of Object.keys(LEADERS)) {
+    const avatar = document.getElementById(`avatar-${key}`);
+    if (avatar) avatar.innerHTML = pictureHtml(LEADERS[key].photo, LEADER_AVATAR_SIZES, ` alt="${escapeHtml(LEADERS[key].name)}"`);
+  }
+  const wrap = document.querySelector('.leader-photo-wrap');
+  const first = LEADERS[leaderCurrent];
+  if (wrap) wrap.insertAdjacentHTML('afterbegin', pictureHtml(first.photo, LEADER_PHOTO_SIZES, ` id="leader-photo" alt="${escapeHtml(first.alt)}"`));
+}
 
 function switchLeader(key) {
   if (key === leaderCurrent || !LEADERS[key]) return;
@@ -42,7 +57,7 @@ function switchLeader(key) {
     photo.style.transition = LEADER_FADE_TRANSITION;
     photo.style.opacity = '0';
     setTimeout(() => {
-      photo.src = leader.photo;
+      setPicture(photo, leader.photo);
       photo.alt = leader.alt;
       photo.style.opacity = '1';
       setTimeout(() => {

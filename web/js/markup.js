@@ -18,9 +18,10 @@ const CHECK_ICON =
 const READING_VIEW_QUERY = '(max-width: 899.98px), (max-height: 599.98px)';
 const PICTURES_WAIT = window.matchMedia(READING_VIEW_QUERY).matches;
 
-// Sets the background of an element whose picture waited (data-picture) and forgets the name.
+// Sets the background of an element whose picture waited (data-picture), at its width on the
+// screen, and forgets the name.
 function showWaitingPicture(el) {
-  el.style.backgroundImage = `url('${el.dataset.picture}')`;
+  el.style.backgroundImage = pictureBackground(el.dataset.picture, el.getBoundingClientRect().width);
   el.removeAttribute('data-picture');
 }
 

@@ -7,6 +7,11 @@ const PG_ZONES_MAP_DESCRIPTION =
   'The ten producer zones, numbered 1 to 10 from north to south: 1, with Port Aldwin, and 2 in the north; ' +
   '3, 4 and 5 below them from west to east; 6, 7 and 8 across the middle, with the City of Vardenne between 7 and 8; ' +
   '9 and 10 in the south.';
+// The widths the map and the portraits are shown at (the sizes attribute of their pictures): the map
+// as high as the hero, a portrait a cell of the grid or the toggle's square.
+const PG_MAP_SIZES = '40vh';
+const PG_CELL_SIZES = '(max-width: 899.98px) 34vw, 160px';
+const PG_TOGGLE_SIZES = '96px';
 // Per open group: the parked list, the letter of its cell ids and the hero heading.
 const PG_MODES = {
   directors: { list: 'dirs', letter: 'd', heading: 'Our Strong Team of Directors' },
@@ -18,13 +23,13 @@ const PG_CLOSED_HEADING = PG_MODES.directors.heading;
 // The zones map of the hero, transparent until the directors are opened.
 function pgHeroMapHtml(pgId) {
   return (
-    `<img class="pg-hero-map" id="${pgId}-map" src="${PG_ZONES_MAP}"${pictureLoadingAttr()} alt="${PG_ZONES_MAP_ALT}" aria-describedby="${pgId}-map-description">` +
+    pictureHtml(PG_ZONES_MAP, PG_MAP_SIZES, ` class="pg-hero-map" id="${pgId}-map"${pictureLoadingAttr()} alt="${PG_ZONES_MAP_ALT}" aria-describedby="${pgId}-map-description"`) +
     `<span class="visually-hidden" id="${pgId}-map-description">${PG_ZONES_MAP_DESCRIPTION}</span>`
   );
 }
 
 function pgToggleHtml(pgId, mode, label, first) {
-  const photo = first && first.photo ? `<img src="${first.photo}"${pictureLoadingAttr()} alt="${first.name}">` : '';
+  const photo = first && first.photo ? pictureHtml(first.photo, PG_TOGGLE_SIZES, `${pictureLoadingAttr()} alt="${first.name}"`) : '';
   return (
     `<div class="pg-toggle" id="${pgId}-tab-${mode}" role="button" ${KEY_CLICK_ATTRS} onclick="pgMode('${pgId}', '${mode}')">` +
     `<div class="pg-toggle-photo">${photo}</div><div class="pg-toggle-label">${label}</div></div>`
@@ -61,7 +66,7 @@ function pgInitials(name) {
 }
 
 function pgCellHtml(pgId, mode, person, i) {
-  const face = person.photo ? `<img src="${person.photo}"${pictureLoadingAttr()} alt="${person.name}">` : `<div class="pg-cell-placeholder">${pgInitials(person.name)}</div>`;
+  const face = person.photo ? pictureHtml(person.photo, PG_CELL_SIZES, `${pictureLoadingAttr()} alt="${person.name}"`) : `<div class="pg-cell-placeholder">${pgInitials(person.name)}</div>`;
   return `<div class="pg-cell" id="${pgId}-${PG_MODES[mode].letter}-${i}" role="button" ${KEY_CLICK_ATTRS} onclick="pgSelect('${pgId}', '${mode}', ${i})">${face}</div>`;
 }
 

@@ -1,5 +1,6 @@
 // Lays out the canvas and builds the bar's controls once the navigation scripts are loaded.
 layoutPanels();
+placeLeaderPortraits();
 buildPagesGrid();
 buildDots();
 updateActive();

@@ -22,7 +22,7 @@
     if (hero.heroBg) return `background:${hero.heroBg}`;
     if (hero.image) {
       const position = hero.imagePosition ? `;background-position:${hero.imagePosition}` : '';
-      return `background-image:url('${hero.image}')${position}`;
+      return `background-image:${pictureBackground(hero.image, window.innerWidth)}${position}`;
     }
     return hero.gradient ? `background:${hero.gradient}` : '';
   }

@@ -30,7 +30,7 @@ const STRIP_SPACER = '<div class="strip-spacer"></div>';
 function chipPictureAttrs(src) {
   const picture = escapeHtml(src);
   if (PICTURES_WAIT) return `style="position:relative" data-picture="${picture}"`;
-  return `style="background-image:url('${picture}');position:relative"`;
+  return `style="background-image:${escapeHtml(pictureBackground(src, CHIP_W))};position:relative"`;
 }
 
 function storyChipHtml(page) {
