@@ -4,6 +4,7 @@
 #include <linux/tcp.h>  // the kernel's tcp_info, with its byte counters
 #include <netinet/in.h>
 #include <sys/ioctl.h>
+#include <sys/resource.h>
 
 #include <algorithm>
 #include <cstring>
@@ -11,6 +12,11 @@
 
 namespace vrel::edition {
 namespace {
+
+// Descriptors kept back from the connection limit for the server's own use (listening socket,
+// polling, log, threads).
+constexpr rlim_t kReservedDescriptors = 64;
+constexpr rlim_t kMostConnections = rlim_t{1} << 20;
 
 constexpr std::chrono::milliseconds kCheckEvery{250};
 // A request still coming in after this long is slow: a browser sends its head in one piece.
@@ -45,6 +51,28 @@ void notePendingReceived(Watched& watched, const Counters& counters) {
 }
 
 }  // namespace
+
+unsigned connectionDescriptors() {
+  rlimit limit{};
+  if (getrlimit(RLIMIT_NOFILE, &limit) == 0) {
+    if (limit.rlim_cur < limit.rlim_max) {
+      rlimit raised = limit;
+      raised.rlim_cur = limit.rlim_max;
+      if (setrlimit(RLIMIT_NOFILE, &raised) == 0) limit = raised;
+    }
+  }
+  const rlim_t usable = std::min(limit.rlim_cur, kMostConnections);
+  return static_cast<unsigned>(usable > 2 * kReservedDescriptors ? usable - kReservedDescriptors
+                                                                 : usable / 2);
+}
+
+GuardLimits serverLimits(unsigned descriptors) {
+  return GuardLimits{kRequestSeconds, kMinimumBytesPerSecond, kRateWindow, kConnectionsPerAddress,
+                     // From here on, idle connections and held questions make room.
+                     descriptors - std::max(16U, descriptors / 20),
+                     // The total; above it, room for connections shut but not closed yet.
+                     descriptors - std::max(8U, descriptors / 100), descriptors};
+}
 
 std::string addressGroup(const sockaddr* address) {
   if (address == nullptr) return {};

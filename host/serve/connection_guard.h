@@ -43,6 +43,29 @@ struct GuardLimits {
   std::size_t mostDescriptors;
 };
 
+// The limits the server runs with. A browser opens up to six connections per site: an office of
+// forty people with a tab each behind one address stays well within this, while one client cannot
+// take every connection. IPv6 clients count by their /64.
+constexpr std::size_t kConnectionsPerAddress = 256;
+// Seconds a client has for each whole request (head and body), and that an idle connection stays
+// open: the guard ends both.
+constexpr std::chrono::seconds kRequestSeconds{10};
+// The slowest a client may take an answer, measured over ten seconds: far below any usable link,
+// far above a client that reads a few bytes now and then to hold a connection.
+constexpr std::size_t kMinimumBytesPerSecond = 2048;
+constexpr std::chrono::seconds kRateWindow{10};
+// The library's own idle timeout only backs the guard up. It must come well after the guard's
+// limits: the library counts an answer written into the kernel's queue as done, and a connection
+// it closed would leave a slow reader taking what is queued, out of the guard's sight.
+constexpr std::chrono::seconds kLibraryIdleTimeout = 3 * kRateWindow;
+
+// Raises the soft open-file limit to the hard one and returns how many descriptors it leaves for
+// connections.
+unsigned connectionDescriptors();
+
+// The guard's limits for a server with `descriptors` for its connections.
+GuardLimits serverLimits(unsigned descriptors);
+
 // The address group a client counts in: its IPv4 address (also when written as IPv4-mapped
 // IPv6), or the first 64 bits of its IPv6 address; "" for other families.
 std::string addressGroup(const sockaddr* address);
