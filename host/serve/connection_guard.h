@@ -126,9 +126,17 @@ class ConnectionGuard {
   // Moves a connection into `phase` from now on, noting the byte counter the phase is measured by.
   void enter(const void* connection, Phase phase);
   void check(Watched& watched, Clock::time_point now);
-  // The open connection (of `group` only, unless null) to shut to make room, and its identity in
-  // `id`; null when none may be shut. With `lastResort`, a request just begun may be.
-  Watched* roomMaker(const std::string* group, bool lastResort, const void** id);
+  // Whether a sweep may shut one more connection past its limits now.
+  [[nodiscard]] bool sweepMayShut() const;
+  // The connections of one address group: the places it has taken (admitted, opened or not),
+  // and its open connections, so that making room looks at that group's connections only.
+  struct Group {
+    std::size_t places = 0;
+    std::map<const void*, Watched*> open;
+  };
+  // The open connection of `group` to shut to make room, and its identity in `id`; null when none
+  // may be shut. With `lastResort`, a request just begun may be.
+  Watched* roomMaker(Group& group, bool lastResort, const void** id);
   void shut(Watched& watched, bool discardAnswer);
 
   const GuardLimits limits_;
@@ -137,7 +145,7 @@ class ConnectionGuard {
   std::mutex mutex_;
   std::condition_variable wake_;
   std::map<const void*, Watched> connections_;
-  std::map<std::string, std::size_t> perGroup_;
+  std::map<std::string, Group> groups_;
   std::size_t shutOpen_ = 0;   // connections shut, not closed yet
   std::size_t admitting_ = 0;  // connections admitted, not opened yet
   bool stopping_ = false;
