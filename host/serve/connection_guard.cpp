@@ -4,6 +4,7 @@
 #include <linux/tcp.h>  // the kernel's tcp_info, with its byte counters
 #include <netinet/in.h>
 #include <sys/ioctl.h>
+#include <sys/resource.h>
 
 #include <algorithm>
 #include <cstring>
@@ -11,6 +12,11 @@
 
 namespace vrel::edition {
 namespace {
+
+// Descriptors kept back from the connection limit for the server's own use (listening socket,
+// polling, log, threads).
+constexpr rlim_t kReservedDescriptors = 64;
+constexpr rlim_t kMostConnections = rlim_t{1} << 20;
 
 constexpr std::chrono::milliseconds kCheckEvery{250};
 // A request still coming in after this long is slow: a browser sends its head in one piece.
@@ -46,6 +52,28 @@ void notePendingReceived(Watched& watched, const Counters& counters) {
 
 }  // namespace
 
+unsigned connectionDescriptors() {
+  rlimit limit{};
+  if (getrlimit(RLIMIT_NOFILE, &limit) == 0) {
+    if (limit.rlim_cur < limit.rlim_max) {
+      rlimit raised = limit;
+      raised.rlim_cur = limit.rlim_max;
+      if (setrlimit(RLIMIT_NOFILE, &raised) == 0) limit = raised;
+    }
+  }
+  const rlim_t usable = std::min(limit.rlim_cur, kMostConnections);
+  return static_cast<unsigned>(usable > 2 * kReservedDescriptors ? usable - kReservedDescriptors
+                                                                 : usable / 2);
+}
+
+GuardLimits serverLimits(unsigned descriptors) {
+  return GuardLimits{kRequestSeconds, kMinimumBytesPerSecond, kRateWindow, kConnectionsPerAddress,
+                     // From here on, idle connections and held questions make room.
+                     descriptors - std::max(16U, descriptors / 20),
+                     // The total; above it, room for connections shut but not closed yet.
+                     descriptors - std::max(8U, descriptors / 100), descriptors};
+}
+
 std::string addressGroup(const sockaddr* address) {
   if (address == nullptr) return {};
   if (address->sa_family == AF_INET) {
@@ -79,7 +107,7 @@ ConnectionGuard::~ConnectionGuard() {
   if (watcher_.joinable()) watcher_.join();
 }
 
-ConnectionGuard::Watched* ConnectionGuard::roomMaker(const std::string* group, bool lastResort,
+ConnectionGuard::Watched* ConnectionGuard::roomMaker(Group& group, bool lastResort,
                                                      const void** id) {
   // The connection idle the longest (a kept-alive one between requests, or a held question); when
   // none is idle, or the idlest has only just had its answer, the one that has been sending its
@@ -96,13 +124,20 @@ ConnectionGuard::Watched* ConnectionGuard::roomMaker(const std::string* group, b
     }
   } idlest, slowest, oldest;
   const Clock::time_point now = now_();
-  for (auto& [connection, watched] : connections_) {
-    if (watched.fd < 0 || (group != nullptr && watched.group != *group)) continue;
+  for (auto& [connection, member] : group.open) {
+    Watched& watched = *member;
+    if (watched.fd < 0) continue;
     if (watched.phase == Phase::kRequest) {
-      const Counters counters = countersOf(watched.fd);
-      notePendingReceived(watched, counters);
-      if (counters.unsent > 0) continue;  // an answer is still going out
-      if (!watched.keptAlive || counters.received != watched.receivedThen) {
+      // Before its first answer a connection has nothing queued and is not idle: only one that
+      // has had an answer needs the kernel's counters.
+      bool idle = false;
+      if (watched.keptAlive) {
+        const Counters counters = countersOf(watched.fd);
+        notePendingReceived(watched, counters);
+        if (counters.unsent > 0) continue;  // an answer is still going out
+        idle = counters.received == watched.receivedThen;
+      }
+      if (!idle) {
         if (now - watched.since >= kSlowRequest) slowest.consider(connection, watched);
         if (lastResort) oldest.consider(connection, watched);
         continue;
@@ -129,8 +164,8 @@ bool ConnectionGuard::admit(const sockaddr* address) {
   const void* released = nullptr;
   {
     const std::lock_guard<std::mutex> lock(mutex_);
-    const auto placed = perGroup_.find(group);
-    const std::size_t own = placed != perGroup_.end() ? placed->second : 0;
+    const auto placed = groups_.find(group);
+    const std::size_t own = placed != groups_.end() ? placed->second.places : 0;
     if (own >= limits_.connectionsPerAddress) return false;
     // Connections admitted on other threads and not opened yet count too: a burst accepted at
     // once on every thread would otherwise pass the total together.
@@ -142,14 +177,14 @@ bool ConnectionGuard::admit(const sockaddr* address) {
       // The client holding the most connections makes room for one holding fewer, even after
       // this one. A client never makes room for itself: its connections would only change hands,
       // each one shut coming back for the place of another.
-      const auto largest =
-          std::max_element(perGroup_.begin(), perGroup_.end(),
-                           [](const auto& a, const auto& b) { return a.second < b.second; });
+      const auto largest = std::max_element(
+          groups_.begin(), groups_.end(),
+          [](const auto& a, const auto& b) { return a.second.places < b.second.places; });
       const void* id = nullptr;
       Watched* making = nullptr;
-      if (largest != perGroup_.end() && own + 1 < largest->second) {
+      if (largest != groups_.end() && own + 1 < largest->second.places) {
         // When full, any request of its still coming in may go.
-        making = roomMaker(&largest->first, full, &id);
+        making = roomMaker(largest->second, full, &id);
       }
       if (making == nullptr && full) return false;
       if (making != nullptr) {
@@ -159,7 +194,7 @@ bool ConnectionGuard::admit(const sockaddr* address) {
     }
     // The place is taken now, so that connections accepted at once on several threads cannot
     // pass the cap together; opened() fills it.
-    ++perGroup_[group];
+    ++groups_[group].places;
     ++admitting_;
   }
   // A held question stays with its holder until let go: only then does the library see it end.
@@ -172,8 +207,9 @@ void ConnectionGuard::opened(const void* connection, int fd, const sockaddr* add
   const Counters counters = countersOf(fd);
   const std::lock_guard<std::mutex> lock(mutex_);
   if (admitting_ > 0) --admitting_;
-  connections_[connection] =
+  Watched& watched = connections_[connection] =
       Watched{fd, addressGroup(address), Phase::kRequest, now, false, counters.received, 0, now};
+  groups_[watched.group].open[connection] = &watched;
 }
 
 void ConnectionGuard::answering(const void* connection) { enter(connection, Phase::kAnswer); }
@@ -206,8 +242,12 @@ void ConnectionGuard::closed(const void* connection) {
   const std::lock_guard<std::mutex> lock(mutex_);
   const auto it = connections_.find(connection);
   if (it == connections_.end()) return;
-  const auto count = perGroup_.find(it->second.group);
-  if (count != perGroup_.end() && --count->second == 0) perGroup_.erase(count);
+  const auto group = groups_.find(it->second.group);
+  if (group != groups_.end()) {
+    group->second.open.erase(connection);
+    if (group->second.places > 0) --group->second.places;
+    if (group->second.places == 0 && group->second.open.empty()) groups_.erase(group);
+  }
   if (it->second.fd < 0) --shutOpen_;
   connections_.erase(it);
 }
@@ -236,6 +276,12 @@ void ConnectionGuard::shut(Watched& watched, bool discardAnswer) {
 
 void ConnectionGuard::check(Watched& watched, Clock::time_point now) {
   if (watched.fd < 0 || watched.phase == Phase::kHeld) return;  // a held question ends by itself
+  if (watched.phase == Phase::kRequest && !watched.keptAlive) {
+    // No answer yet, so nothing queued to watch: only the request's deadline, without a look at
+    // the kernel's counters (a crowd of slow heads would cost two system calls each).
+    if (now - watched.since > limits_.requestDeadline && sweepMayShut()) shut(watched, false);
+    return;
+  }
   const Counters counters = countersOf(watched.fd);
   notePendingReceived(watched, counters);
   if (watched.windowPending) {
@@ -251,7 +297,7 @@ void ConnectionGuard::check(Watched& watched, Clock::time_point now) {
   if (watched.phase == Phase::kRequest && counters.unsent == 0) {
     watched.windowOpen = false;
     // The whole request, head and body, within the deadline, however slowly bytes trickle in.
-    if (now - watched.since > limits_.requestDeadline) shut(watched, false);
+    if (now - watched.since > limits_.requestDeadline && sweepMayShut()) shut(watched, false);
     return;
   }
   if (watched.phase == Phase::kRequest) watched.since = now;  // the last answer is still going out
@@ -260,11 +306,20 @@ void ConnectionGuard::check(Watched& watched, Clock::time_point now) {
   const double seconds = std::chrono::duration<double>(now - watched.windowStart).count();
   if (static_cast<double>(counters.acked - watched.ackedThen) <
       seconds * static_cast<double>(limits_.minimumBytesPerSecond)) {
-    shut(watched, true);
+    if (sweepMayShut()) shut(watched, true);  // else the next sweep, with the window still open
     return;
   }
   watched.windowStart = now;
   watched.ackedThen = counters.acked;
+}
+
+bool ConnectionGuard::sweepMayShut() const {
+  // Nearly full, each connection shut holds its descriptor until the library closes it, and the
+  // place it frees is taken again at once: a sweep that shut a whole wave of expired requests
+  // would leave no descriptor for a new client to take in the place of a crowd's connection. Half
+  // the descriptors beyond the total stay for that; the rest of a wave goes on the next sweeps.
+  return connections_.size() + admitting_ < limits_.roomyBelow ||
+         shutOpen_ < (limits_.mostDescriptors - limits_.mostConnections) / 2;
 }
 
 void ConnectionGuard::sweep() {

@@ -43,6 +43,29 @@ struct GuardLimits {
   std::size_t mostDescriptors;
 };
 
+// The limits the server runs with. A browser opens up to six connections per site: an office of
+// forty people with a tab each behind one address stays well within this, while one client cannot
+// take every connection. IPv6 clients count by their /64.
+constexpr std::size_t kConnectionsPerAddress = 256;
+// Seconds a client has for each whole request (head and body), and that an idle connection stays
+// open: the guard ends both.
+constexpr std::chrono::seconds kRequestSeconds{10};
+// The slowest a client may take an answer, measured over ten seconds: far below any usable link,
+// far above a client that reads a few bytes now and then to hold a connection.
+constexpr std::size_t kMinimumBytesPerSecond = 2048;
+constexpr std::chrono::seconds kRateWindow{10};
+// The library's own idle timeout only backs the guard up. It must come well after the guard's
+// limits: the library counts an answer written into the kernel's queue as done, and a connection
+// it closed would leave a slow reader taking what is queued, out of the guard's sight.
+constexpr std::chrono::seconds kLibraryIdleTimeout = 3 * kRateWindow;
+
+// Raises the soft open-file limit to the hard one and returns how many descriptors it leaves for
+// connections.
+unsigned connectionDescriptors();
+
+// The guard's limits for a server with `descriptors` for its connections.
+GuardLimits serverLimits(unsigned descriptors);
+
 // The address group a client counts in: its IPv4 address (also when written as IPv4-mapped
 // IPv6), or the first 64 bits of its IPv6 address; "" for other families.
 std::string addressGroup(const sockaddr* address);
@@ -103,9 +126,17 @@ class ConnectionGuard {
   // Moves a connection into `phase` from now on, noting the byte counter the phase is measured by.
   void enter(const void* connection, Phase phase);
   void check(Watched& watched, Clock::time_point now);
-  // The open connection (of `group` only, unless null) to shut to make room, and its identity in
-  // `id`; null when none may be shut. With `lastResort`, a request just begun may be.
-  Watched* roomMaker(const std::string* group, bool lastResort, const void** id);
+  // Whether a sweep may shut one more connection past its limits now.
+  [[nodiscard]] bool sweepMayShut() const;
+  // The connections of one address group: the places it has taken (admitted, opened or not),
+  // and its open connections, so that making room looks at that group's connections only.
+  struct Group {
+    std::size_t places = 0;
+    std::map<const void*, Watched*> open;
+  };
+  // The open connection of `group` to shut to make room, and its identity in `id`; null when none
+  // may be shut. With `lastResort`, a request just begun may be.
+  Watched* roomMaker(Group& group, bool lastResort, const void** id);
   void shut(Watched& watched, bool discardAnswer);
 
   const GuardLimits limits_;
@@ -114,7 +145,7 @@ class ConnectionGuard {
   std::mutex mutex_;
   std::condition_variable wake_;
   std::map<const void*, Watched> connections_;
-  std::map<std::string, std::size_t> perGroup_;
+  std::map<std::string, Group> groups_;
   std::size_t shutOpen_ = 0;   // connections shut, not closed yet
   std::size_t admitting_ = 0;  // connections admitted, not opened yet
   bool stopping_ = false;

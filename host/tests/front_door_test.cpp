@@ -507,6 +507,45 @@ TEST(ConnectionGuard, AtTheTotalANewConnectionTakesAnotherPlaceOrIsRefused) {
   }
 }
 
+TEST(ConnectionGuard, NearlyFullAWaveOfExpiredRequestsLeavesDescriptorsForANewClient) {
+  std::array<SocketPair, 6> pairs;
+  TestClock clock;
+  // Room is made from 6 open connections on, the total; 10 descriptors, so up to 2 of the 4
+  // beyond the total are shut and not closed.
+  edition::ConnectionGuard guard({std::chrono::milliseconds(300), 0, kLong, 100, 6, 6, 10},
+                                 clock.reader());
+  const sockaddr_storage crowd = addressOf("192.0.2.1");
+  const sockaddr_storage reader = addressOf("198.51.100.1");
+  const auto* crowdAddress = reinterpret_cast<const sockaddr*>(&crowd);
+  const std::array<int, 6> ids{1, 2, 3, 4, 5, 6};
+  for (std::size_t i = 0; i < ids.size(); ++i) {
+    ASSERT_TRUE(guard.admit(crowdAddress));
+    guard.opened(&ids[i], pairs[i].fds[0], crowdAddress);
+  }
+  const auto shut = [&] {
+    return std::count_if(pairs.begin(), pairs.end(),
+                         [](const SocketPair& pair) { return peerShut(pair.fds[1]); });
+  };
+  clock.now += std::chrono::milliseconds(301);  // every request is past its deadline
+  guard.sweep();
+  EXPECT_EQ(shut(), 2);
+  // The crowd takes the places freed at once; a new client still gets one, in the place of
+  // another of the crowd's requests.
+  std::size_t refills = 0;
+  while (refills < 10 && guard.admit(crowdAddress)) ++refills;
+  EXPECT_LT(refills, 10U);
+  EXPECT_TRUE(guard.admit(reinterpret_cast<const sockaddr*>(&reader)));
+  // As those shut close, the sweeps shut the rest of the wave.
+  for (int round = 0; round < 4; ++round) {
+    for (std::size_t i = 0; i < ids.size(); ++i) {
+      if (peerShut(pairs[i].fds[1])) guard.closed(&ids[i]);
+    }
+    guard.sweep();
+  }
+  EXPECT_EQ(shut(), 6);
+  for (const int& id : ids) guard.closed(&id);
+}
+
 // ---- preview hub ---------------------------------------------------------------------
 
 // The questions a hub has let go, awaited by the test.
