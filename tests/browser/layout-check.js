@@ -106,10 +106,11 @@ function layoutFaults(panelId, { syllableBreaks = false, settingsBar = false, re
     else for (const group of settings.children) if (getComputedStyle(group).display !== 'none') settingsRects.push(group.getBoundingClientRect());
   }
   const underSettings = (r) => settingsRects.some((s) => overlaps(r, s));
-  // Other fixed layers that text must keep clear of, as far as they show.
+  // Other fixed layers that text must keep clear of, as far as they show: the install band at every
+  // size, and in the reading view the settings bar as a whole (it spans the width there).
   const layers = [];
-  if (reading) {
-    for (const id of ['debug-bar', 'install-band']) {
+  {
+    for (const id of reading ? ['debug-bar', 'install-band'] : ['install-band']) {
       const el = document.getElementById(id);
       if (!el) continue;
       const cs = getComputedStyle(el);

@@ -248,25 +248,38 @@ for (const size of SIZES) {
   });
 }
 
-// On a phone the install band invites the reader at the top of the window: every panel starts below it.
+// In a browser without an install prompt the install band invites the reader at the top of the
+// window (an iPhone's or desktop Safari's agent shows it): every panel starts below it, and on the
+// desktop the settings bar opens below it too.
 const PHONE_AGENT = 'Mozilla/5.0 (iPhone; CPU iPhone OS 17_4 like Mac OS X) AppleWebKit/605.1.15 (KHTML, like Gecko) Version/17.4 Mobile/15E148 Safari/604.1';
-describe('layout under the install band on a phone', () => {
-  const suite = useSuite();
+const SAFARI_AGENT = 'Mozilla/5.0 (Macintosh; Intel Mac OS X 14_4) AppleWebKit/605.1.15 (KHTML, like Gecko) Version/17.4 Safari/605.1.15';
+const BAND_SIZES = [
+  { width: 390, height: 844, mobile: true, userAgent: PHONE_AGENT, reading: true, panels: ['panel-cover', 'panel-ceo', 'panel-story1', 'panel-contents'] },
+  { width: 1280, height: 800, userAgent: SAFARI_AGENT },
+  { width: 900, height: 600, userAgent: SAFARI_AGENT },
+];
+for (const { reading, panels: only, ...size } of BAND_SIZES) {
+  describe(`layout under the install band at ${size.width} x ${size.height}`, () => {
+    const suite = useSuite();
 
-  it('no text of the cover, the leadership message or a story lies under the band', async () => {
-    const { page } = await openReport(suite, { width: 390, height: 844, mobile: true, userAgent: PHONE_AGENT, deviceScaleFactor: 1 });
-    await speedUpSlides(page);
-    await page.waitForFunction(() => document.getElementById('install-band').classList.contains('visible'));
-    await page.waitForFunction(() => document.getElementById('install-band').getBoundingClientRect().top === 0);
-    const faults = [];
-    for (const [col, row, id] of [[0, 0, 'panel-cover'], [1, 0, 'panel-ceo'], [2, 0, 'panel-story1'], [0, 1, 'panel-contents']]) {
-      await moveTo(page, col, row);
-      faults.push(...(await check(page, id, `install band ${id}`, { reading: true })));
-    }
-    faults.push(...(await check(page, 'install-band', 'install band itself', { reading: true })));
-    assert.deepEqual(faults, []);
+    it('no text of any panel lies under the band, nor under the settings bar opened below it', async () => {
+      const { page } = await openReport(suite, { ...size, deviceScaleFactor: 1 });
+      await speedUpSlides(page);
+      await page.waitForFunction(() => document.getElementById('install-band').classList.contains('visible'));
+      await page.waitForFunction(() => document.getElementById('install-band').getBoundingClientRect().top === 0);
+      const panels = await page.evaluate(() => PAGES.map((p) => ({ id: p.id, col: p.col, row: p.row })));
+      const faults = [];
+      for (const { id, col, row } of panels.filter((p) => !only || only.includes(p.id))) {
+        await moveTo(page, col, row);
+        const where = `${size.width}x${size.height} install band ${id}`;
+        faults.push(...(await check(page, id, where, { reading: !!reading })));
+        if (!reading) faults.push(...(await checkUnderSettings(page, id, where)));
+      }
+      faults.push(...(await check(page, 'install-band', 'install band itself', { reading: !!reading })));
+      assert.deepEqual(faults, []);
+    });
   });
-});
+}
 
 describe('fonts', () => {
   const suite = useSuite();

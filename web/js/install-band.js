@@ -9,6 +9,7 @@
   const IOS_MESSAGE = 'To install: tap <strong>Share ⬆</strong> then <strong>Add to Home Screen</strong>';
   const SAFARI_MESSAGE = 'To install: open <strong>File menu</strong> → <strong>Add to Dock…</strong>';
   const INSTALL_LABEL = 'Install App';
+  const SHOWN_CLASS = 'install-band-shown';
 
   let deferredPrompt = null;
   // Dismissed in this page even when the store cannot keep it.
@@ -47,12 +48,15 @@
     if (text) text.innerHTML = message;
     if (button) button.style.display = withButton ? 'inline-block' : 'none';
     band.classList.add('visible');
+    // The page makes room for the band while it shows (css/install-band.css).
+    document.documentElement.classList.add(SHOWN_CLASS);
   }
 
   window.dismissInstallBand = function dismissInstallBand() {
     dismissedHere = true;
     const band = document.getElementById('install-band');
     if (band) band.classList.remove('visible');
+    document.documentElement.classList.remove(SHOWN_CLASS);
     // Where the store refuses it, the band stays dismissed for this page only.
     storeText(DISMISS_KEY, '1');
   };
