@@ -286,10 +286,16 @@ MHD_Result WebServer::answer(MHD_Connection* connection, const std::string& meth
   auto owned = std::make_unique<std::string>();
   Fd file;  // a previewed file, sent as it is read
   std::uint64_t fileSize = 0;
+  // The server's own short answers are plain text that no client may read as anything else.
+  const auto plainText = [&](unsigned code, const char* text) {
+    status = code;
+    headers = {{"Content-Type", std::string(vrel::typeOfExtension("txt"))},
+               {"X-Content-Type-Options", "nosniff"}};
+    *owned = text;
+  };
   if (method != MHD_HTTP_METHOD_GET && method != MHD_HTTP_METHOD_HEAD) {
-    status = MHD_HTTP_METHOD_NOT_ALLOWED;
-    headers = {{"Allow", "GET, HEAD"}, {"Content-Type", std::string(vrel::typeOfExtension("txt"))}};
-    *owned = "Method not allowed\n";
+    plainText(MHD_HTTP_METHOD_NOT_ALLOWED, "Method not allowed\n");
+    headers.emplace_back("Allow", "GET, HEAD");
   } else {
     PreviewAnswer found = lookUp(connection, url);
     vrel::Response& answer = found.response;
@@ -307,9 +313,7 @@ MHD_Result WebServer::answer(MHD_Connection* connection, const std::string& meth
         *owned = std::move(answer.decodedBody);
       }
     } else if (answer.decodedBody.empty()) {
-      status = MHD_HTTP_NOT_FOUND;
-      headers = {{"Content-Type", std::string(vrel::typeOfExtension("txt"))}};
-      *owned = "Not found\n";
+      plainText(MHD_HTTP_NOT_FOUND, "Not found\n");
     } else {  // the previewed folder refused the path, or a page names a missing file
       status = static_cast<unsigned>(answer.status);
       headers = answerHeaders(answer, preview_ != nullptr);

@@ -136,6 +136,8 @@ done
 check "POST with a body is refused" "405" "$(curl -s -o /dev/null -w '%{http_code}' -d x "$origin/")"
 check "405 names the allowed methods" "GET, HEAD" \
   "$(curl -s -D - -o /dev/null -X POST "$origin/" | grep -i '^Allow:' | cut -d' ' -f2- | tr -d '\r')"
+check "405 is plain text, never sniffed" "nosniff" \
+  "$(curl -s -D - -o /dev/null -X POST "$origin/" | grep -i '^X-Content-Type-Options:' | cut -d' ' -f2- | tr -d '\r')"
 
 check "one access line per request" 1 "$(grep -c '"GET /assets/images/no-such.jpg" 200' "$work/log")"
 check "the miss is noted" 1 "$(grep -c 'no file for /assets/images/no-such.jpg' "$work/log")"
@@ -452,7 +454,9 @@ check "export writes the data files" "$(curl -s "$origin/stories-data.js" | sha2
   "$(sha256sum <"$work/site/stories-data.js")"
 check "export writes pictures" "$(curl -s "$origin/assets/icon-192.png" | sha256sum)" \
   "$(sha256sum <"$work/site/assets/icon-192.png")"
-check "export leaves out the inlined sources" 0 "$(find "$work/site" -path '*/css/*' -o -path '*/js/*' | wc -l)"
+# Scripts and styles are inlined into the pages; only the scripts the offline worker imports stay.
+check "export leaves out the inlined sources" "js/picture-widths.js js/pictures.js" \
+  "$(cd "$work/site" && find css js -type f ! -name '*.br' 2>/dev/null | sort | xargs)"
 check "export reports the count" 1 "$(grep -c "^Exported $(find "$work/site" -type f | wc -l) files to $work/site$" "$work/export-out")"
 "$bin" --export "$work/site" >/dev/null 2>"$work/export-err"
 check "export into a folder in use exits 1" 1 $?
