@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <set>
 #include <stdexcept>
 #include <string>
 
@@ -124,12 +125,15 @@ TEST(InlinePage, TheReportShipsOnePageAndItsTwoDataFiles) {
   EXPECT_NE(page.find("<script src=\"contents-data.js\"></script>"), std::string::npos);
   EXPECT_TRUE(reportAssets().lookup("/stories-data.js").has_value());
   EXPECT_TRUE(reportAssets().lookup("/contents-data.js").has_value());
+  // Styles and scripts live inlined in the pages, but for the scripts the offline worker imports.
+  std::set<std::string> scripts;
   for (std::size_t slot = 0; slot < reportAssets().size(); ++slot) {
     const std::string_view key = reportAssets().keyAt(slot);
     SCOPED_TRACE(std::string(key));
     EXPECT_NE(key.substr(0, 5), "/css/");
-    EXPECT_NE(key.substr(0, 4), "/js/");
+    if (key.substr(0, 4) == "/js/") scripts.emplace(key);
   }
+  EXPECT_EQ(scripts, (std::set<std::string>{"/js/picture-widths.js", "/js/pictures.js"}));
 }
 
 }  // namespace
