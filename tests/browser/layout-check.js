@@ -21,7 +21,8 @@
  * With reading true (the narrow reading view) it also finds:
  * - a line of text under any other fixed layer (settings bar, install band; the demo pill aside);
  * - a run of text of at least twelve words set fewer than four words a line on average;
- * - a control of the panel smaller than 24 x 24 px (a link inside running text aside).
+ * - a control of the panel smaller than 24 x 24 px (a link inside running text aside);
+ * - a story strip narrower than nine tenths of the panel (squeezed into a column of its own).
  */
 function layoutFaults(panelId, { syllableBreaks = false, settingsBar = false, reading = false } = {}) {
   const SLACK = 1;
@@ -109,14 +110,12 @@ function layoutFaults(panelId, { syllableBreaks = false, settingsBar = false, re
   // Other fixed layers that text must keep clear of, as far as they show: the install band at every
   // size, and in the reading view the settings bar as a whole (it spans the width there).
   const layers = [];
-  {
-    for (const id of reading ? ['debug-bar', 'install-band'] : ['install-band']) {
-      const el = document.getElementById(id);
-      if (!el) continue;
-      const cs = getComputedStyle(el);
-      const r = el.getBoundingClientRect();
-      if (cs.display !== 'none' && cs.visibility !== 'hidden' && r.bottom > 0 && r.top < innerHeight) layers.push({ el, rect: r });
-    }
+  for (const id of reading ? ['debug-bar', 'install-band'] : ['install-band']) {
+    const el = document.getElementById(id);
+    if (!el) continue;
+    const cs = getComputedStyle(el);
+    const r = el.getBoundingClientRect();
+    if (cs.display !== 'none' && cs.visibility !== 'hidden' && r.bottom > 0 && r.top < innerHeight) layers.push({ el, rect: r });
   }
 
   // Every line of text.
@@ -159,6 +158,10 @@ function layoutFaults(panelId, { syllableBreaks = false, settingsBar = false, re
       if (tops.size && words / tops.size < 4) {
         faults.push(`"${snippet(node.data)}" (${describe(node.parentElement)}) set ${(words / tops.size).toFixed(1)} words a line`);
       }
+    }
+    for (const strip of panel.querySelectorAll(STRIP)) {
+      const width = strip.getBoundingClientRect().width;
+      if (shown(strip) && width < 0.9 * panel.clientWidth) faults.push(`strip ${Math.round(width)}px wide in a ${panel.clientWidth}px panel`);
     }
     // Touch targets.
     for (const control of panel.querySelectorAll('button, a[href], [role="button"], input, select')) {

@@ -13,36 +13,11 @@ const fs = require('node:fs');
 const path = require('node:path');
 const zlib = require('node:zlib');
 const { useSuite, openReport, moveTo, speedUpSlides, nextFrames } = require('./helpers');
-const { layoutFaults, chromeFaults, lineBreakRule, LINE_BREAK_RULE } = require('./layout-check');
+const { lineBreakRule, LINE_BREAK_RULE } = require('./layout-check');
+const { DESKTOP_SIZES, SMALL_SCREENS, check, checkUnderSettings, declareLayoutTests, shotName } = require('./layout-plan');
 
-// reading: the window gets the narrow reading view. 1024 x 768 is a tablet held sideways, which gets
-// the desktop's layout.
-const SIZES = [
-  { width: 1280, height: 800 },
-  { width: 900, height: 600 },
-  { width: 360, height: 740, mobile: true, reading: true },
-  { width: 390, height: 844, mobile: true, reading: true },
-  { width: 844, height: 390, mobile: true, reading: true },
-  { width: 768, height: 1024, mobile: true, reading: true },
-  { width: 1024, height: 768, mobile: true },
-];
+const SIZES = [...DESKTOP_SIZES, ...SMALL_SCREENS.map((size) => ({ ...size, mobile: true }))];
 const SHOTS = process.env.VREL_LAYOUT_SHOTS;
-const STATEMENTS = 8;
-
-// States beyond a panel's first look: the views that the panel's own controls open.
-const EXTRA_STATES = {
-  'panel-ceo': [{ name: 'ceo', run: () => switchLeader('ceo') }],
-  'panel-financials': [
-    ...Array.from({ length: STATEMENTS }, (_, i) => ({ name: `detail-${i}`, run: `finView('fin-financials', 'detail-${i}')` })),
-    { name: 'notes', run: "finView('fin-financials', 'notes')" },
-    { name: 'auditors', run: "finView('fin-financials', 'auditors')" },
-    { name: 'dashboard', run: "finBack('fin-financials')" },
-  ],
-  'panel-story3': [
-    { name: 'directors', run: "pgMode('pg-panel-story3', 'directors')" },
-    { name: 'senior', run: "pgMode('pg-panel-story3', 'senior')" },
-  ],
-};
 
 // Least contrast ratio at which a dot shows against the rail and the panel behind it (plain light
 // dots over a white area gave 1; the dimmest ringed dot, over the orange band, about 1.44).
@@ -135,126 +110,46 @@ async function faintDots(page) {
   return faults;
 }
 
-// Waits until the panel's pictures have arrived (a picture's size can move what lies beside it). On a
-// phone, pictures that wait until they come into view are asked for first: the layout checked is the
-// one the reader sees once they have arrived.
-async function settle(page, id) {
-  await page.evaluate((pid) => {
-    document.getElementById(pid).querySelectorAll('img[loading="lazy"]').forEach((img) => {
-      img.loading = 'eager';
-    });
-  }, id);
-  await page.waitForFunction((pid) => Array.from(document.getElementById(pid).querySelectorAll('img')).every((img) => img.complete), id);
-  await page.evaluate(() => document.fonts.ready);
-  await nextFrames(page, 2);
-}
-
-// The faults of one panel at rest and scrolled to its end, each prefixed with where it was seen.
-async function check(page, id, where, options = {}) {
-  const found = [];
-  for (const end of [false, true]) {
-    await page.evaluate(([pid, toEnd]) => {
-      const panel = document.getElementById(pid);
-      panel.scrollTop = toEnd ? panel.scrollHeight : 0;
-    }, [id, end]);
-    await settle(page, id);
-    const label = `${where}${end ? ', scrolled to the end' : ', at rest'}`;
-    if (SHOTS) await page.screenshot({ path: path.join(SHOTS, `${label.replace(/[^a-z0-9]+/gi, '-')}.png`) });
-    const faults = await page.evaluate(`(${layoutFaults})(${JSON.stringify(id)}, ${JSON.stringify(options)})`);
-    for (const fault of faults) found.push(`${label}: ${fault}`);
-    for (const fault of await faintDots(page)) found.push(`${label}: ${fault}`);
-  }
-  return found;
-}
-
-// The faults of one panel at rest with the settings bar open over it.
-async function checkUnderSettings(page, id, where) {
-  await page.evaluate((pid) => {
-    document.getElementById(pid).scrollTop = 0;
-    toggleDebugBar();
-  }, id);
-  await settle(page, id);
-  const label = `${where}, settings bar open`;
-  if (SHOTS) await page.screenshot({ path: path.join(SHOTS, `${label.replace(/[^a-z0-9]+/gi, '-')}.png`) });
-  const faults = await page.evaluate(`(${layoutFaults})(${JSON.stringify(id)}, { settingsBar: true })`);
-  await page.evaluate(() => toggleDebugBar());
-  return faults.map((fault) => `${label}: ${fault}`);
+// What the shared walk needs of a Playwright page.
+function pageView(page) {
+  return {
+    evaluate: (source) => page.evaluate(source),
+    waitFor: (source) => page.waitForFunction(source),
+    moveTo: (col, row) => moveTo(page, col, row),
+    fill: (selector, text) => page.fill(selector, text),
+    shot: async (label) => {
+      if (SHOTS) await page.screenshot({ path: path.join(SHOTS, shotName(label)) });
+    },
+    pixelFaults: () => faintDots(page),
+  };
 }
 
 for (const size of SIZES) {
   describe(`layout at ${size.width} x ${size.height}${size.mobile ? ' on a touch screen' : ''}`, () => {
     const suite = useSuite();
-    const options = { reading: !!size.reading };
-    let page;
-    let panels;
+    let view;
 
     before(async () => {
       if (SHOTS) fs.mkdirSync(SHOTS, { recursive: true });
-      ({ page } = await openReport(suite, { ...size, seed: 7, deviceScaleFactor: 1 }));
+      const { page } = await openReport(suite, { ...size, seed: 7, deviceScaleFactor: 1 });
       await speedUpSlides(page);
-      panels = await page.evaluate(() => PAGES.map((p) => ({ id: p.id, col: p.col, row: p.row })));
+      view = pageView(page);
     });
 
-    it('every panel and every view its controls open lies within the window, clear of the dots, the bar and the pictures', async () => {
-      const faults = [];
-      for (const { id, col, row } of panels) {
-        await moveTo(page, col, row);
-        const where = `${size.width}x${size.height} ${id}`;
-        faults.push(...(await check(page, id, where, options)));
-        if (!size.reading) faults.push(...(await checkUnderSettings(page, id, where)));
-        for (const state of EXTRA_STATES[id] || []) {
-          await page.evaluate(state.run);
-          faults.push(...(await check(page, id, `${where} (${state.name})`, options)));
-          if (!size.reading) faults.push(...(await checkUnderSettings(page, id, `${where} (${state.name})`)));
-        }
-      }
-      assert.deepEqual(faults, []);
-    });
-
-    if (!size.reading) return;
-
-    it('the bar, the overlay and its search results keep to the window, with controls of touch size', async () => {
-      const where = `${size.width}x${size.height}`;
-      await moveTo(page, 2, 0);
-      const faults = (await page.evaluate(chromeFaults)).map((f) => `${where} bar: ${f}`);
-      await page.evaluate(() => toggleOverlay());
-      await page.waitForFunction(() => document.getElementById('pages-overlay').classList.contains('visible'));
-      faults.push(...(await check(page, 'pages-overlay', `${where} overlay`, options)));
-      faults.push(...(await page.evaluate(chromeFaults)).map((f) => `${where} overlay: ${f}`));
-      await page.fill('#search-field', 'producers');
-      await page.waitForSelector('#search-results .search-result');
-      faults.push(...(await check(page, 'pages-overlay', `${where} search results`, options)));
-      faults.push(...(await page.evaluate(chromeFaults)).map((f) => `${where} search results: ${f}`));
-      await page.fill('#search-field', '');
-      await page.evaluate(() => closeOverlay());
-      assert.deepEqual(faults, []);
-    });
-
-    it('with the settings bar open, the cover and a story lie below it and its controls are touch targets', async () => {
-      const where = `${size.width}x${size.height} settings bar`;
-      await page.evaluate(() => toggleDebugBar());
-      const faults = [];
-      try {
-        for (const [col, row, id] of [[0, 0, 'panel-cover'], [2, 0, 'panel-story1']]) {
-          await moveTo(page, col, row);
-          faults.push(...(await check(page, id, `${where} ${id}`, options)));
-        }
-        faults.push(...(await check(page, 'debug-bar', where, options)));
-      } finally {
-        await page.evaluate(() => toggleDebugBar());
-      }
-      assert.deepEqual(faults, []);
-    });
+    declareLayoutTests(size, () => view);
   });
 }
 
 // In a browser without an install prompt the install band invites the reader at the top of the
 // window (an iPhone's or desktop Safari's agent shows it): every panel starts below it, and on the
-// desktop the settings bar opens below it too.
+// desktop the settings bar opens below it too. On a phone held sideways the band leaves the cover's
+// title block little room below the logo.
 const PHONE_AGENT = 'Mozilla/5.0 (iPhone; CPU iPhone OS 17_4 like Mac OS X) AppleWebKit/605.1.15 (KHTML, like Gecko) Version/17.4 Mobile/15E148 Safari/604.1';
 const SAFARI_AGENT = 'Mozilla/5.0 (Macintosh; Intel Mac OS X 14_4) AppleWebKit/605.1.15 (KHTML, like Gecko) Version/17.4 Safari/605.1.15';
+const PHONE_PANELS = ['panel-cover', 'panel-ceo', 'panel-story1', 'panel-contents'];
 const BAND_SIZES = [
-  { width: 390, height: 844, mobile: true, userAgent: PHONE_AGENT, reading: true, panels: ['panel-cover', 'panel-ceo', 'panel-story1', 'panel-contents'] },
+  { width: 390, height: 844, mobile: true, userAgent: PHONE_AGENT, reading: true, panels: PHONE_PANELS },
+  { width: 844, height: 390, mobile: true, userAgent: PHONE_AGENT, reading: true, panels: PHONE_PANELS },
   { width: 1280, height: 800, userAgent: SAFARI_AGENT },
   { width: 900, height: 600, userAgent: SAFARI_AGENT },
 ];
@@ -262,20 +157,21 @@ for (const { reading, panels: only, ...size } of BAND_SIZES) {
   describe(`layout under the install band at ${size.width} x ${size.height}`, () => {
     const suite = useSuite();
 
-    it('no text of any panel lies under the band, nor under the settings bar opened below it', async () => {
+    it('no text of a panel lies under the band or the logo, nor under the settings bar opened below the band', async () => {
       const { page } = await openReport(suite, { ...size, deviceScaleFactor: 1 });
       await speedUpSlides(page);
       await page.waitForFunction(() => document.getElementById('install-band').classList.contains('visible'));
       await page.waitForFunction(() => document.getElementById('install-band').getBoundingClientRect().top === 0);
+      const view = pageView(page);
       const panels = await page.evaluate(() => PAGES.map((p) => ({ id: p.id, col: p.col, row: p.row })));
       const faults = [];
       for (const { id, col, row } of panels.filter((p) => !only || only.includes(p.id))) {
         await moveTo(page, col, row);
         const where = `${size.width}x${size.height} install band ${id}`;
-        faults.push(...(await check(page, id, where, { reading: !!reading })));
-        if (!reading) faults.push(...(await checkUnderSettings(page, id, where)));
+        faults.push(...(await check(view, id, where, { reading: !!reading })));
+        if (!reading) faults.push(...(await checkUnderSettings(view, id, where)));
       }
-      faults.push(...(await check(page, 'install-band', 'install band itself', { reading: !!reading })));
+      faults.push(...(await check(view, 'install-band', `${size.width}x${size.height} install band itself`, { reading: !!reading })));
       assert.deepEqual(faults, []);
     });
   });
