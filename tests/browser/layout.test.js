@@ -171,6 +171,15 @@ for (const { reading, panels: only, ...size } of BAND_SIZES) {
         faults.push(...(await check(view, id, where, { reading: !!reading })));
         if (!reading) faults.push(...(await checkUnderSettings(view, id, where)));
       }
+      await page.evaluate(() => toggleOverlay());
+      await page.waitForFunction(() => document.getElementById('pages-overlay').classList.contains('visible'));
+      faults.push(...(await page.evaluate(() => {
+        const band = document.getElementById('install-band').getBoundingClientRect();
+        return ['#search-field', '#pages-overlay .page-thumb']
+          .filter((selector) => document.querySelector(selector).getBoundingClientRect().top < band.bottom)
+          .map((selector) => `the overlay's ${selector} lies under the band`);
+      })));
+      await page.evaluate(() => closeOverlay());
       faults.push(...(await check(view, 'install-band', `${size.width}x${size.height} install band itself`, { reading: !!reading })));
       assert.deepEqual(faults, []);
     });
