@@ -5,9 +5,9 @@ const FIN_COLOR_2025 = '#1a6e6e';
 const FIN_COLOR_2024 = '#3d5166';
 const FIN_AUDITORS_PDF = 'assets/auditors.pdf';
 // Period line of the notes view.
-const FIN_NOTES_PERIOD = 'For the 52-week period ended December 27, 2025';
+const FIN_NOTES_PERIOD = WORDS.notesPeriod;
 // Date and signing firm of the auditors' report, shown under its title.
-const FIN_AUDIT_SUBTITLE = 'March 5, 2026 — Halloran Birch LLP, Port Aldwin';
+const FIN_AUDIT_SUBTITLE = WORDS.auditSubtitle;
 const FIN_BACK_ICON =
   '<svg width="14" height="14" viewBox="0 0 24 24" fill="none" stroke="currentColor" stroke-width="2.5" aria-hidden="true"><path d="M19 12H5M12 19l-7-7 7-7"/></svg>';
 // Looks of the selected and unselected auditors' form buttons, set inline.

@@ -5,7 +5,7 @@
   if (typeof STORIES_DATA === 'undefined' || !Array.isArray(STORIES_DATA)) return;
 
   // Caption of a strip whose record names none.
-  const DEFAULT_STRIP_LABEL = 'Discover more stories';
+  const DEFAULT_STRIP_LABEL = WORDS.stripLabel;
   // Font size of a text item without a size (or with size 0).
   const DEFAULT_TEXT_SIZE = 15;
   // Columns of a photo grid without a column count (or with 0).
