@@ -3,6 +3,29 @@
 // contents cards in stories-data.js and contents-data.js. A phrase with {name} has a value put in
 // its place (see fillPhrase); every other entry is used as it stands.
 const WORDS = {
+  // Each panel's name, by the id of its record in the page table (js/pages.js): its thumbnail's,
+  // dot's and chip's label, its landmark's name and what back buttons and announcements say.
+  pageTitles: {
+    'panel-cover': 'Cover',
+    'panel-ceo': 'CEO / COO Message',
+    'panel-story1': 'New Horizons',
+    'panel-story2': 'Pricing & Stability',
+    'panel-marvels': 'Technologies & Progress',
+    'panel-story4': 'Stories from the Field',
+    'panel-story5': 'VREL Through the Years',
+    'panel-story6': 'On-Farm Solutions',
+    'panel-community': 'VREL in the Community',
+    'panel-contents': 'Contents',
+    'panel-maiden': 'A Class of Its Own',
+    'panel-seafarer': 'Working Together',
+    'panel-new-horizons': 'Edition 1/2025 \u2014 New Horizons',
+    'panel-catch': 'Catch of the Month',
+    'panel-interview': 'Redefining Impact',
+    'panel-beyond-helm': 'Beyond the Helm',
+    'panel-by-the-numbers': 'By The Numbers',
+    'panel-financials': 'Financial Overview',
+    'panel-story3': 'Our Strong Team of Directors',
+  },
   // The page overlay's "Copy link" button and what it says after a click.
   copyLink: { label: 'Copy link', copied: 'Link copied', failed: 'Copy failed' },
   // What the bar's middle says while the page overlay is open.
