@@ -36,14 +36,29 @@ const WORDS = {
   stripLabel: 'Discover more stories',
   // The strips' scroll buttons.
   stripScroll: { left: 'Scroll left', right: 'Scroll right' },
-  // The financial panel's strip chips that open its dashboard's sections.
-  financialChips: {
-    auditors: { label: "Independent Auditor's Report", tag: 'Audit' },
-    notes: { label: 'Notes to the Financial Statements', tag: 'Notes' },
+  // The financial dashboard, and its panel's strip chips that open the notes and the auditors' report.
+  financials: {
+    chartTitle: '2025 vs 2024 — $ Millions',
+    selectStatement: 'Select a Statement',
+    viewData: 'View Data',
+    back: 'Back to Overview',
+    descriptionColumn: 'Description',
+    auditorsReport: "Independent Auditor's Report",
+    auditorsTag: 'Audit',
+    notes: 'Notes to the Financial Statements',
+    notesTag: 'Notes',
+    // Under the notes' and the auditors' report's titles.
+    notesPeriod: 'For the 52-week period ended December 27, 2025',
+    auditSubtitle: 'March 5, 2026 — Halloran Birch LLP, Port Aldwin',
+    // The auditors' report's two forms, and its PDF's links.
+    auditText: 'Text',
+    auditPdf: 'View PDF',
+    pdfInTab: 'Open in Tab ↗',
+    pdfNotShown: 'Your browser cannot display the PDF inline.',
+    pdfOpen: 'Open PDF →',
   },
-  // Under the notes' and the auditors' report's titles.
-  notesPeriod: 'For the 52-week period ended December 27, 2025',
-  auditSubtitle: 'March 5, 2026 — Halloran Birch LLP, Port Aldwin',
+  // A story panel's back button until navigation names where it leads.
+  back: 'Back',
   // A contents card's link, unless its record names another.
   readMore: 'Read more \u2192',
   // The contents' heading: the contents header when the data file's header names no label, and the

@@ -13,8 +13,8 @@ const FIN_DASHBOARD_ID = 'fin-financials';
 // Initials drawn on the auditing firm's logo tile.
 const AUDIT_FIRM_INITIALS = 'HB';
 const FIN_CHIPS = [
-  { ...WORDS.financialChips.auditors, color: '#16213E', view: 'auditors', logo: true },
-  { ...WORDS.financialChips.notes, color: '#1a6e6e', view: 'notes', logo: false },
+  { label: WORDS.financials.auditorsReport, tag: WORDS.financials.auditorsTag, color: '#16213E', view: 'auditors', logo: true },
+  { label: WORDS.financials.notes, tag: WORDS.financials.notesTag, color: '#1a6e6e', view: 'notes', logo: false },
 ];
 // Hover scrolling: a step every tick while the pointer rests on a button (about 500 px per second).
 const HOVER_TICK_MS = 16;
