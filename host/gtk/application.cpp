@@ -140,7 +140,7 @@ void ReportApplication::showAbout() {
   GtkWindow* parent = window_ ? window_->window() : nullptr;
   const std::string name(kHostConfig.productName);
   const std::string version = versionText();
-  const std::string title = "About " + name;
+  const std::string title = aboutTitle();
   const std::string summary(product::kSummary);
   const std::string website(product::kWebsite);
   const std::string copyright = "\u00a9 2025 " + std::string(product::kOrganization);

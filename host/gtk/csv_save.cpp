@@ -2,6 +2,8 @@
 // reader's click or key press on the view, opens a save dialog; the chosen file gets the text.
 #include "csv_save.h"
 
+#include <glib/gi18n-lib.h>
+
 #include <cstddef>
 #include <cstdio>
 #include <memory>
@@ -21,7 +23,7 @@ constexpr const char* kHandlerName = "vrelSaveCsv";
 constexpr gint64 kGestureWindowUs = G_USEC_PER_SEC;
 // Larger texts are refused: the report's biggest statement is a few kilobytes.
 constexpr std::size_t kMaxTextBytes = std::size_t{16} * 1024 * 1024;
-constexpr const char* kDialogTitle = "Save as CSV";
+constexpr const char* kDialogTitle = N_("Save as CSV");
 
 // What one web view's save handling keeps: the time of the reader's last click or key press that
 // may ask for a save (0 once used), and the dialog that is open with the text it will write.
@@ -60,8 +62,9 @@ std::string suggestedName(const std::string& name) {
 }
 
 void showSaveError(GtkWindow* parent, const char* path, const char* reason) {
-  GtkWidget* alert = gtk_message_dialog_new(parent, GTK_DIALOG_MODAL, GTK_MESSAGE_ERROR,
-                                            GTK_BUTTONS_CLOSE, "The CSV file could not be saved");
+  GtkWidget* alert =
+      gtk_message_dialog_new(parent, GTK_DIALOG_MODAL, GTK_MESSAGE_ERROR, GTK_BUTTONS_CLOSE, "%s",
+                             _("The CSV file could not be saved"));
   gtk_message_dialog_format_secondary_text(GTK_MESSAGE_DIALOG(alert), "%s: %s", path, reason);
   g_signal_connect(alert, "response", G_CALLBACK(gtk_widget_destroy), nullptr);
   gtk_widget_show(alert);
@@ -94,7 +97,7 @@ void dialogResponse(GtkNativeDialog* /*dialog*/, gint response, gpointer data) {
 
 void openSaveDialog(CsvSave& state, const std::string& name, std::string text) {
   state.dialog = ObjectRef<GtkFileChooserNative>::adopt(gtk_file_chooser_native_new(
-      kDialogTitle, state.parent, GTK_FILE_CHOOSER_ACTION_SAVE, "_Save", "_Cancel"));
+      _(kDialogTitle), state.parent, GTK_FILE_CHOOSER_ACTION_SAVE, _("_Save"), _("_Cancel")));
   GtkFileChooser* chooser = GTK_FILE_CHOOSER(state.dialog.get());
   gtk_file_chooser_set_do_overwrite_confirmation(chooser, TRUE);
   gtk_file_chooser_set_current_name(chooser, suggestedName(name).c_str());

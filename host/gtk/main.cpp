@@ -10,6 +10,7 @@
 #include "log_line.h"
 #include "memory_reuse.h"
 #include "start_error.h"
+#include "translations.h"
 
 namespace {
 
@@ -43,6 +44,7 @@ int main(int argc, char** argv) {
       g_unsetenv(name);
     }
   }
+  vrel::gtk::bindTranslations();
   try {
     vrel::gtk::ReportApplication application(automation);
     application.run();

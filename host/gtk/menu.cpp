@@ -1,6 +1,10 @@
 // The menu bar's model. The Edit items only show their usual shortcuts: the keys themselves stay
 // with the page, where the web view performs the same editing commands, so pages still see them.
+// Every label is an English message id of the shell's catalogs (po/), shown translated when the
+// reader's language has one.
 #include "menu.h"
+
+#include <glib/gi18n-lib.h>
 
 #include <array>
 #include <string>
@@ -52,11 +56,19 @@ void appendSection(GMenu* menu, void (*fill)(GMenu*)) {
 
 }  // namespace
 
+std::string aboutTitle() {
+  const std::string productName(kHostConfig.productName);
+  // TRANSLATORS: %s is the product's name, "VREL Annual Report 2025".
+  GCharPtr title(g_strdup_printf(_("About %s"), productName.c_str()));
+  return title.get();
+}
+
 ObjectRef<GMenu> buildMenuModel() {
   auto bar = ObjectRef<GMenu>::adopt(g_menu_new());
   const std::string productName(kHostConfig.productName);
-  const std::string about = "About " + productName;
-  const std::string quit = "Quit " + productName;
+  const std::string about = aboutTitle();
+  // TRANSLATORS: %s is the product's name, "VREL Annual Report 2025".
+  GCharPtr quit(g_strdup_printf(_("Quit %s"), productName.c_str()));
 
   // Linux has no application menu of its own: the product's menu comes first, titled with its name.
   appendSubmenu(bar.get(), productName.c_str(), [&](GMenu* menu) {
@@ -64,38 +76,40 @@ ObjectRef<GMenu> buildMenuModel() {
     appendItem(top.get(), about.c_str(), "app.about");
     g_menu_append_section(menu, nullptr, G_MENU_MODEL(top.get()));
     auto bottom = ObjectRef<GMenu>::adopt(g_menu_new());
-    appendItem(bottom.get(), quit.c_str(), "app.quit");
+    appendItem(bottom.get(), quit.get(), "app.quit");
     g_menu_append_section(menu, nullptr, G_MENU_MODEL(bottom.get()));
   });
-  appendSubmenu(bar.get(), "_File", [](GMenu* menu) {
+  appendSubmenu(bar.get(), _("_File"), [](GMenu* menu) {
     appendSection(menu, [](GMenu* section) {
-      appendItem(section, "Print…", "win.print");
-      appendItem(section, "Export as PDF…", "win.export-pdf");
+      appendItem(section, _("Print…"), "win.print");
+      appendItem(section, _("Export as PDF…"), "win.export-pdf");
     });
-    appendSection(menu, [](GMenu* section) { appendItem(section, "Close Window", "win.close"); });
+    appendSection(menu,
+                  [](GMenu* section) { appendItem(section, _("Close Window"), "win.close"); });
   });
-  appendSubmenu(bar.get(), "_Edit", [](GMenu* menu) {
+  appendSubmenu(bar.get(), _("_Edit"), [](GMenu* menu) {
     appendSection(menu, [](GMenu* section) {
-      appendItem(section, "Undo", "win.undo");
-      appendItem(section, "Redo", "win.redo");
+      appendItem(section, _("Undo"), "win.undo");
+      appendItem(section, _("Redo"), "win.redo");
     });
     appendSection(menu, [](GMenu* section) {
-      appendItem(section, "Cut", "win.cut");
-      appendItem(section, "Copy", "win.copy");
-      appendItem(section, "Paste", "win.paste");
-      appendItem(section, "Select All", "win.select-all");
+      appendItem(section, _("Cut"), "win.cut");
+      appendItem(section, _("Copy"), "win.copy");
+      appendItem(section, _("Paste"), "win.paste");
+      appendItem(section, _("Select All"), "win.select-all");
     });
   });
-  appendSubmenu(bar.get(), "_View", [](GMenu* menu) {
-    appendItem(menu, "Toggle Full Screen", "win.fullscreen");
-    appendItem(menu, "High Contrast", "win.high-contrast");
+  appendSubmenu(bar.get(), _("_View"), [](GMenu* menu) {
+    appendItem(menu, _("Toggle Full Screen"), "win.fullscreen");
+    appendItem(menu, _("High Contrast"), "win.high-contrast");
   });
-  appendSubmenu(bar.get(), "_Window", [](GMenu* menu) {
+  appendSubmenu(bar.get(), _("_Window"), [](GMenu* menu) {
     appendSection(menu, [](GMenu* section) {
-      appendItem(section, "Minimize", "win.minimize");
-      appendItem(section, "Zoom", "win.zoom");
+      appendItem(section, _("Minimize"), "win.minimize");
+      appendItem(section, _("Zoom"), "win.zoom");
     });
-    appendSection(menu, [](GMenu* section) { appendItem(section, "Close Window", "win.close"); });
+    appendSection(menu,
+                  [](GMenu* section) { appendItem(section, _("Close Window"), "win.close"); });
   });
   return bar;
 }

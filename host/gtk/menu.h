@@ -3,6 +3,7 @@
 
 #include <gtk/gtk.h>
 
+#include <string>
 #include <string_view>
 
 #include "object_ref.h"
@@ -20,6 +21,10 @@ struct MenuShortcut {
 // Binds on `application` every bound shortcut whose action is in the group `prefix` ("app." for
 // the application's actions, "win." for the window's).
 void bindMenuShortcuts(GtkApplication* application, std::string_view prefix);
+
+// "About" and the product's name, in the reader's language: the first menu's item and the About
+// dialog's title.
+std::string aboutTitle();
 
 // The menu model of the window's menu bar. Its items name the application's actions "app.about"
 // and "app.quit" and the main window's "win.*" actions; the Edit items show their usual shortcuts

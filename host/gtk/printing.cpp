@@ -3,6 +3,7 @@
 // Export as PDF make the same file; Print then hands it to the chosen printer.
 #include "printing.h"
 
+#include <glib/gi18n-lib.h>
 #include <glib/gstdio.h>
 #include <gtk/gtkunixprint.h>
 #include <jsc/jsc.h>
@@ -106,11 +107,11 @@ bool confirmReplace(GtkWindow* parent, const std::string& path) {
   GtkWidget* dialog = gtk_message_dialog_new(
       parent, static_cast<GtkDialogFlags>(GTK_DIALOG_MODAL | GTK_DIALOG_DESTROY_WITH_PARENT),
       GTK_MESSAGE_QUESTION, GTK_BUTTONS_NONE,
-      "A file named “%s” already exists. Do you want to replace it?", name.get());
-  gtk_window_set_title(GTK_WINDOW(dialog), "Replace File?");
-  gtk_message_dialog_format_secondary_text(GTK_MESSAGE_DIALOG(dialog),
-                                           "Replacing it will overwrite its contents.");
-  gtk_dialog_add_buttons(GTK_DIALOG(dialog), "_Cancel", GTK_RESPONSE_CANCEL, "_Replace",
+      _("A file named “%s” already exists. Do you want to replace it?"), name.get());
+  gtk_window_set_title(GTK_WINDOW(dialog), _("Replace File?"));
+  gtk_message_dialog_format_secondary_text(GTK_MESSAGE_DIALOG(dialog), "%s",
+                                           _("Replacing it will overwrite its contents."));
+  gtk_dialog_add_buttons(GTK_DIALOG(dialog), _("_Cancel"), GTK_RESPONSE_CANCEL, _("_Replace"),
                          GTK_RESPONSE_ACCEPT, nullptr);
   gtk_dialog_set_default_response(GTK_DIALOG(dialog), GTK_RESPONSE_CANCEL);
   const int response = gtk_dialog_run(GTK_DIALOG(dialog));
@@ -270,7 +271,7 @@ void notePagePrintRefused() {
 }  // namespace
 
 void printReport(GtkWindow* parent, WebKitWebView* view) {
-  GtkWidget* dialog = gtk_print_unix_dialog_new("Print", parent);
+  GtkWidget* dialog = gtk_print_unix_dialog_new(_("Print"), parent);
   GtkPrintUnixDialog* print = GTK_PRINT_UNIX_DIALOG(dialog);
   gtk_print_unix_dialog_set_settings(print, readerPrintSettings());
   gtk_print_unix_dialog_set_page_setup(print, readerPageSetup());
@@ -348,7 +349,7 @@ void printReport(GtkWindow* parent, WebKitWebView* view) {
 
 void exportReportAsPdf(GtkWindow* parent, WebKitWebView* view) {
   auto dialog = ObjectRef<GtkFileChooserNative>::adopt(gtk_file_chooser_native_new(
-      "Export as PDF", parent, GTK_FILE_CHOOSER_ACTION_SAVE, "_Export", "_Cancel"));
+      _("Export as PDF"), parent, GTK_FILE_CHOOSER_ACTION_SAVE, _("_Export"), _("_Cancel")));
   GtkFileChooser* chooser = GTK_FILE_CHOOSER(dialog.get());
   // The file written may differ from the name typed (".pdf" is added), so the question whether to
   // replace a file is asked below, about the file that will be written.

@@ -58,6 +58,7 @@ expect rebuilds "renamed a file"
 # With CHECK_CONTENT a mistake in a data file stops the build, naming the file, line and field.
 mkdir -p "$work/report/js" "$work/checked"
 cp "$repo/web/js/pages.js" "$work/report/js/"
+cp "$repo/web/words.js" "$work/report/"
 printf 'const STORIES_DATA = [\n  { panelId: %s, hero: { label: %s, heading: %s, subheading: %s } },\n];\n' \
   "'panel-story1'" "'L'" "'H'" "'S'" > "$work/report/stories-data.js"
 printf 'const CONTENTS_DATA = { col1: [], col2: [], col3: [] };\n' > "$work/report/contents-data.js"

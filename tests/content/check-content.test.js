@@ -71,7 +71,11 @@ const PAGE = `<!DOCTYPE html>
 <div class="ceo-body-spacer"></div>
 `;
 
-function makeFolder(stories, contents, page = PAGE) {
+// The edition's word file: the shipped one.
+const WORDS = fs.readFileSync(path.join(ROOT, 'web', 'words.js'), 'utf8');
+const lineOf = (text, part) => text.slice(0, text.indexOf(part)).split('\n').length;
+
+function makeFolder(stories, contents, page = PAGE, words = WORDS) {
   const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'vrel-check-'));
   fs.mkdirSync(path.join(dir, 'js'));
   fs.mkdirSync(path.join(dir, 'assets'));
@@ -80,6 +84,7 @@ function makeFolder(stories, contents, page = PAGE) {
   if (stories !== null) fs.writeFileSync(path.join(dir, 'stories-data.js'), stories);
   if (contents !== null) fs.writeFileSync(path.join(dir, 'contents-data.js'), contents);
   fs.writeFileSync(path.join(dir, 'index.html'), page);
+  fs.writeFileSync(path.join(dir, 'words.js'), words);
   return dir;
 }
 
@@ -139,6 +144,13 @@ const FAULTS = [
     `contents-data.js:8: CONTENTS_DATA: col2[0].body: expected each sentence of 10 words or more once, but stories-data.js:12 has it already: "${SENTENCE}"`],
   ['a story\'s sentence told again by the page', 'page', '<div class="ceo-body-spacer"></div>', `<div class="ceo-body-spacer"></div><p>${SENTENCE.replace('orderly', '<em>orderly</em>')}</p>`,
     `index.html:5: page: text: expected each sentence of 10 words or more once, but stories-data.js:12 has it already: "${SENTENCE}"`],
+  // The edition's words: all the English edition has, and a title for every panel.
+  ['a panel without a title', 'words', "    'panel-story1': 'New Horizons',\n", '',
+    `words.js:${lineOf(WORDS, 'pageTitles: {')}: WORDS: pageTitles.panel-story1: expected the title of a panel of the page table (js/pages.js), found nothing`],
+  ['a word left out', 'words', "    viewData: 'View Data',\n", '',
+    `words.js:${lineOf(WORDS, 'financials: {')}: WORDS: financials.viewData: expected text, as the English edition has, found nothing`],
+  ['a list of words cut short', 'words', ", '2024 ($ millions)']", ']',
+    `words.js:${lineOf(WORDS, 'statementHeader: [')}: WORDS: csv.statementHeader: expected a list of 5 texts, as the English edition has, found an array`],
 ];
 
 describe('content checks', () => {
@@ -187,10 +199,10 @@ describe('content checks', () => {
 
   for (const [what, file, from, to, expected] of FAULTS) {
     it(`reports ${what} with file, line, record and field`, () => {
-      const sources = { stories: STORIES, contents: CONTENTS, page: PAGE };
+      const sources = { stories: STORIES, contents: CONTENTS, page: PAGE, words: WORDS };
       assert.ok(sources[file].includes(from), `the fixture holds ${from}`);
       sources[file] = sources[file].replace(from, to);
-      const dir = makeFolder(sources.stories, sources.contents, sources.page);
+      const dir = makeFolder(sources.stories, sources.contents, sources.page, sources.words);
       try {
         assert.deepEqual(check(dir), { status: 1, findings: [expected] });
       } finally {

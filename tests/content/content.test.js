@@ -19,10 +19,11 @@ const PICTURE_BUDGET = 200 * KB;
 const PORTRAIT_BUDGET = 80 * KB;
 const WEB_BUDGET = 25 * KB * KB;
 
-// The page's panels by grid position: [col, row, id] of each record of the page table.
+// The page's panels by grid position: [col, row, id] of each record of the page table, which takes
+// its titles from the edition's words, loaded before it as in the page.
 function loadPageTable() {
   const ctx = vm.createContext({});
-  vm.runInContext(fs.readFileSync(path.join(WEB, 'js', 'pages.js'), 'utf8'), ctx, { filename: 'js/pages.js' });
+  for (const f of ['words.js', 'js/pages.js']) vm.runInContext(fs.readFileSync(path.join(WEB, f), 'utf8'), ctx, { filename: f });
   return JSON.parse(vm.runInContext('JSON.stringify(PAGES)', ctx));
 }
 const PANELS = loadPageTable().map((p) => [p.col, p.row, p.id]);

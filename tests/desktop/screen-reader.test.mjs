@@ -1,30 +1,8 @@
 // What a screen reader meets in the desktop window: the accessibility tree the application exposes
 // through AT-SPI (Debian's at-spi2-core, on the desktop's own session bus), walked as Orca walks it.
 import assert from 'node:assert/strict';
-import {execFile} from 'node:child_process';
-import path from 'node:path';
 import {describe, test} from 'node:test';
-import {promisify} from 'node:util';
-import {ROOT, TITLE, appWindow, launchApp, pressKeys, useDesktop, waitFor} from './support.mjs';
-
-const WALKER = path.join(ROOT, 'tests', 'desktop', 'accessibility-tree.py');
-// The program's name, under which it registers with the accessibility bus.
-const PROGRAM = 'vrel-annual-report';
-
-const squash = (s) => s.replace(/\s+/g, ' ').trim();
-
-// The tree as [{depth, role, name, text, focused, children}] entries in document order, each with
-// the entries below it.
-async function accessibilityTree(env) {
-  const {stdout} = await promisify(execFile)('/usr/bin/python3', [WALKER, PROGRAM], {env, maxBuffer: 64 << 20});
-  const flat = JSON.parse(stdout).map(([depth, role, name, text, focused]) => ({depth, role, name: squash(name), text: squash(text), focused}));
-  flat.forEach((node, i) => {
-    let end = i + 1;
-    while (end < flat.length && flat[end].depth > node.depth) end++;
-    node.children = flat.slice(i + 1, end);
-  });
-  return flat;
-}
+import {TITLE, accessibilityTree, appWindow, launchApp, pressKeys, useDesktop, waitFor} from './support.mjs';
 
 // The landmark of the panel in view: the one region with a level-one heading inside.
 const panelsInView = (tree) => tree.filter((n) => n.role === 'landmark' && n.children.some((c) => c.role === 'heading'));

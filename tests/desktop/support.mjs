@@ -21,6 +21,26 @@ export const ORIGIN = 'vrel://localhost';
 export const TITLE = 'VREL Annual Report 2025';
 export const IDENTIFIER = 'com.calvenor.vrel-annual-report-2025';
 export const START_FAILURE = 'Running the application failed: ';
+
+const WALKER = path.join(ROOT, 'tests', 'desktop', 'accessibility-tree.py');
+// The program's name, under which it registers with the accessibility bus.
+const PROGRAM = 'vrel-annual-report';
+
+const squash = (s) => s.replace(/\s+/g, ' ').trim();
+
+// The application's accessibility tree as a screen reader walks it (AT-SPI, on the desktop's
+// session bus; `env` without NO_AT_BRIDGE): [{depth, role, name, text, focused, children}]
+// entries in document order, each with the entries below it.
+export async function accessibilityTree(env) {
+  const {stdout} = await run('/usr/bin/python3', [WALKER, PROGRAM], {env, maxBuffer: 64 << 20});
+  const flat = JSON.parse(stdout).map(([depth, role, name, text, focused]) => ({depth, role, name: squash(name), text: squash(text), focused}));
+  flat.forEach((node, i) => {
+    let end = i + 1;
+    while (end < flat.length && flat[end].depth > node.depth) end++;
+    node.children = flat.slice(i + 1, end);
+  });
+  return flat;
+}
 const SCREEN = {width: 1920, height: 1080};
 const WAIT_MS = 20000;
 const POLL_MS = 100;
@@ -308,9 +328,10 @@ export function childProcesses(pid) {
   return children;
 }
 
-// Runs the shipped application directly; resolves with {code, signal, stderr} when it ends.
-export function launchApp(desktop, env = desktop.env) {
-  const app = spawn('sh', ['-c', 'ulimit -c 0; exec "$0"', APP], {env, stdio: ['ignore', 'ignore', 'pipe']});
+// Runs the shipped application (or a copy of it at `program`) directly; resolves with {code, signal,
+// stderr} when it ends.
+export function launchApp(desktop, env = desktop.env, program = APP) {
+  const app = spawn('sh', ['-c', 'ulimit -c 0; exec "$0"', program], {env, stdio: ['ignore', 'ignore', 'pipe']});
   let stderr = '';
   app.stderr.on('data', (chunk) => (stderr += chunk));
   const ended = once(app, 'exit').then(([code, signal]) => ({code, signal, stderr}));

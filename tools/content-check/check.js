@@ -10,6 +10,7 @@ const acorn = require('acorn');
 
 const STORIES_FILE = 'stories-data.js';
 const CONTENTS_FILE = 'contents-data.js';
+const WORDS_FILE = 'words.js';
 const PAGE_TABLE_FILE = 'js/pages.js';
 const PANEL_ID = /^panel-[a-z0-9-]+$/;
 const BAND_BLOCKS = ['quote-band', 'heading-band', 'stats-band', 'timeline-band'];
@@ -391,6 +392,29 @@ function checkContents(dir, pages, out) {
   return data;
 }
 
+/*
+ * The edition's word file: every word the English edition of this checkout has, of the same kind
+ * (a text, or a list of as many texts), and a title for every panel of the page table.
+ */
+function checkWords(dir, pages, out) {
+  const data = readDataFile(dir, WORDS_FILE, 'WORDS');
+  if (data.error) return out.push(data.error);
+  const { value, at } = data;
+  if (!isObject(value)) return out.push(finding(WORDS_FILE, at([]), 'file', 'WORDS', `expected an object, found ${describe(value)}`));
+  const english = readDataFile(path.join(__dirname, '..', '..', 'web'), WORDS_FILE, 'WORDS').value;
+  const c = recordChecker(dir, WORDS_FILE, at, 'WORDS', out);
+  const visit = (model, keys) => {
+    if (isText(model)) c.need(value, keys, isText, 'text, as the English edition has');
+    else if (isArray(model)) {
+      c.need(value, keys, (v) => isArray(v) && v.length === model.length && v.every(isText), `a list of ${model.length} texts, as the English edition has`);
+    } else if (isObject(model)) {
+      for (const [key, words] of Object.entries(model)) if (!(keys.length === 0 && key === 'pageTitles')) visit(words, [...keys, key]);
+    }
+  };
+  visit(english, []);
+  for (const page of pages) c.need(value, ['pageTitles', page.id], isText, `the title of a panel of the page table (${PAGE_TABLE_FILE})`);
+}
+
 // Every string a data value holds, however deep.
 function* textsOf(value) {
   if (isText(value)) yield value;
@@ -600,6 +624,7 @@ function checkContent(dir) {
   const out = [];
   const stories = checkStories(dir, pages, out);
   const contents = checkContents(dir, pages, out);
+  checkWords(dir, pages, out);
   if (stories) checkQuotedFigures(dir, stories.value, out);
   checkRepeatedSentences(dir, stories, contents, out);
   return out;

@@ -5,7 +5,7 @@
 const PAGE_FRAGMENT_PREFIX = 'page=';
 // How long the copy button says what happened.
 const COPY_NOTICE_MS = 2000;
-const COPY_LABEL = 'Copy link';
+const COPY_LABEL = WORDS.copyLink.label;
 
 // The fragment of a page record, without "#".
 function pageFragment(page) {
@@ -90,10 +90,10 @@ function copyPanelLink() {
       copied = false;
     }
     field.remove();
-    say(copied ? 'Link copied' : 'Copy failed');
+    say(copied ? WORDS.copyLink.copied : WORDS.copyLink.failed);
   };
   if (navigator.clipboard && typeof navigator.clipboard.writeText === 'function') {
-    navigator.clipboard.writeText(link).then(() => say('Link copied'), fallback);
+    navigator.clipboard.writeText(link).then(() => say(WORDS.copyLink.copied), fallback);
   } else {
     fallback();
   }

@@ -1,7 +1,7 @@
 // The bottom bar's menu, the page overlay with its thumbnail grid and preloading, and the progress dots.
 
 // What the bar's middle says while the overlay is open.
-const OVERLAY_INDICATOR = 'Stories';
+const OVERLAY_INDICATOR = WORDS.overlayIndicator;
 // Thumbnail pictures are fetched one after another, this far apart.
 const PRELOAD_STAGGER_MS = 80;
 // Preloading waits for an idle moment, at most this long.

@@ -2,7 +2,7 @@
 
 // The standalone contents page (STANDALONE_PAGE) renders the same cards with fewer variants, always
 // "Read more →", no canvas moves and no read markers, and shows no watermark.
-const READ_MORE_LABEL = 'Read more \u2192';
+const READ_MORE_LABEL = WORDS.readMore;
 // Card type to its variant class; any other type (and 'normal') gets the base look.
 const CARD_VARIANTS = STANDALONE_PAGE
   ? { orange: 'card--orange', dark: 'card--dark', 'solid-orange': 'card--solid-orange', callout: 'card--callout' }
@@ -110,7 +110,7 @@ function renderColumn(cards, containerId) {
   if (data.header) {
     const label = document.getElementById('header-label');
     const sublabel = document.getElementById('header-sublabel');
-    if (label) label.textContent = data.header.label || 'Contents';
+    if (label) label.textContent = data.header.label || WORDS.contentsLabel;
     if (sublabel) sublabel.textContent = data.header.sublabel || '';
   }
   renderColumn(data.col1, 'col1');

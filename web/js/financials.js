@@ -5,9 +5,9 @@ const FIN_COLOR_2025 = '#1a6e6e';
 const FIN_COLOR_2024 = '#3d5166';
 const FIN_AUDITORS_PDF = 'assets/auditors.pdf';
 // Period line of the notes view.
-const FIN_NOTES_PERIOD = 'For the 52-week period ended December 27, 2025';
+const FIN_NOTES_PERIOD = WORDS.financials.notesPeriod;
 // Date and signing firm of the auditors' report, shown under its title.
-const FIN_AUDIT_SUBTITLE = 'March 5, 2026 — Halloran Birch LLP, Port Aldwin';
+const FIN_AUDIT_SUBTITLE = WORDS.financials.auditSubtitle;
 const FIN_BACK_ICON =
   '<svg width="14" height="14" viewBox="0 0 24 24" fill="none" stroke="currentColor" stroke-width="2.5" aria-hidden="true"><path d="M19 12H5M12 19l-7-7 7-7"/></svg>';
 // Looks of the selected and unselected auditors' form buttons, set inline.
@@ -76,7 +76,7 @@ function finDashboardViewHtml(dashId, statements) {
         // statement is shown.
         `<div class="fin-stmt-row${i === 0 ? ' active' : ''}" onclick="finSwitch('${dashId}', ${i})">` +
         `<div class="fin-stmt-dot"></div><div class="fin-stmt-title" role="button" aria-pressed="${i === 0}" ${KEY_CLICK_ATTRS}>${s.title}</div>` +
-        `<button class="fin-view-btn" type="button" onclick="event.stopPropagation(); finView('${dashId}', 'detail-${i}')">View Data</button></div>`
+        `<button class="fin-view-btn" type="button" onclick="event.stopPropagation(); finView('${dashId}', 'detail-${i}')">${WORDS.financials.viewData}</button></div>`
     )
     .join('');
   return (
@@ -88,13 +88,13 @@ function finDashboardViewHtml(dashId, statements) {
     // The chart is a figure named by the statement and its eyebrow; every bar's row reads its year
     // and amount.
     `<div class="fin-chart" role="figure" aria-labelledby="${dashId}-stmt-name ${dashId}-chart-title"><div class="fin-chart-head">` +
-    `<div class="fin-chart-eyebrow" id="${dashId}-chart-title">2025 vs 2024 — $ Millions</div>` +
+    `<div class="fin-chart-eyebrow" id="${dashId}-chart-title">${WORDS.financials.chartTitle}</div>` +
     '<div class="fin-chart-legend">' +
     `<div class="fin-leg"><div class="fin-leg-dot" style="background:${FIN_COLOR_2025}"></div>2025</div>` +
     `<div class="fin-leg"><div class="fin-leg-dot" style="background:${FIN_COLOR_2024}"></div>2024</div></div></div>` +
     first.chart.map((bar, i) => finBarGroupHtml(dashId, bar, i, maxV)).join('') +
     '</div>' +
-    '<div class="fin-stmt-list"><h2 class="fin-list-eyebrow">Select a Statement</h2>' +
+    `<div class="fin-stmt-list"><h2 class="fin-list-eyebrow">${WORDS.financials.selectStatement}</h2>` +
     `<div id="${dashId}-stmts">${rows}</div></div>` +
     '</div>'
   );
@@ -103,7 +103,7 @@ function finDashboardViewHtml(dashId, statements) {
 function finDetailBarHtml(dashId, title, subtitle) {
   return (
     `<div class="fin-back-link" role="button" ${KEY_CLICK_ATTRS} onclick="finBack('${dashId}')">` +
-    `${FIN_BACK_ICON}Back to Overview</div>` +
+    `${FIN_BACK_ICON}${WORDS.financials.back}</div>` +
     `<h2 class="fin-detail-h">${title}</h2><div class="fin-detail-sub">${subtitle}</div>`
   );
 }
@@ -135,7 +135,7 @@ function finDetailViewHtml(dashId, stmt, i) {
     `<div class="fin-detail-bar">${finDetailBarHtml(dashId, stmt.title, stmt.subtitle)}` +
     `${finCsvButtonHtml(`statementCsvSave(event, '${dashId}', ${i})`)}</div>` +
     `<div class="fin-tbl-wrap"><table class="fin-tbl"><caption class="visually-hidden">${stmt.title}</caption><thead>` +
-    '<tr><th>Description</th><th>2025</th><th>2024</th></tr></thead>' +
+    `<tr><th>${WORDS.financials.descriptionColumn}</th><th>2025</th><th>2024</th></tr></thead>` +
     `<tbody>${stmt.detail.map(finDetailRowHtml).join('')}</tbody></table></div></div>`
   );
 }
@@ -169,16 +169,16 @@ function finAuditorsViewHtml(dashId, auditors) {
     '<div class="fin-detail-bar fin-audit-bar">' +
     `<div class="fin-audit-bar-main">${finDetailBarHtml(dashId, auditors.title, FIN_AUDIT_SUBTITLE)}</div>` +
     '<div class="fin-audit-toggles">' +
-    `<button class="fin-audit-toggle" type="button" id="${dashId}-audit-text-btn" style="${finToggleStyle(FIN_TOGGLE_ON)}" onclick="finAuditToggle('${dashId}', 'text')">Text</button>` +
-    `<button class="fin-audit-toggle" type="button" id="${dashId}-audit-pdf-btn" style="${finToggleStyle(FIN_TOGGLE_OFF)}" onclick="finAuditToggle('${dashId}', 'pdf')">View PDF</button>` +
+    `<button class="fin-audit-toggle" type="button" id="${dashId}-audit-text-btn" style="${finToggleStyle(FIN_TOGGLE_ON)}" onclick="finAuditToggle('${dashId}', 'text')">${WORDS.financials.auditText}</button>` +
+    `<button class="fin-audit-toggle" type="button" id="${dashId}-audit-pdf-btn" style="${finToggleStyle(FIN_TOGGLE_OFF)}" onclick="finAuditToggle('${dashId}', 'pdf')">${WORDS.financials.auditPdf}</button>` +
     '</div></div>' +
     `<div class="fin-prose" id="${dashId}-audit-text">${finProseHtml(auditors.sections)}</div>` +
     `<div class="fin-audit-pdf" id="${dashId}-audit-pdf" style="display:none">` +
-    '<div class="fin-pdf-toolbar"><span class="fin-pdf-caption">Independent Auditor\'s Report</span>' +
-    `<a class="fin-pdf-link" href="${FIN_AUDITORS_PDF}" target="_blank" rel="noopener">Open in Tab ↗</a></div>` +
+    `<div class="fin-pdf-toolbar"><span class="fin-pdf-caption">${WORDS.financials.auditorsReport}</span>` +
+    `<a class="fin-pdf-link" href="${FIN_AUDITORS_PDF}" target="_blank" rel="noopener">${WORDS.financials.pdfInTab}</a></div>` +
     `<object class="fin-pdf-object" type="application/pdf" data="${FIN_AUDITORS_PDF}#view=FitH&amp;toolbar=1">` +
-    '<div class="fin-pdf-fallback"><p>Your browser cannot display the PDF inline.</p>' +
-    `<a href="${FIN_AUDITORS_PDF}" target="_blank" rel="noopener">Open PDF →</a></div></object>` +
+    `<div class="fin-pdf-fallback"><p>${WORDS.financials.pdfNotShown}</p>` +
+    `<a href="${FIN_AUDITORS_PDF}" target="_blank" rel="noopener">${WORDS.financials.pdfOpen}</a></div></object>` +
     '</div></div>'
   );
 }

@@ -5,10 +5,10 @@
   const DISMISS_KEY = 'vrel-install-dismissed';
   // The desktop app serves the report from its own scheme: there it already is the installed app.
   const APP_PROTOCOL = 'vrel:';
-  const PROMPT_MESSAGE = '<strong>Install</strong> this report as an app for quick access anytime.';
-  const IOS_MESSAGE = 'To install: tap <strong>Share ⬆</strong> then <strong>Add to Home Screen</strong>';
-  const SAFARI_MESSAGE = 'To install: open <strong>File menu</strong> → <strong>Add to Dock…</strong>';
-  const INSTALL_LABEL = 'Install App';
+  const PROMPT_MESSAGE = WORDS.install.prompt;
+  const IOS_MESSAGE = WORDS.install.ios;
+  const SAFARI_MESSAGE = WORDS.install.safari;
+  const INSTALL_LABEL = WORDS.install.button;
   const SHOWN_CLASS = 'install-band-shown';
 
   let deferredPrompt = null;

@@ -173,7 +173,7 @@ function updateUI() {
 function updateBackLabels() {
   const top = navHistory[navHistory.length - 1];
   const back = top ? pageAt(top.col, top.row) : null;
-  const label = back ? back.title : 'Cover';
+  const label = (back || coverPage()).title;
   document.querySelectorAll('.back-label').forEach((el) => {
     el.textContent = label;
   });
@@ -211,7 +211,7 @@ function initBackButtons() {
     if (!btn.querySelector('.back-label')) {
       const label = document.createElement('span');
       label.className = 'back-label';
-      label.textContent = 'Cover';
+      label.textContent = coverPage().title;
       const text = Array.from(btn.childNodes).find(
         (node) => node.nodeType === Node.TEXT_NODE && node.textContent.trim() !== ''
       );

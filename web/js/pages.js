@@ -4,32 +4,34 @@
 /*
  * One record per panel. col/row: grid position (row 0 the feature row, row 1 the contents row);
  * id: the panel element's id and its key in the read set; num: the two-digit label of thumbnails
- * and chips (may be empty); title: the panel's name; img: its thumbnail picture.
+ * and chips (may be empty); img: its thumbnail picture. Each record's title, the panel's name, is
+ * the edition's (WORDS.pageTitles, by id), set below.
  * Optional flags, absent = false unless noted: light (light background, dots switch to their dark
  * variant); inMenu (page-overlay membership, see buildPagesGrid); swipeDisabled (not reached by
  * swipes, the right arrow key or the wheel).
  */
 const PAGES = [
-  { col: 0, row: 0, id: 'panel-cover', num: '00', title: 'Cover', img: 'assets/images/cover-thumb.jpg' },
-  { col: 1, row: 0, id: 'panel-ceo', num: '', title: 'CEO / COO Message', img: 'assets/images/02.jpg', light: true, inMenu: false },
-  { col: 2, row: 0, id: 'panel-story1', num: '01', title: 'New Horizons', img: 'assets/images/headers/horizons.jpg', light: true },
-  { col: 3, row: 0, id: 'panel-story2', num: '02', title: 'Pricing & Stability', img: 'assets/images/headers/pricing.jpg', light: true },
-  { col: 4, row: 0, id: 'panel-marvels', num: '03', title: 'Technologies & Progress', img: 'assets/images/headers/technologicaladvances.jpg', light: true },
-  { col: 5, row: 0, id: 'panel-story4', num: '04', title: 'Stories from the Field', img: 'assets/images/headers/farm-stories.jpg', light: true },
-  { col: 6, row: 0, id: 'panel-story5', num: '05', title: 'VREL Through the Years', img: 'assets/images/headers/time-tides.jpg', light: true },
-  { col: 7, row: 0, id: 'panel-story6', num: '06', title: 'On-Farm Solutions', img: 'assets/images/headers/supplyman.jpg', light: true },
-  { col: 8, row: 0, id: 'panel-community', num: '07', title: 'VREL in the Community', img: 'assets/images/headers/inthecommunity.jpg', light: true },
-  { col: 0, row: 1, id: 'panel-contents', num: '00', title: 'Contents', img: 'assets/images/03.jpg', light: true },
-  { col: 1, row: 1, id: 'panel-maiden', num: '', title: 'A Class of Its Own', img: 'assets/images/05.jpg', light: true },
-  { col: 2, row: 1, id: 'panel-seafarer', num: '', title: 'Working Together', img: 'assets/images/02.jpg', light: true, inMenu: true },
-  { col: 3, row: 1, id: 'panel-new-horizons', num: '', title: 'Edition 1/2025 \u2014 New Horizons', img: 'assets/images/01.jpg', light: true },
-  { col: 4, row: 1, id: 'panel-catch', num: '', title: 'Catch of the Month', img: 'assets/images/03.jpg', light: true },
-  { col: 5, row: 1, id: 'panel-interview', num: '', title: 'Redefining Impact', img: 'assets/images/04.jpg', light: true },
-  { col: 6, row: 1, id: 'panel-beyond-helm', num: '', title: 'Beyond the Helm', img: 'assets/images/05.jpg', light: true },
-  { col: 7, row: 1, id: 'panel-by-the-numbers', num: '', title: 'By The Numbers', img: 'assets/images/01.jpg' },
-  { col: 8, row: 1, id: 'panel-financials', num: '', title: 'Financial Overview', img: 'assets/images/01.jpg' },
-  { col: 9, row: 1, id: 'panel-story3', num: '', title: 'Our Strong Team of Directors', img: 'assets/images/01.jpg', light: true, inMenu: false, swipeDisabled: true },
+  { col: 0, row: 0, id: 'panel-cover', num: '00', img: 'assets/images/cover-thumb.jpg' },
+  { col: 1, row: 0, id: 'panel-ceo', num: '', img: 'assets/images/02.jpg', light: true, inMenu: false },
+  { col: 2, row: 0, id: 'panel-story1', num: '01', img: 'assets/images/headers/horizons.jpg', light: true },
+  { col: 3, row: 0, id: 'panel-story2', num: '02', img: 'assets/images/headers/pricing.jpg', light: true },
+  { col: 4, row: 0, id: 'panel-marvels', num: '03', img: 'assets/images/headers/technologicaladvances.jpg', light: true },
+  { col: 5, row: 0, id: 'panel-story4', num: '04', img: 'assets/images/headers/farm-stories.jpg', light: true },
+  { col: 6, row: 0, id: 'panel-story5', num: '05', img: 'assets/images/headers/time-tides.jpg', light: true },
+  { col: 7, row: 0, id: 'panel-story6', num: '06', img: 'assets/images/headers/supplyman.jpg', light: true },
+  { col: 8, row: 0, id: 'panel-community', num: '07', img: 'assets/images/headers/inthecommunity.jpg', light: true },
+  { col: 0, row: 1, id: 'panel-contents', num: '00', img: 'assets/images/03.jpg', light: true },
+  { col: 1, row: 1, id: 'panel-maiden', num: '', img: 'assets/images/05.jpg', light: true },
+  { col: 2, row: 1, id: 'panel-seafarer', num: '', img: 'assets/images/02.jpg', light: true, inMenu: true },
+  { col: 3, row: 1, id: 'panel-new-horizons', num: '', img: 'assets/images/01.jpg', light: true },
+  { col: 4, row: 1, id: 'panel-catch', num: '', img: 'assets/images/03.jpg', light: true },
+  { col: 5, row: 1, id: 'panel-interview', num: '', img: 'assets/images/04.jpg', light: true },
+  { col: 6, row: 1, id: 'panel-beyond-helm', num: '', img: 'assets/images/05.jpg', light: true },
+  { col: 7, row: 1, id: 'panel-by-the-numbers', num: '', img: 'assets/images/01.jpg' },
+  { col: 8, row: 1, id: 'panel-financials', num: '', img: 'assets/images/01.jpg' },
+  { col: 9, row: 1, id: 'panel-story3', num: '', img: 'assets/images/01.jpg', light: true, inMenu: false, swipeDisabled: true },
 ];
+for (const page of PAGES) page.title = WORDS.pageTitles[page.id];
 
 // Navigation announces every accepted move on the document, with detail { from, to, col, row } (from
 // and to the page records left and reached, null where no panel lies), and every arrival at rest,

@@ -1,12 +1,9 @@
 // People grid: the directors and senior management toggles, portrait grid and information panel.
 
 const PG_ZONES_MAP = 'assets/images/Vardenne-zones-map.png';
-const PG_ZONES_MAP_ALT = 'Vardenne Zones Map';
+const PG_ZONES_MAP_ALT = WORDS.people.zonesMapAlt;
 // What the map shows, for readers who cannot see it: its alternative text only names it.
-const PG_ZONES_MAP_DESCRIPTION =
-  'The ten producer zones, numbered 1 to 10 from north to south: 1, with Port Aldwin, and 2 in the north; ' +
-  '3, 4 and 5 below them from west to east; 6, 7 and 8 across the middle, with the City of Vardenne between 7 and 8; ' +
-  '9 and 10 in the south.';
+const PG_ZONES_MAP_DESCRIPTION = WORDS.people.zonesMapDescription;
 // The widths the map and the portraits are shown at (the sizes attribute of their pictures): the map
 // as high as the hero, a portrait a cell of the grid or the toggle's square.
 const PG_MAP_SIZES = '40vh';
@@ -14,8 +11,8 @@ const PG_CELL_SIZES = '(max-width: 899.98px) 34vw, 160px';
 const PG_TOGGLE_SIZES = '96px';
 // Per open group: the parked list, the letter of its cell ids and the hero heading.
 const PG_MODES = {
-  directors: { list: 'dirs', letter: 'd', heading: 'Our Strong Team of Directors' },
-  senior: { list: 'mgmt', letter: 's', heading: 'Our Strong Team of Senior Management' },
+  directors: { list: 'dirs', letter: 'd', heading: WORDS.people.directorsHeading },
+  senior: { list: 'mgmt', letter: 's', heading: WORDS.people.seniorHeading },
 };
 // Hero heading while no group is open.
 const PG_CLOSED_HEADING = PG_MODES.directors.heading;
@@ -40,8 +37,8 @@ function pgToggleHtml(pgId, mode, label, first) {
 function pgTogglesHtml(pgId, block) {
   return (
     '<div class="pg-toggles">' +
-    pgToggleHtml(pgId, 'directors', 'Directors', block.directors[0]) +
-    pgToggleHtml(pgId, 'senior', 'Senior Management', block.seniorManagement[0]) +
+    pgToggleHtml(pgId, 'directors', WORDS.people.directors, block.directors[0]) +
+    pgToggleHtml(pgId, 'senior', WORDS.people.senior, block.seniorManagement[0]) +
     '</div>'
   );
 }
@@ -116,14 +113,14 @@ function pgStatsHtml(cells) {
 function pgInfoHtml(p) {
   let html = `<div class="pg-info-name">${p.name}</div><div class="pg-info-title">${p.title}</div>`;
   if (p.zone) {
-    html += `<div class="pg-info-zone-label">Zone ${p.zone}${p.role ? ` · ${p.role}` : ''}</div>`;
+    html += `<div class="pg-info-zone-label">${fillPhrase(WORDS.people.zone, { zone: p.zone })}${p.role ? ` · ${p.role}` : ''}</div>`;
     html += `<div class="pg-info-zone-name">${p.zoneArea}</div>`;
     if (p.eqh) {
       const cells = [
-        [formatCount(p.eqh), 'Egg Quota Holders'],
-        [formatMillions(p.layers), 'Layers'],
+        [formatCount(p.eqh), WORDS.people.eggQuotaHolders],
+        [formatMillions(p.layers), WORDS.people.layers],
       ];
-      if (p.pqh) cells.push([String(p.pqh), 'Pullet Quota Holders'], [formatMillions(p.pullets), 'Pullets']);
+      if (p.pqh) cells.push([String(p.pqh), WORDS.people.pulletQuotaHolders], [formatMillions(p.pullets), WORDS.people.pullets]);
       html += pgStatsHtml(cells);
     }
   } else if (p.role) {
@@ -131,8 +128,8 @@ function pgInfoHtml(p) {
   }
   if (p.totalPqh) {
     html += pgStatsHtml([
-      [String(p.totalPqh), 'Total Pullet Quota Holders'],
-      [formatMillions(p.totalPullets), 'Total Pullets'],
+      [String(p.totalPqh), WORDS.people.totalPulletQuotaHolders],
+      [formatMillions(p.totalPullets), WORDS.people.totalPullets],
     ]);
   }
   return html;

@@ -48,13 +48,13 @@ function printContentsPage(sections) {
   if (!page) {
     page = document.createElement('section');
     page.id = 'print-contents';
-    page.setAttribute('aria-label', 'Contents');
+    page.setAttribute('aria-label', WORDS.contentsLabel);
     const cover = coverPage() && document.getElementById(coverPage().id);
     if (cover) cover.after(page);
     else document.getElementById('canvas').prepend(page);
   }
   const heading = document.createElement('h1');
-  heading.textContent = 'Contents';
+  heading.textContent = WORDS.contentsLabel;
   const entries = sections.map((section) => {
     const entry = document.createElement('a');
     entry.className = 'print-contents-entry';

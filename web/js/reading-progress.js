@@ -6,7 +6,7 @@ const DWELL_MS = 4000;
 
 (function () {
   const STORAGE_KEY = 'vrel-visited';
-  const PROGRESS_TEXT = '% Report Viewed';
+  const PROGRESS_TEXT = WORDS.progressViewed;
   // The cover and the contents panel can be read but never count towards the percentage.
   const UNCOUNTED = [coverPage(), contentsPage()].filter(Boolean).map((page) => page.id);
   const PROGRESS_IDS = ['cvr-progress-text', 'contents-progress-text', 'overlay-progress-text'];

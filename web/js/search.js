@@ -17,8 +17,8 @@ const SEARCH_INLINE = new Set(['A', 'ABBR', 'B', 'BR', 'CITE', 'CODE', 'EM', 'I'
 const SEARCH_WEIGHT = { title: 6, person: 5, heading: 4, row: 3, text: 2 };
 const SEARCH_HEADING = 'h1, h2, h3, h4, .fin-detail-h, .fin-stmt-title, .fin-stmt-name-active';
 const SEARCH_PERSON_MODES = [
-  ['directors', 'dirs', 'Director'],
-  ['senior', 'mgmt', 'Senior Management'],
+  ['directors', 'dirs', WORDS.search.director],
+  ['senior', 'mgmt', WORDS.people.senior],
 ];
 
 // The most of a query that is read: longer text and further words are left out, so that a pasted
@@ -118,7 +118,7 @@ function findTerm(text, term, from = 0, wholeWord = false) {
   function indexPanel(entries, page, skipped) {
     const panel = document.getElementById(page.id);
     if (!panel) return;
-    addEntry(entries, page, { kind: 'title', text: page.title, el: null, place: 'Page' });
+    addEntry(entries, page, { kind: 'title', text: page.title, el: null, place: WORDS.search.pageTitle });
     const units = new Set();
     // Whether an element lies inside a skipped one is worked out once per element and remembered,
     // so the walk over the panel's text stays a plain native walk.
@@ -156,7 +156,7 @@ function findTerm(text, term, from = 0, wholeWord = false) {
       if (!data) continue;
       for (const [mode, list, place] of SEARCH_PERSON_MODES) {
         (data[list] || []).forEach((person, idx) => {
-          const html = [person.name, person.title, person.zone ? `Zone ${person.zone}` : '', person.role, person.zone ? person.zoneArea : '']
+          const html = [person.name, person.title, person.zone ? fillPhrase(WORDS.people.zone, { zone: person.zone }) : '', person.role, person.zone ? person.zoneArea : '']
             .filter(Boolean)
             .join(' · ');
           const holder = document.createElement('div');
@@ -293,12 +293,12 @@ function findTerm(text, term, from = 0, wholeWord = false) {
       if (more > 0) html += `<div class="search-more">${more} more on this page</div>`;
       html += '</div>';
     }
-    if (!results.length) html = `<p class="search-empty">No results for “${escapeHtml(query.trim())}”</p>`;
+    if (!results.length) html = `<p class="search-empty">${fillPhrase(WORDS.search.noneFor, { query: escapeHtml(query.trim()) })}</p>`;
     box.innerHTML = html;
     box.hidden = false;
     if (grid) grid.hidden = true;
     box.scrollTop = 0;
-    if (status) status.textContent = results.length ? `${results.length} results` : 'No results';
+    if (status) status.textContent = results.length ? fillPhrase(WORDS.search.results, { count: results.length }) : WORDS.search.none;
     setActiveResult(results.length ? 0 : -1);
   }
 

@@ -57,9 +57,9 @@ function columnSelectHtml(id, label) {
 function settingsGroupHtml(ids, lead, what, value, resetTitle) {
   return (
     `<div class="debug-group">${lead}` +
-    `<button class="debug-step" id="${ids.down}" type="button" title="Decrease ${what}">\u2212</button>` +
+    `<button class="debug-step" id="${ids.down}" type="button" title="${fillPhrase(WORDS.settings.decrease, { what })}">\u2212</button>` +
     `<span class="debug-value" id="${ids.label}">${value}</span>` +
-    `<button class="debug-step" id="${ids.up}" type="button" title="Increase ${what}">+</button>` +
+    `<button class="debug-step" id="${ids.up}" type="button" title="${fillPhrase(WORDS.settings.increase, { what })}">+</button>` +
     `<button class="debug-reset" id="${ids.reset}" type="button" title="${resetTitle}">RST</button></div>`
   );
 }
@@ -70,16 +70,17 @@ function settingsGroupHtml(ids, lead, what, value, resetTitle) {
  * by column, panel heights (by column on the main page, one for all on the standalone page) and CLR.
  */
 function writeSettingsBar() {
+  const words = WORDS.settings;
   const panelLead = STANDALONE_PAGE
     ? '<span class="debug-static-label">PANEL</span>'
-    : columnSelectHtml(PANEL_HEIGHTS.ids.select, 'Panel height column');
+    : columnSelectHtml(PANEL_HEIGHTS.ids.select, words.panelColumn);
   document.body.insertAdjacentHTML(
     'beforeend',
-    '<div id="debug-bar" role="region" aria-label="Layout settings"><div id="aspect-badge"></div>' +
-      settingsGroupHtml(TEXT_SIZE.ids, '', 'text size', '100%', 'Reset to 100%') +
-      settingsGroupHtml(PICTURE_HEIGHTS.ids, columnSelectHtml(PICTURE_HEIGHTS.ids.select, 'Picture height column'), 'image height', '280px', 'Reset image height') +
-      settingsGroupHtml(PANEL_HEIGHTS.ids, panelLead, 'colour panel height', '160px', 'Reset panel height') +
-      '<button id="clr-storage" type="button" title="Clear saved settings from localStorage and reset to defaults">CLR</button></div>'
+    `<div id="debug-bar" role="region" aria-label="${words.region}"><div id="aspect-badge"></div>` +
+      settingsGroupHtml(TEXT_SIZE.ids, '', words.textSize, '100%', words.textSizeReset) +
+      settingsGroupHtml(PICTURE_HEIGHTS.ids, columnSelectHtml(PICTURE_HEIGHTS.ids.select, words.imageColumn), words.imageHeight, '280px', words.imageHeightReset) +
+      settingsGroupHtml(PANEL_HEIGHTS.ids, panelLead, words.panelHeight, '160px', words.panelHeightReset) +
+      `<button id="clr-storage" type="button" title="${words.clear}">CLR</button></div>`
   );
 }
 

@@ -8,7 +8,7 @@ const CSV_FILE_PREFIX = 'vrel-annual-report-2025-';
 // The desktop app's handler that opens its save dialog; absent in a browser.
 const CSV_HOST_HANDLER = 'vrelSaveCsv';
 // The statements' figures are in millions of dollars.
-const CSV_STATEMENT_HEADER = ['Section', 'Description', 'Line', '2025 ($ millions)', '2024 ($ millions)'];
+const CSV_STATEMENT_HEADER = WORDS.csv.statementHeader;
 // What the kind of a statement line is called in the file; any other kind is an ordinary line.
 const CSV_LINE_KINDS = { subtotal: 'subtotal', tot: 'total', total: 'total' };
 
@@ -95,7 +95,7 @@ function csvDesktopHandler() {
 
 // What the buttons say: the desktop app saves through its own dialog; a browser downloads.
 function csvButtonLabel() {
-  return csvDesktopHandler() ? 'Save as CSV…' : 'Download CSV';
+  return csvDesktopHandler() ? WORDS.csv.saveButton : WORDS.csv.downloadButton;
 }
 
 /*

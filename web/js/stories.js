@@ -5,7 +5,7 @@
   if (typeof STORIES_DATA === 'undefined' || !Array.isArray(STORIES_DATA)) return;
 
   // Caption of a strip whose record names none.
-  const DEFAULT_STRIP_LABEL = 'Discover more stories';
+  const DEFAULT_STRIP_LABEL = WORDS.stripLabel;
   // Font size of a text item without a size (or with size 0).
   const DEFAULT_TEXT_SIZE = 15;
   // Columns of a photo grid without a column count (or with 0).
@@ -13,7 +13,7 @@
   const BACK_BUTTON =
     '<button class="back-btn" type="button" onclick="goBack()">' +
     '<svg viewBox="0 0 24 24" fill="none" stroke="currentColor" stroke-width="2.5" aria-hidden="true"><path d="M19 12H5M12 19l-7-7 7-7"/></svg>' +
-    '<span class="back-label">Back</span></button>';
+    `<span class="back-label">${WORDS.back}</span></button>`;
   // Band styles with a class of their own; every other value gets the plain band and an inline ground.
   const BAND_CLASSES = { orange: 'color-band orange', teal: 'color-band teal', light: 'color-band light' };
 

@@ -13,8 +13,8 @@ const FIN_DASHBOARD_ID = 'fin-financials';
 // Initials drawn on the auditing firm's logo tile.
 const AUDIT_FIRM_INITIALS = 'HB';
 const FIN_CHIPS = [
-  { label: "Independent Auditor's Report", tag: 'Audit', color: '#16213E', view: 'auditors', logo: true },
-  { label: 'Notes to the Financial Statements', tag: 'Notes', color: '#1a6e6e', view: 'notes', logo: false },
+  { label: WORDS.financials.auditorsReport, tag: WORDS.financials.auditorsTag, color: '#16213E', view: 'auditors', logo: true },
+  { label: WORDS.financials.notes, tag: WORDS.financials.notesTag, color: '#1a6e6e', view: 'notes', logo: false },
 ];
 // Hover scrolling: a step every tick while the pointer rests on a button (about 500 px per second).
 const HOVER_TICK_MS = 16;
@@ -75,7 +75,7 @@ function addStripButtons(wrapper, strip) {
     const btn = document.createElement('button');
     btn.type = 'button';
     btn.className = `strip-btn ${dir < 0 ? 'strip-btn-left' : 'strip-btn-right'}`;
-    btn.setAttribute('aria-label', dir < 0 ? 'Scroll left' : 'Scroll right');
+    btn.setAttribute('aria-label', dir < 0 ? WORDS.stripScroll.left : WORDS.stripScroll.right);
     btn.innerHTML = dir < 0 ? CHEVRON_LEFT : CHEVRON_RIGHT;
     btn.addEventListener('mouseenter', () => {
       stopHover();
