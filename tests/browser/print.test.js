@@ -49,6 +49,16 @@ describe('printed report', () => {
     });
   }
 
+  it('keeps no room for the install band on paper, though the band showed on screen', async () => {
+    const safari = 'Mozilla/5.0 (Macintosh; Intel Mac OS X 14_4) AppleWebKit/605.1.15 (KHTML, like Gecko) Version/17.4 Safari/605.1.15';
+    const { page } = await openReport(suite, { userAgent: safari });
+    await page.waitForFunction(() => document.getElementById('install-band').classList.contains('visible'));
+    await page.emulateMedia({ media: 'print' });
+    const roomy = await page.evaluate(() => Array.from(document.querySelectorAll('.panel'))
+      .filter((panel) => getComputedStyle(panel).borderTopWidth !== '0px').map((panel) => panel.id));
+    assert.deepEqual(roomy, []);
+  });
+
   it('leaves the screen layout as it is', async () => {
     const { page } = await openReport(suite);
     const screen = await page.evaluate(() => [getComputedStyle(document.getElementById('bar')).display, getComputedStyle(canvas).position,
