@@ -5,28 +5,36 @@ Crowds of connections from 84 loopback addresses (127.0.0.2 to 127.0.0.85) hold 
 normal reader loads the start of the report again and again, each time on a new connection:
 1. idle: each connection asks HEAD / and then idles, asking again every 5 s (within the server's
    deadline for a next request), and reconnects when the server closes it;
-2. slow heads: each connection sends its request head a line every 2 s, and reconnects when shut.
+2. slow heads: each connection sends its request head a line every 2 s, and reconnects when shut;
+3. held: the server previews a copy of web/ with --watch, and each connection asks the preview's
+   state question, which is held until the folder changes or 5 s pass, and asks again at once.
 Each run prints the reader's pages (how many failed, p50, p95) and the load average at its end.
 
 Usage: serve-crowd-bench.py VREL_SERVE_BINARY [RUN...]
-  RUN is KIND:CONNECTIONS:DESCRIPTORS:SECONDS, KIND idle or slow, DESCRIPTORS 0 for the limit this
-  shell has; default: idle:2100:2048:20 idle:21000:0:30 slow:21000:0:40.
+  RUN is KIND:CONNECTIONS:DESCRIPTORS:SECONDS, KIND idle, slow or held, DESCRIPTORS 0 for the
+  limit this shell has; default: idle:2100:2048:20 idle:21000:0:30 slow:21000:0:40
+  held:21000:0:30.
 """
-import multiprocessing, os, re, resource, selectors, socket, subprocess, sys, threading, time
+import json, multiprocessing, os, re, resource, shutil, socket, subprocess, sys, tempfile, time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from reader_client import reader, summary  # noqa: E402
+from crowd_client import Crowd  # noqa: E402
+from reader_client import reader, request, summary  # noqa: E402
 
 ADDRESSES = [f"127.0.0.{n}" for n in range(2, 86)]
 PER_PROCESS = 10500  # a client process's own descriptors bound how many connections it holds
 
 
-def start(binary, descriptors):
+WEB = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "web")
+
+
+def start(binary, descriptors, args):
     def limit():
         if descriptors:
             resource.setrlimit(resource.RLIMIT_NOFILE, (descriptors, descriptors))
-    server = subprocess.Popen([binary, "--port", "0"], stdout=subprocess.PIPE,
-                              stderr=None if os.environ.get("READER_DEBUG") else subprocess.DEVNULL, preexec_fn=limit, text=True)
+    server = subprocess.Popen([binary, "--port", "0", *args], stdout=subprocess.PIPE,
+                              stderr=None if os.environ.get("READER_DEBUG") else subprocess.DEVNULL,
+                              preexec_fn=limit, text=True)
     for line in server.stdout:
         found = re.search(r"127\.0\.0\.1:(\d+)/", line)
         if found:
@@ -34,81 +42,39 @@ def start(binary, descriptors):
     raise SystemExit("vrel-serve printed no address")
 
 
-def crowd(port, kind, count, first, seconds, ready):
+def crowd(port, kind, count, first, seconds, ready, held_ask):
     """Holds `count` connections for `seconds`, from addresses taken in turn from `first` on."""
     hard = resource.getrlimit(resource.RLIMIT_NOFILE)[1]
     resource.setrlimit(resource.RLIMIT_NOFILE, (hard, hard))
-    watch = selectors.DefaultSelector()
-    due = {}  # socket -> when it next sends
-    sent = {}  # socket -> whether its request awaits an answer
-
-    def connect(slot):
-        s = socket.socket()
-        s.setblocking(False)
-        try:
-            s.bind((ADDRESSES[(first + slot) % len(ADDRESSES)], 0))
-            s.connect_ex(("127.0.0.1", port))
-        except OSError:
-            s.close()
-            return
-        watch.register(s, selectors.EVENT_READ, slot)
-        sent[s] = False
-        due[s] = time.time() + 0.05  # once connected
-
-    def drop(s):
-        slot = watch.get_key(s).data
-        watch.unregister(s)
-        s.close()
-        del due[s], sent[s]
-        connect(slot)
-
+    connections = Crowd(port, idle_every=5, held_ask=held_ask)
     for slot in range(count):
-        connect(slot)
+        connections.connect(kind, ADDRESSES[(first + slot) % len(ADDRESSES)])
     ready.set()
-    until = time.time() + seconds
-    while time.time() < until:
-        for key, _ in watch.select(0.1):
-            s = key.fileobj
-            try:
-                data = s.recv(65536)
-            except BlockingIOError:
-                continue
-            except OSError:
-                data = b""
-            if not data:
-                drop(s)
-                continue
-            if kind == "idle" and b"\r\n\r\n" in data:
-                sent[s] = False
-                due[s] = time.time() + 5
-        now = time.time()
-        for s in [s for s, when in due.items() if when <= now]:
-            try:
-                if kind == "idle":
-                    s.send(b"HEAD / HTTP/1.1\r\nHost: a\r\n\r\n")
-                    due[s] = now + 30  # until its answer comes
-                elif not sent[s]:
-                    s.send(b"GET / HTTP/1.1\r\nHost: a\r\n")
-                    sent[s] = True
-                    due[s] = now + 2
-                else:
-                    s.send(b"X-Slow: 1\r\n")
-                    due[s] = now + 2
-            except BlockingIOError:
-                due[s] = now + 0.2  # not connected yet
-            except OSError:
-                drop(s)
+    connections.hold(seconds)
 
 
+def held_question(port):
+    """The preview's state question, asked since its current version, so that it is held."""
+    with socket.create_connection(("127.0.0.1", port)) as c:
+        version = json.loads(request(c, "/.vrel-preview/state"))["version"]
+    return f"GET /.vrel-preview/state?since={version} HTTP/1.1\r\nHost: a\r\n\r\n".encode()
 
-def run(binary, kind, count, descriptors, seconds):
-    server, port = start(binary, descriptors)
+
+def run(binary, kind, count, descriptors, seconds, scratch):
+    args = []
+    if kind == "held":
+        folder = os.path.join(scratch, "web")
+        if not os.path.isdir(folder):
+            shutil.copytree(WEB, folder)
+        args = ["--root", folder, "--watch"]
+    server, port = start(binary, descriptors, args)
     try:
+        held_ask = held_question(port) if kind == "held" else None
         processes, readies = [], []
         for first in range(0, count, PER_PROCESS):
             ready = multiprocessing.Event()
             p = multiprocessing.Process(target=crowd, args=(
-                port, kind, min(PER_PROCESS, count - first), first, seconds + 3, ready))
+                port, kind, min(PER_PROCESS, count - first), first, seconds + 3, ready, held_ask))
             p.start()
             processes.append(p)
             readies.append(ready)
@@ -128,7 +94,9 @@ def run(binary, kind, count, descriptors, seconds):
         server.wait()
 
 
-runs = sys.argv[2:] or ["idle:2100:2048:20", "idle:21000:0:30", "slow:21000:0:40"]
-for spec in runs:
-    kind, count, descriptors, seconds = spec.split(":")
-    run(sys.argv[1], kind, int(count), int(descriptors), int(seconds))
+runs = sys.argv[2:] or ["idle:2100:2048:20", "idle:21000:0:30", "slow:21000:0:40",
+                        "held:21000:0:30"]
+with tempfile.TemporaryDirectory() as scratch:
+    for spec in runs:
+        kind, count, descriptors, seconds = spec.split(":")
+        run(sys.argv[1], kind, int(count), int(descriptors), int(seconds), scratch)

@@ -182,7 +182,8 @@ bool ConnectionGuard::admit(const sockaddr* address) {
           [](const auto& a, const auto& b) { return a.second.places < b.second.places; });
       const void* id = nullptr;
       Watched* making = nullptr;
-      if (largest != groups_.end() && own + 1 < largest->second.places) {
+      if (largest != groups_.end() && own + 1 < largest->second.places &&
+          sharesSpareDescriptors(own, largest->second.places, taken)) {
         // When full, any request of its still coming in may go.
         making = roomMaker(largest->second, full, &id);
       }
@@ -313,13 +314,30 @@ void ConnectionGuard::check(Watched& watched, Clock::time_point now) {
   watched.ackedThen = counters.acked;
 }
 
+bool ConnectionGuard::sharesSpareDescriptors(std::size_t own, std::size_t largest,
+                                             std::size_t taken) const {
+  // Each connection shut to make room holds a descriptor until the library closes it, and at the
+  // total only the spare descriptors are left for them. As those run out, room is made only for
+  // clients holding ever fewer than the largest: a crowd from many addresses would otherwise
+  // trade places among its own addresses (each one shut coming back in the place of another's)
+  // until no descriptor is left for a new reader, who holds none and gets the last one.
+  const std::size_t free = limits_.mostDescriptors - taken;
+  return own * spareDescriptors() < largest * free;
+}
+
+std::size_t ConnectionGuard::spareDescriptors() const {
+  return limits_.mostDescriptors > limits_.mostConnections
+             ? limits_.mostDescriptors - limits_.mostConnections
+             : 0;
+}
+
 bool ConnectionGuard::sweepMayShut() const {
   // Nearly full, each connection shut holds its descriptor until the library closes it, and the
   // place it frees is taken again at once: a sweep that shut a whole wave of expired requests
   // would leave no descriptor for a new client to take in the place of a crowd's connection. Half
   // the descriptors beyond the total stay for that; the rest of a wave goes on the next sweeps.
   return connections_.size() + admitting_ < limits_.roomyBelow ||
-         shutOpen_ < (limits_.mostDescriptors - limits_.mostConnections) / 2;
+         shutOpen_ < spareDescriptors() / 2;
 }
 
 void ConnectionGuard::sweep() {

@@ -128,6 +128,12 @@ class ConnectionGuard {
   void check(Watched& watched, Clock::time_point now);
   // Whether a sweep may shut one more connection past its limits now.
   [[nodiscard]] bool sweepMayShut() const;
+  // Whether one of the largest client's connections may be shut to make room for a client
+  // holding `own` connections, while `taken` places hold descriptors.
+  [[nodiscard]] bool sharesSpareDescriptors(std::size_t own, std::size_t largest,
+                                            std::size_t taken) const;
+  // The descriptors beyond the connection total, for connections shut and not closed yet.
+  [[nodiscard]] std::size_t spareDescriptors() const;
   // The connections of one address group: the places it has taken (admitted, opened or not),
   // and its open connections, so that making room looks at that group's connections only.
   struct Group {

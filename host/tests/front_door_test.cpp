@@ -546,6 +546,44 @@ TEST(ConnectionGuard, NearlyFullAWaveOfExpiredRequestsLeavesDescriptorsForANewCl
   for (const int& id : ids) guard.closed(&id);
 }
 
+TEST(ConnectionGuard, AsSpareDescriptorsRunOutTheCrowdStopsTradingPlacesAndANewReaderGetsOne) {
+  std::array<SocketPair, 12> pairs;
+  std::array<int, 12> ids{};
+  TestClock clock;
+  // The total is 12 open connections and room is made from there; 16 descriptors, so 4 are
+  // spare for connections shut and not closed yet.
+  edition::ConnectionGuard guard({kLong, 0, kLong, 100, 12, 12, 16}, clock.reader());
+  const sockaddr_storage largest = addressOf("192.0.2.1");
+  const sockaddr_storage smaller = addressOf("192.0.2.2");
+  const sockaddr_storage reader = addressOf("198.51.100.1");
+  const auto* largestAddress = reinterpret_cast<const sockaddr*>(&largest);
+  const auto* smallerAddress = reinterpret_cast<const sockaddr*>(&smaller);
+  // One address of the crowd holds 10 idle keep-alive connections, another 2.
+  for (std::size_t i = 0; i < ids.size(); ++i) {
+    const auto* address = i < 10 ? largestAddress : smallerAddress;
+    ASSERT_TRUE(guard.admit(address));
+    guard.opened(&ids[i], pairs[i].fds[0], address);
+    guard.answering(&ids[i]);
+    guard.answered(&ids[i]);
+  }
+  clock.now += std::chrono::seconds(5);
+  // The smaller address comes back again and again, each time in the place of one of the
+  // largest's, until the spare descriptors run short: it holds too many by then.
+  std::size_t traded = 0;
+  while (traded < 4 && guard.admit(smallerAddress)) ++traded;
+  EXPECT_GE(traded, 1U);
+  EXPECT_LT(traded, 4U);
+  // A new reader still gets the last descriptor, in the place of another of the largest's.
+  const auto shut = [&] {
+    return std::count_if(pairs.begin(), pairs.end(),
+                         [](const SocketPair& pair) { return peerShut(pair.fds[1]); });
+  };
+  const auto shutBefore = shut();
+  EXPECT_TRUE(guard.admit(reinterpret_cast<const sockaddr*>(&reader)));
+  EXPECT_EQ(shut(), shutBefore + 1);
+  for (const int& id : ids) guard.closed(&id);
+}
+
 // ---- preview hub ---------------------------------------------------------------------
 
 // The questions a hub has let go, awaited by the test.

@@ -342,63 +342,22 @@ pid=$!
 wait_serving
 port=$(sed -nE 's|^Serving the report at http://127\.0\.0\.1:([0-9]+)/$|\1|p' "$work/out")
 python3 - "$port" "$(dirname "$0")/../../tools" >"$work/crowd" 2>&1 <<'PY'
-import resource, selectors, socket, sys, time
+import resource, socket, sys
 port = int(sys.argv[1])
 sys.path.insert(0, sys.argv[2])
-from reader_client import START_OF_REPORT, request  # the benchmarks' normal reader
+from crowd_client import Crowd  # the benchmarks' crowd and normal reader
+from reader_client import START_OF_REPORT, request
 resource.setrlimit(resource.RLIMIT_NOFILE, (4096, resource.getrlimit(resource.RLIMIT_NOFILE)[1]))
-watch = selectors.DefaultSelector()
-due = {}  # socket -> [kind, address, when it next sends, whether its head is begun]
-def connect(kind, address):
-    s = socket.socket()
-    s.setblocking(False)
-    s.bind((address, 0))
-    s.connect_ex(("127.0.0.1", port))
-    watch.register(s, selectors.EVENT_READ)
-    due[s] = [kind, address, time.time() + 0.05, False]
+crowd = Crowd(port, idle_every=4)
 for i in range(300):
-    connect("idle", f"127.0.0.{2 + i % 2}")
+    crowd.connect("idle", f"127.0.0.{2 + i % 2}")
 for i in range(100):
-    connect("slow", "127.0.0.4")
-def hold(seconds):
-    until = time.time() + seconds
-    while time.time() < until:
-        for key, _ in watch.select(0.05):
-            s = key.fileobj
-            try:
-                data = s.recv(65536)
-            except BlockingIOError:
-                continue
-            except OSError:
-                data = b""
-            if not data:  # closed by the server: back at once
-                kind, address = due.pop(s)[:2]
-                watch.unregister(s)
-                s.close()
-                connect(kind, address)
-            elif due[s][0] == "idle" and b"\r\n\r\n" in data:
-                due[s][2] = time.time() + 4
-        now = time.time()
-        for s, entry in list(due.items()):
-            if entry[2] > now:
-                continue
-            try:
-                if entry[0] == "idle":
-                    s.send(b"HEAD / HTTP/1.1\r\nHost: a\r\n\r\n")
-                    entry[2] = now + 60  # until its answer comes
-                else:
-                    s.send(b"X-Slow: 1\r\n" if entry[3] else b"GET / HTTP/1.1\r\nHost: a\r\n")
-                    entry[3] = True
-                    entry[2] = now + 2
-            except BlockingIOError:
-                entry[2] = now + 0.2
-            except OSError:
-                pass  # seen closed by the next select
+    crowd.connect("slow", "127.0.0.4")
 def page_load():
     with socket.create_connection(("127.0.0.1", port), timeout=5) as c:
         for path in START_OF_REPORT:
             request(c, path)
-hold(3)  # the crowd takes every place
+crowd.hold(3)  # the crowd takes every place
 served = 0
 for _ in range(10):
     try:
@@ -406,7 +365,7 @@ for _ in range(10):
         served += 1
     except OSError as error:
         print("reader:", error, file=sys.stderr)
-    hold(0.3)
+    crowd.hold(0.3)
 print(served)
 PY
 check "past the connection total, a reader is served each time" 10 "$(tail -n 1 "$work/crowd")"
