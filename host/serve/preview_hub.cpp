@@ -77,20 +77,30 @@ void PreviewHub::changed() {
 bool PreviewHub::wait(void* waiter, std::uint64_t since, const std::function<void()>& suspend) {
   const std::lock_guard<std::mutex> lock(mutex_);
   if (!watching_ || stopping_ || since != version_) return false;
-  waiters_.emplace(waiter, Clock::now() + longest_);
+  hold(waiter);
   suspend();
-  wake_.notify_all();
   return true;
 }
 
 bool PreviewHub::refresh(void* waiter, const std::function<void()>& suspend) {
   const std::lock_guard<std::mutex> lock(mutex_);
   if (watching_ || stopping_) return false;
-  waiters_.emplace(waiter, Clock::now() + longest_);
+  hold(waiter);
   refreshing_.push_back(waiter);
+  // The hub's thread looks again for every question asked while it looked: it needs waking only
+  // for the first.
+  if (refreshing_.size() == 1) wake_.notify_all();
   suspend();
-  wake_.notify_all();
   return true;
+}
+
+void PreviewHub::hold(void* waiter) {
+  const Clock::time_point deadline = Clock::now() + longest_;
+  waiters_[waiter] = deadline;
+  deadlines_.emplace_back(deadline, waiter);
+  // Later limits come after the first: the hub's thread is woken only when it has none to wait
+  // for (a crowd of questions would otherwise wake it for each).
+  if (deadlines_.size() == 1) wake_.notify_all();
 }
 
 void PreviewHub::release(void* waiter) {
@@ -122,6 +132,7 @@ void PreviewHub::releaseAll(std::unique_lock<std::mutex>& lock) {
   static_cast<void>(lock);  // held by the caller
   for (const auto& waiter : waiters_) release_(waiter.first);
   waiters_.clear();
+  deadlines_.clear();
   refreshing_.clear();
 }
 
@@ -143,6 +154,20 @@ void PreviewHub::refreshFindings(std::unique_lock<std::mutex>& lock) {
   }
 }
 
+void PreviewHub::releaseExpired() {
+  const Clock::time_point now = Clock::now();
+  while (!deadlines_.empty() && deadlines_.front().first <= now) {
+    const auto [deadline, waiter] = deadlines_.front();
+    deadlines_.pop_front();
+    // Not let go already, nor held again since with a later limit.
+    const auto held = waiters_.find(waiter);
+    if (held != waiters_.end() && held->second == deadline) {
+      waiters_.erase(held);
+      release_(waiter);
+    }
+  }
+}
+
 void PreviewHub::run() {
   std::unique_lock<std::mutex> lock(mutex_);
   while (!stopping_) {
@@ -151,21 +176,12 @@ void PreviewHub::run() {
       continue;
     }
     if (waiters_.empty()) {
+      deadlines_.clear();  // only entries of questions let go early are left
       wake_.wait(lock);
       continue;
     }
-    Clock::time_point soonest = Clock::time_point::max();
-    for (const auto& [waiter, deadline] : waiters_) soonest = std::min(soonest, deadline);
-    if (wake_.wait_until(lock, soonest) != std::cv_status::timeout) continue;
-    const Clock::time_point now = Clock::now();
-    for (auto it = waiters_.begin(); it != waiters_.end();) {
-      if (it->second <= now) {
-        release_(it->first);
-        it = waiters_.erase(it);
-      } else {
-        ++it;
-      }
-    }
+    wake_.wait_until(lock, deadlines_.front().first);
+    releaseExpired();
   }
 }
 

@@ -6,6 +6,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <map>
 #include <mutex>
@@ -76,6 +77,10 @@ class PreviewHub {
   // Runs the check unless the folder is as the last check saw it; the lock is let go meanwhile.
   void refreshFindings(std::unique_lock<std::mutex>& lock);
   void releaseAll(std::unique_lock<std::mutex>& lock);
+  // Holds `waiter` until its time limit (the lock is held).
+  void hold(void* waiter);
+  // Answers the questions whose time limit has come (the lock is held).
+  void releaseExpired();
 
   const bool watching_;
   const Check check_;
@@ -89,7 +94,11 @@ class PreviewHub {
   std::vector<std::string> findings_;
   bool printed_ = false;
   bool stopping_ = false;
-  std::map<void*, Clock::time_point> waiters_;
+  std::map<void*, Clock::time_point> waiters_;  // each held question and its time limit
+  // The time limits in the order the questions came, which is their order, since every question
+  // waits as long: the soonest is always first, however many are held. A question let go early
+  // leaves its entry here until its time comes.
+  std::deque<std::pair<Clock::time_point, void*>> deadlines_;
   std::vector<void*> refreshing_;  // held until the folder is checked as it is now
   std::string checkedFingerprint_;
   std::size_t checkRuns_ = 0;

@@ -655,6 +655,21 @@ TEST(PreviewHub, WithoutAWatchTheCheckRunsOncePerChangeOffTheAskingThread) {
 }
 
 // A held question the connection guard needs is let go at once, and only once.
+TEST(PreviewHub, HeldQuestionsAreAnsweredAtTheirTimeLimitInTheOrderAsked) {
+  Released released;
+  edition::PreviewHub hub(
+      true, [] { return std::vector<std::string>{}; }, [] { return std::string(); },
+      released.callback(), [](const std::string&) {}, std::chrono::milliseconds(200));
+  std::array<int, 2> questions{};
+  ASSERT_TRUE(hub.wait(&questions[0], hub.version(), [] {}));
+  ASSERT_TRUE(hub.wait(&questions[1], hub.version(), [] {}));
+  // The first is let go early and asks again: its new limit comes after the second's, and its
+  // first limit no longer counts.
+  hub.release(&questions[0]);
+  ASSERT_TRUE(hub.wait(&questions[0], hub.version(), [] {}));
+  EXPECT_EQ(released.await(3), (std::vector<void*>{&questions[0], &questions[1], &questions[0]}));
+}
+
 TEST(PreviewHub, AHeldQuestionIsLetGoWhenItsPlaceIsNeeded) {
   Released released;
   edition::PreviewHub hub(
