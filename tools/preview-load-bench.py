@@ -63,7 +63,7 @@ def held_questions(folder, count=3000, addresses=12, seconds=20):
             watch.register(s, selectors.EVENT_WRITE)
         until = time.time() + seconds
         loads = []
-        threading.Thread(target=reader, args=(port, until, loads), daemon=True).start()
+        threading.Thread(target=reader, args=(port, until, loads, 100, 0.2), daemon=True).start()
         answers = closed = 0
         while time.time() < until:
             for key, event in watch.select(0.05):
