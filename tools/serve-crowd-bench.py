@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Load runs of vrel-serve past its connection total (a benchmark: prints figures, asserts nothing).
 
-Crowds of connections from 84 loopback addresses (127.0.0.2 to 127.0.0.85) hold the server while a
+Crowds of connections from 84 loopback addresses (127.0.0.2 to 127.0.0.85, unless told) hold the server while a
 normal reader loads the start of the report again and again, each time on a new connection:
 1. idle: each connection asks HEAD / and then idles, asking again every 5 s (within the server's
    deadline for a next request), and reconnects when the server closes it;
@@ -11,9 +11,9 @@ normal reader loads the start of the report again and again, each time on a new 
 Each run prints the reader's pages (how many failed, p50, p95) and the load average at its end.
 
 Usage: serve-crowd-bench.py VREL_SERVE_BINARY [RUN...]
-  RUN is KIND:CONNECTIONS:DESCRIPTORS:SECONDS, KIND idle, slow or held, DESCRIPTORS 0 for the
-  limit this shell has; default: idle:2100:2048:20 idle:21000:0:30 slow:21000:0:40
-  held:21000:0:30.
+  RUN is KIND:CONNECTIONS:DESCRIPTORS:SECONDS[:ADDRESSES], KIND idle, slow or held, DESCRIPTORS 0
+  for the limit this shell has, ADDRESSES 84 unless given (more are taken from 127.1.0.0 on);
+  default: idle:2100:2048:20 idle:21000:0:30 slow:21000:0:40 held:21000:0:30.
 """
 import json, multiprocessing, os, re, resource, shutil, socket, subprocess, sys, tempfile, time
 
@@ -21,7 +21,14 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from crowd_client import Crowd  # noqa: E402
 from reader_client import reader, request, summary  # noqa: E402
 
-ADDRESSES = [f"127.0.0.{n}" for n in range(2, 86)]
+
+
+def addresses(count):
+    """The crowd's client addresses: 127.0.0.2 to 127.0.0.85, or `count` from 127.1.0.0 on."""
+    if count == 84:
+        return [f"127.0.0.{n}" for n in range(2, 86)]
+    return [f"127.{1 + n // 65536}.{n // 256 % 256}.{n % 256}" for n in range(count)]
+
 PER_PROCESS = 10500  # a client process's own descriptors bound how many connections it holds
 
 
@@ -42,13 +49,13 @@ def start(binary, descriptors, args):
     raise SystemExit("vrel-serve printed no address")
 
 
-def crowd(port, kind, count, first, seconds, ready, held_ask):
+def crowd(port, kind, count, first, seconds, ready, held_ask, spread):
     """Holds `count` connections for `seconds`, from addresses taken in turn from `first` on."""
     hard = resource.getrlimit(resource.RLIMIT_NOFILE)[1]
     resource.setrlimit(resource.RLIMIT_NOFILE, (hard, hard))
     connections = Crowd(port, idle_every=5, held_ask=held_ask)
     for slot in range(count):
-        connections.connect(kind, ADDRESSES[(first + slot) % len(ADDRESSES)])
+        connections.connect(kind, spread[(first + slot) % len(spread)])
     ready.set()
     connections.hold(seconds)
 
@@ -60,7 +67,7 @@ def held_question(port):
     return f"GET /.vrel-preview/state?since={version} HTTP/1.1\r\nHost: a\r\n\r\n".encode()
 
 
-def run(binary, kind, count, descriptors, seconds, scratch):
+def run(binary, kind, count, descriptors, seconds, spread, scratch):
     args = []
     if kind == "held":
         folder = os.path.join(scratch, "web")
@@ -74,7 +81,8 @@ def run(binary, kind, count, descriptors, seconds, scratch):
         for first in range(0, count, PER_PROCESS):
             ready = multiprocessing.Event()
             p = multiprocessing.Process(target=crowd, args=(
-                port, kind, min(PER_PROCESS, count - first), first, seconds + 3, ready, held_ask))
+                port, kind, min(PER_PROCESS, count - first), first, seconds + 3, ready, held_ask,
+                spread))
             p.start()
             processes.append(p)
             readies.append(ready)
@@ -87,7 +95,7 @@ def run(binary, kind, count, descriptors, seconds, scratch):
         for p in processes:
             p.join()
         limit = descriptors or resource.getrlimit(resource.RLIMIT_NOFILE)[1]
-        print(f"{kind}: {count} connections from {len(ADDRESSES)} addresses, {limit} descriptors, "
+        print(f"{kind}: {count} connections from {len(spread)} addresses, {limit} descriptors, "
               f"{seconds} s: {summary(loads)} (load average {load})", flush=True)
     finally:
         server.terminate()
@@ -98,5 +106,6 @@ runs = sys.argv[2:] or ["idle:2100:2048:20", "idle:21000:0:30", "slow:21000:0:40
                         "held:21000:0:30"]
 with tempfile.TemporaryDirectory() as scratch:
     for spec in runs:
-        kind, count, descriptors, seconds = spec.split(":")
-        run(sys.argv[1], kind, int(count), int(descriptors), int(seconds), scratch)
+        kind, count, descriptors, seconds, *spread = spec.split(":")
+        run(sys.argv[1], kind, int(count), int(descriptors), int(seconds),
+            addresses(int(spread[0]) if spread else 84), scratch)
