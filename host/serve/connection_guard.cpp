@@ -21,6 +21,9 @@ constexpr rlim_t kMostConnections = rlim_t{1} << 20;
 constexpr std::chrono::milliseconds kCheckEvery{250};
 // A request still coming in after this long is slow: a browser sends its head in one piece.
 constexpr std::chrono::seconds kSlowRequest{1};
+// How many connections of each order making room elsewhere looks at, past the new client's own:
+// the first are the longest idle.
+constexpr std::size_t kLongestLooks = 16;
 
 struct Counters {
   std::uint64_t received = 0;  // bytes received from the client
@@ -107,7 +110,8 @@ ConnectionGuard::~ConnectionGuard() {
   if (watcher_.joinable()) watcher_.join();
 }
 
-ConnectionGuard::Watched* ConnectionGuard::roomMaker(Group& group, bool lastResort,
+template <typename Members>
+ConnectionGuard::Watched* ConnectionGuard::roomMaker(const Members& members, bool lastResort,
                                                      const void** id) {
   // The connection idle the longest (a kept-alive one between requests, or a held question); when
   // none is idle, or the idlest has only just had its answer, the one that has been sending its
@@ -124,7 +128,7 @@ ConnectionGuard::Watched* ConnectionGuard::roomMaker(Group& group, bool lastReso
     }
   } idlest, slowest, oldest;
   const Clock::time_point now = now_();
-  for (auto& [connection, member] : group.open) {
+  for (const auto& [connection, member] : members) {
     Watched& watched = *member;
     if (watched.fd < 0) continue;
     if (watched.phase == Phase::kRequest) {
@@ -159,6 +163,63 @@ ConnectionGuard::Watched* ConnectionGuard::roomMaker(Group& group, bool lastReso
   return chosen.watched;
 }
 
+ConnectionGuard::Watched* ConnectionGuard::longestIdleElsewhere(const std::string& group,
+                                                                bool lastResort, const void** id) {
+  std::vector<Member> members;
+  for (const Order* order : {&idleOrder_, &requestOrder_}) {
+    std::size_t looked = 0;
+    for (auto it = order->begin(); it != order->end() && looked < kLongestLooks; ++it) {
+      if (it->second->group == group) continue;  // a client never makes room for itself
+      members.push_back(*it);
+      ++looked;
+    }
+  }
+  return roomMaker(members, lastResort, id);
+}
+
+bool ConnectionGuard::displacedLately(const std::string& group, Clock::time_point now) {
+  while (!displacedOrder_.empty() &&
+         (now - displacedOrder_.front().first >= limits_.requestDeadline ||
+          displacedOrder_.size() > limits_.mostConnections)) {
+    const auto& [when, forgotten] = displacedOrder_.front();
+    const auto noted = displaced_.find(forgotten);
+    if (noted != displaced_.end() && noted->second == when) displaced_.erase(noted);
+    displacedOrder_.pop_front();
+  }
+  return displaced_.count(group) != 0;
+}
+
+void ConnectionGuard::noteDisplaced(const std::string& group, Clock::time_point now) {
+  displaced_[group] = now;
+  displacedOrder_.emplace_back(now, group);
+}
+
+void ConnectionGuard::leaveOrder(Watched& watched) {
+  if (watched.order == nullptr) return;
+  watched.order->erase(watched.orderPlace);
+  watched.order = nullptr;
+}
+
+void ConnectionGuard::reorder(const void* connection, Watched& watched) {
+  leaveOrder(watched);
+  if (watched.fd < 0) return;
+  Order* order = nullptr;
+  if (watched.phase == Phase::kHeld || (watched.phase == Phase::kRequest && watched.keptAlive)) {
+    order = &idleOrder_;
+  } else if (watched.phase == Phase::kRequest) {
+    order = &requestOrder_;
+  }
+  if (order == nullptr) return;
+  watched.order = order;
+  watched.orderPlace = order->insert(order->end(), Member{connection, &watched});
+}
+
+void ConnectionGuard::setPlaces(Group& group, std::size_t places) {
+  groupsByPlaces_.erase({group.places, &group});
+  group.places = places;
+  groupsByPlaces_.insert({places, &group});
+}
+
 bool ConnectionGuard::admit(const sockaddr* address) {
   const std::string group = addressGroup(address);
   const void* released = nullptr;
@@ -177,15 +238,19 @@ bool ConnectionGuard::admit(const sockaddr* address) {
       // The client holding the most connections makes room for one holding fewer, even after
       // this one. A client never makes room for itself: its connections would only change hands,
       // each one shut coming back for the place of another.
-      const auto largest = std::max_element(
-          groups_.begin(), groups_.end(),
-          [](const auto& a, const auto& b) { return a.second.places < b.second.places; });
+      Group* largest = groupsByPlaces_.empty() ? nullptr : groupsByPlaces_.rbegin()->second;
+      const std::size_t most = largest != nullptr ? largest->places : 0;
       const void* id = nullptr;
       Watched* making = nullptr;
-      if (largest != groups_.end() && own + 1 < largest->second.places &&
-          sharesSpareDescriptors(own, largest->second.places, taken)) {
+      if (own < most && sharesSpareDescriptors(own, most, taken)) {
         // When full, any request of its still coming in may go.
-        making = roomMaker(largest->second, full, &id);
+        if (own + 1 < most) making = roomMaker(largest->open, full, &id);
+        // At the total, when no client holds more than this one will (a crowd of a connection or
+        // two per address, say), or the largest's are all busy: another client's idlest.
+        if (making == nullptr && full && !displacedLately(group, now_())) {
+          making = longestIdleElsewhere(group, full, &id);
+          if (making != nullptr) noteDisplaced(making->group, now_());
+        }
       }
       if (making == nullptr && full) return false;
       if (making != nullptr) {
@@ -195,7 +260,8 @@ bool ConnectionGuard::admit(const sockaddr* address) {
     }
     // The place is taken now, so that connections accepted at once on several threads cannot
     // pass the cap together; opened() fills it.
-    ++groups_[group].places;
+    Group& taking = groups_[group];
+    setPlaces(taking, taking.places + 1);
     ++admitting_;
   }
   // A held question stays with its holder until let go: only then does the library see it end.
@@ -208,9 +274,12 @@ void ConnectionGuard::opened(const void* connection, int fd, const sockaddr* add
   const Counters counters = countersOf(fd);
   const std::lock_guard<std::mutex> lock(mutex_);
   if (admitting_ > 0) --admitting_;
-  Watched& watched = connections_[connection] =
+  Watched& watched = connections_[connection];
+  leaveOrder(watched);  // a connection opened twice without a close in between
+  watched =
       Watched{fd, addressGroup(address), Phase::kRequest, now, false, counters.received, 0, now};
   groups_[watched.group].open[connection] = &watched;
+  reorder(connection, watched);
 }
 
 void ConnectionGuard::answering(const void* connection) { enter(connection, Phase::kAnswer); }
@@ -237,17 +306,23 @@ void ConnectionGuard::enter(const void* connection, Phase phase) {
     watched.keptAlive = true;
     watched.receivedPending = true;
   }
+  reorder(connection, watched);
 }
 
 void ConnectionGuard::closed(const void* connection) {
   const std::lock_guard<std::mutex> lock(mutex_);
   const auto it = connections_.find(connection);
   if (it == connections_.end()) return;
+  leaveOrder(it->second);
   const auto group = groups_.find(it->second.group);
   if (group != groups_.end()) {
-    group->second.open.erase(connection);
-    if (group->second.places > 0) --group->second.places;
-    if (group->second.places == 0 && group->second.open.empty()) groups_.erase(group);
+    Group& closing = group->second;
+    closing.open.erase(connection);
+    if (closing.places > 0) setPlaces(closing, closing.places - 1);
+    if (closing.places == 0 && closing.open.empty()) {
+      groupsByPlaces_.erase({0, &closing});
+      groups_.erase(group);
+    }
   }
   if (it->second.fd < 0) --shutOpen_;
   connections_.erase(it);
@@ -272,10 +347,11 @@ void ConnectionGuard::shut(Watched& watched, bool discardAnswer) {
   }
   shutdown(watched.fd, SHUT_RDWR);
   watched.fd = -1;  // shut once; the library closes it and reports closed()
+  leaveOrder(watched);
   ++shutOpen_;
 }
 
-void ConnectionGuard::check(Watched& watched, Clock::time_point now) {
+void ConnectionGuard::check(const void* connection, Watched& watched, Clock::time_point now) {
   if (watched.fd < 0 || watched.phase == Phase::kHeld) return;  // a held question ends by itself
   if (watched.phase == Phase::kRequest && !watched.keptAlive) {
     // No answer yet, so nothing queued to watch: only the request's deadline, without a look at
@@ -301,7 +377,10 @@ void ConnectionGuard::check(Watched& watched, Clock::time_point now) {
     if (now - watched.since > limits_.requestDeadline && sweepMayShut()) shut(watched, false);
     return;
   }
-  if (watched.phase == Phase::kRequest) watched.since = now;  // the last answer is still going out
+  if (watched.phase == Phase::kRequest) {
+    watched.since = now;  // the last answer is still going out: idle from its end only
+    reorder(connection, watched);
+  }
   // An answer going out: the client must acknowledge at least the minimum rate over each window.
   if (now - watched.windowStart < limits_.rateWindow) return;
   const double seconds = std::chrono::duration<double>(now - watched.windowStart).count();
@@ -343,7 +422,7 @@ bool ConnectionGuard::sweepMayShut() const {
 void ConnectionGuard::sweep() {
   const Clock::time_point now = now_();
   const std::lock_guard<std::mutex> lock(mutex_);
-  for (auto& [connection, watched] : connections_) check(watched, now);
+  for (auto& [connection, watched] : connections_) check(connection, watched, now);
 }
 
 void ConnectionGuard::watch() {

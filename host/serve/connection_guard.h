@@ -21,11 +21,16 @@
 #include <condition_variable>
 #include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <functional>
+#include <list>
 #include <map>
 #include <mutex>
+#include <set>
 #include <string>
 #include <thread>
+#include <utility>
+#include <vector>
 
 namespace vrel::edition {
 
@@ -109,6 +114,10 @@ class ConnectionGuard {
 
  private:
   enum class Phase { kRequest, kAnswer, kHeld };
+  struct Watched;
+  // A connection in one of the orders below: its identity and what is watched of it.
+  using Member = std::pair<const void*, Watched*>;
+  using Order = std::list<Member>;
   struct Watched {
     int fd;
     std::string group;
@@ -121,11 +130,13 @@ class ConnectionGuard {
     bool windowPending = false;    // an answer began: the next check starts its rate window
     bool windowOpen = false;       // answers are going out: pipelined ones share one window
     bool receivedPending = false;  // an answer ended: the next check notes receivedThen
+    Order* order = nullptr;        // the order it stands in, if any, and where
+    Order::iterator orderPlace{};
   };
   void watch();
   // Moves a connection into `phase` from now on, noting the byte counter the phase is measured by.
   void enter(const void* connection, Phase phase);
-  void check(Watched& watched, Clock::time_point now);
+  void check(const void* connection, Watched& watched, Clock::time_point now);
   // Whether a sweep may shut one more connection past its limits now.
   [[nodiscard]] bool sweepMayShut() const;
   // Whether one of the largest client's connections may be shut to make room for a client
@@ -140,9 +151,22 @@ class ConnectionGuard {
     std::size_t places = 0;
     std::map<const void*, Watched*> open;
   };
-  // The open connection of `group` to shut to make room, and its identity in `id`; null when none
-  // may be shut. With `lastResort`, a request just begun may be.
-  Watched* roomMaker(Group& group, bool lastResort, const void** id);
+  // Of `members` (pairs of identity and connection), the one to shut to make room, and its
+  // identity in `id`; null when none may be shut. With `lastResort`, a request just begun may be.
+  template <typename Members>
+  Watched* roomMaker(const Members& members, bool lastResort, const void** id);
+  // When no client holds more than the new one would, the connection of another client idle the
+  // longest, else the request coming in the longest: looks at the first few of each order only.
+  Watched* longestIdleElsewhere(const std::string& group, bool lastResort, const void** id);
+  // Whether a connection of `group` was shut lately to make room elsewhere; forgets those shut
+  // longer ago.
+  bool displacedLately(const std::string& group, Clock::time_point now);
+  void noteDisplaced(const std::string& group, Clock::time_point now);
+  // Moves `watched` to the end of the order its phase puts it in (none once shut).
+  void reorder(const void* connection, Watched& watched);
+  void leaveOrder(Watched& watched);
+  // Changes how many places `group` holds, keeping the groups ordered by it.
+  void setPlaces(Group& group, std::size_t places);
   void shut(Watched& watched, bool discardAnswer);
 
   const GuardLimits limits_;
@@ -152,6 +176,18 @@ class ConnectionGuard {
   std::condition_variable wake_;
   std::map<const void*, Watched> connections_;
   std::map<std::string, Group> groups_;
+  std::set<std::pair<std::size_t, Group*>> groupsByPlaces_;  // the largest last
+  // Connections by how long they have been idle (kept alive between requests, or held), and
+  // those not answered once yet by how long their request has been coming in: the longest first,
+  // since each one enters at the end as its phase begins.
+  Order idleOrder_;
+  Order requestOrder_;
+  // Clients whose connection was shut to make room elsewhere, and when, the earliest first: for
+  // as long as a request may take, room is not made elsewhere for them in turn. A crowd of a
+  // connection per address would otherwise go round and round, each one shut coming back in the
+  // place of another's, and keep every spare descriptor taken.
+  std::map<std::string, Clock::time_point> displaced_;
+  std::deque<std::pair<Clock::time_point, std::string>> displacedOrder_;
   std::size_t shutOpen_ = 0;   // connections shut, not closed yet
   std::size_t admitting_ = 0;  // connections admitted, not opened yet
   bool stopping_ = false;

@@ -546,6 +546,41 @@ TEST(ConnectionGuard, NearlyFullAWaveOfExpiredRequestsLeavesDescriptorsForANewCl
   for (const int& id : ids) guard.closed(&id);
 }
 
+TEST(ConnectionGuard, AtTheTotalACrowdOfOneConnectionPerAddressStillMakesRoomForAReader) {
+  std::array<SocketPair, 4> pairs;
+  std::array<int, 4> ids{};
+  std::array<sockaddr_storage, 4> crowd{};
+  TestClock clock;
+  edition::ConnectionGuard guard({kLong, 0, kLong, 100, 4, 4, 6}, clock.reader());
+  // Four addresses hold one idle keep-alive connection each, the first idle the longest.
+  for (std::size_t i = 0; i < ids.size(); ++i) {
+    crowd[i] = addressOf(("192.0.2." + std::to_string(i + 1)).c_str());
+    const auto* address = reinterpret_cast<const sockaddr*>(&crowd[i]);
+    ASSERT_TRUE(guard.admit(address));
+    guard.opened(&ids[i], pairs[i].fds[0], address);
+    guard.answering(&ids[i]);
+    guard.answered(&ids[i]);
+    clock.now += std::chrono::seconds(2);
+  }
+  const auto* first = reinterpret_cast<const sockaddr*>(&crowd[0]);
+  // No client holds more than the reader will: the longest idle of another makes room.
+  const sockaddr_storage reader = addressOf("198.51.100.1");
+  EXPECT_TRUE(guard.admit(reinterpret_cast<const sockaddr*>(&reader)));
+  EXPECT_TRUE(peerShut(pairs[0].fds[1]));
+  // A client of the crowd asking for a second place would hold as many as anyone: refused.
+  EXPECT_FALSE(guard.admit(reinterpret_cast<const sockaddr*>(&crowd[1])));
+  // The one shut comes back at once, holding none: no other is shut for it, or the crowd would
+  // go round, each shut for the next, until every spare descriptor is taken.
+  guard.closed(&ids[0]);
+  EXPECT_FALSE(guard.admit(first));
+  for (std::size_t i = 1; i < pairs.size(); ++i) EXPECT_FALSE(peerShut(pairs[i].fds[1]));
+  // Once a request's time has passed, it may take another's place again.
+  clock.now += std::chrono::hours(2);
+  EXPECT_TRUE(guard.admit(first));
+  EXPECT_TRUE(peerShut(pairs[1].fds[1]));
+  for (const int& id : ids) guard.closed(&id);
+}
+
 TEST(ConnectionGuard, AsSpareDescriptorsRunOutTheCrowdStopsTradingPlacesAndANewReaderGetsOne) {
   std::array<SocketPair, 12> pairs;
   std::array<int, 12> ids{};
