@@ -13,7 +13,8 @@ Each run prints the reader's pages (how many failed, p50, p95) and the load aver
 Usage: serve-crowd-bench.py VREL_SERVE_BINARY [RUN...]
   RUN is KIND:CONNECTIONS:DESCRIPTORS:SECONDS[:ADDRESSES], KIND idle, slow or held, DESCRIPTORS 0
   for the limit this shell has, ADDRESSES 84 unless given (more are taken from 127.1.0.0 on);
-  default: idle:2100:2048:20 idle:21000:0:30 slow:21000:0:40 held:21000:0:30.
+  default: idle:2100:2048:20 idle:21000:0:30 slow:21000:0:40 held:21000:0:30, and the idle and
+  slow runs at 21,000 again from 21,000 addresses.
 """
 import json, multiprocessing, os, re, resource, shutil, socket, subprocess, sys, tempfile, time
 
@@ -103,7 +104,7 @@ def run(binary, kind, count, descriptors, seconds, spread, scratch):
 
 
 runs = sys.argv[2:] or ["idle:2100:2048:20", "idle:21000:0:30", "slow:21000:0:40",
-                        "held:21000:0:30"]
+                        "held:21000:0:30", "idle:21000:0:30:21000", "slow:21000:0:40:21000"]
 with tempfile.TemporaryDirectory() as scratch:
     for spec in runs:
         kind, count, descriptors, seconds, *spread = spec.split(":")
