@@ -689,12 +689,16 @@ TEST(PreviewHub, WithoutAWatchTheCheckRunsOncePerChangeOffTheAskingThread) {
   EXPECT_NE(checkedOn[1], std::this_thread::get_id());
 }
 
-// A held question the connection guard needs is let go at once, and only once.
+// A hub watching a folder that has no findings.
+edition::PreviewHub watchingHub(Released& released, edition::PreviewHub::Clock::duration longest) {
+  return edition::PreviewHub(
+      true, [] { return std::vector<std::string>{}; }, [] { return std::string(); },
+      released.callback(), [](const std::string&) {}, longest);
+}
+
 TEST(PreviewHub, HeldQuestionsAreAnsweredAtTheirTimeLimitInTheOrderAsked) {
   Released released;
-  edition::PreviewHub hub(
-      true, [] { return std::vector<std::string>{}; }, [] { return std::string(); },
-      released.callback(), [](const std::string&) {}, std::chrono::milliseconds(200));
+  edition::PreviewHub hub = watchingHub(released, std::chrono::milliseconds(200));
   std::array<int, 2> questions{};
   ASSERT_TRUE(hub.wait(&questions[0], hub.version(), [] {}));
   ASSERT_TRUE(hub.wait(&questions[1], hub.version(), [] {}));
@@ -705,11 +709,10 @@ TEST(PreviewHub, HeldQuestionsAreAnsweredAtTheirTimeLimitInTheOrderAsked) {
   EXPECT_EQ(released.await(3), (std::vector<void*>{&questions[0], &questions[1], &questions[0]}));
 }
 
+// A held question the connection guard needs is let go at once, and only once.
 TEST(PreviewHub, AHeldQuestionIsLetGoWhenItsPlaceIsNeeded) {
   Released released;
-  edition::PreviewHub hub(
-      true, [] { return std::vector<std::string>{}; }, [] { return std::string(); },
-      released.callback(), [](const std::string&) {}, std::chrono::hours(1));
+  edition::PreviewHub hub = watchingHub(released, std::chrono::hours(1));
   std::array<int, 2> questions{};
   EXPECT_FALSE(hub.refresh(&questions[0], [] {}));  // with a watch the state is answered now
   EXPECT_FALSE(hub.wait(&questions[0], hub.version() + 1, [] {}));  // a change it has not seen
