@@ -691,9 +691,12 @@ TEST(PreviewHub, WithoutAWatchTheCheckRunsOncePerChangeOffTheAskingThread) {
 
 // A hub watching a folder that has no findings.
 edition::PreviewHub watchingHub(Released& released, edition::PreviewHub::Clock::duration longest) {
-  return edition::PreviewHub(
-      true, [] { return std::vector<std::string>{}; }, [] { return std::string(); },
-      released.callback(), [](const std::string&) {}, longest);
+  return {true,
+          [] { return std::vector<std::string>{}; },
+          [] { return std::string(); },
+          released.callback(),
+          [](const std::string&) {},
+          longest};
 }
 
 TEST(PreviewHub, HeldQuestionsAreAnsweredAtTheirTimeLimitInTheOrderAsked) {
