@@ -343,8 +343,13 @@ describe('story renderer over the shipped data', () => {
     await waitForRest(page);
     await page.clock.runFor(4000);
     assert.deepEqual(await shown(), [...read, 'panel-story1'].sort());
-    const opacity = await page.$eval('#panel-story1 .story-hero .read-check', (m) => getComputedStyle(m).opacity);
-    assert.ok(Number(opacity) > 0);
+    // The marker fades in on the engine's own clock, which the page's fake one does not move: its
+    // fade is finished here, so that what is read is where it ends, however busy the machine.
+    const opacity = await page.$eval('#panel-story1 .story-hero .read-check', (m) => {
+      for (const fade of m.getAnimations()) fade.finish();
+      return getComputedStyle(m).opacity;
+    });
+    assert.equal(Number(opacity), 1);
   });
 
   // The strips of the panel in view are scrolled, 580 ms after a move, to the chip nearest two
